@@ -1,0 +1,149 @@
+// The diagram: an ordered list of block and link entries with its editing operations.
+#pragma once
+#include "Geometry.h"
+#include "Stream.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ObjectListView;
+class TUserBlockList;
+class TVormObj;
+
+enum BlockKind : uint8_t {
+  bkSquare = 0,
+  bkEllipse = 1,
+  bkRhomb = 2,
+  bkParallelogram = 3,
+  bkPoint = 4,
+  bkText = 5,
+  bkComment = 6,
+  bkDocument = 7,
+  bkProcess = 8,
+  bkPage = 9,
+  bkMissingUserBlock = 14,
+  bkFirstUserBlock = 15,
+};
+
+inline constexpr std::array<const char*, 10> BlockKindNames = {
+    "Square", "Ellipse", "Rhomb", "Parallelogram", "Point", "Text", "Comment", "Document", "Process", "Page"};
+
+// Texts hold at most this many bytes (the file counts them in 16 bits) and no NUL.
+inline constexpr size_t MaxBlockText = 65535;
+// The plane and relative positions run from 0 to this.
+inline constexpr int32_t MaxCoord = 65535;
+
+// NULs become blanks and the length is capped, wherever text enters a diagram.
+std::string CleanBlockText(std::string text);
+int32_t ClampCoord(int64_t v);
+
+struct Block {
+  uint8_t Kind = bkSquare;
+  std::string Text;
+  uint8_t TextAlign = 0;  // 0 centre, 1 left, 2 right
+  bool Filled = false;
+  bool Dotted = false;
+  TRect Rect{};
+  uint8_t Mark = 0;  // work flag of the Pascal export; never saved
+};
+
+enum LinkStyleBits : uint8_t { lsArrowEnd2 = 1, lsArrowEnd1 = 2, lsDotted = 4 };
+
+struct Link {
+  uint8_t Style = 0;
+  TVormObj* End1 = nullptr;  // not owned
+  TVormObj* End2 = nullptr;  // not owned
+  TPoint Pos1{};
+  TPoint Pos2{};
+};
+
+class TBlock {
+public:
+  Block Data;
+};
+
+class TLink {
+public:
+  Link Data;
+};
+
+// A new object handed to Add or Insert.
+struct TVormItem {
+  uint8_t Kind = 0;  // 0 block, 1 link
+  std::unique_ptr<TBlock> BlockObj;
+  std::unique_ptr<TLink> LinkObj;
+
+  static TVormItem OfBlock(const Block& data);
+  static TVormItem OfLink(const Link& data);
+};
+
+// One entry of a diagram; it owns its block or link.
+class TVormObj {
+public:
+  explicit TVormObj(TVormItem item);
+
+  uint8_t Kind;  // 0 block, 1 link
+  bool IsBlock() const { return Kind == 0; }
+  bool IsLink() const { return Kind == 1; }
+  TBlock* AsBlock() const { return FBlock.get(); }
+  TLink* AsLink() const { return FLink.get(); }
+
+private:
+  std::unique_ptr<TBlock> FBlock;
+  std::unique_ptr<TLink> FLink;
+};
+
+// The entries a removal took out, cascade included. They are already freed: use them only to
+// drop references that callers keep.
+using RemovedEntries = std::vector<const TVormObj*>;
+
+class TVorm {
+public:
+  explicit TVorm(ObjectListView* listView = nullptr);
+  virtual ~TVorm();
+  TVorm(const TVorm&) = delete;
+  TVorm& operator=(const TVorm&) = delete;
+
+  TUserBlockList* UserBlockList = nullptr;  // the program-wide list; not owned
+  ObjectListView* ListView = nullptr;       // not owned
+
+  void Clear();
+  int Add(TVormItem item);
+  void Insert(int index, TVormItem item);
+  TVormObj* GetItem(int index) const;
+  int GetCount() const { return static_cast<int>(Items.size()); }
+  RemovedEntries Delete(int index);
+  RemovedEntries Remove(const TVormObj* entry);
+  int IndexOf(const TVormObj* entry) const;
+  int FindLinkTo(const TVormObj* after, const TVormObj* target) const;
+  TPoint EndPoint(TPoint pos, const TVormObj* target) const;
+  TVormObj* FindText(const TVormObj* after, const std::string& s, bool matchCase) const;
+  // When a replacement would make the text longer than MaxBlockText, the block keeps its
+  // old text and tooLong (when given) is set; the block is still the result.
+  TVormObj* ReplaceText(const TVormObj* after, const std::string& s, const std::string& replacement,
+                        bool matchCase, bool* tooLong = nullptr);
+  TRect GetBounds() const;
+  void FillListView();
+  void AddListItem(TVormObj* entry);
+  void AddCopy(const TVorm& source, TPoint offset, std::vector<TVormObj*>* selected);
+  RemovedEntries SetBlockKind(TVormObj* entry, uint8_t newKind);
+  // Whether end could be attached to target without a cycle of links hung on links:
+  // false when target is link itself or hangs, through links, on it.
+  bool CanAttach(const TVormObj* link, const TVormObj* target) const;
+
+  // Diagram files.
+  void SaveToStream(TStream& stream) const;
+  bool LoadFromStream(TStream& stream);
+  void SaveToFile(const std::string& fileName) const;
+  bool LoadFromFile(const std::string& fileName);
+  void SortItems();
+
+private:
+  int StartIndexAfter(const TVormObj* after) const;
+  RemovedEntries RemoveCascade(TVormObj* entry);
+
+  std::vector<std::unique_ptr<TVormObj>> Items;
+};

@@ -1,0 +1,45 @@
+#include "Numeric.h"
+
+#include <cfenv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+int64_t Saturate(long double x) {
+  if (std::isnan(x)) return 0;
+  constexpr long double lo = static_cast<long double>(std::numeric_limits<int64_t>::min());
+  constexpr long double hi = static_cast<long double>(std::numeric_limits<int64_t>::max());
+  if (x <= lo) return std::numeric_limits<int64_t>::min();
+  if (x >= hi) return std::numeric_limits<int64_t>::max();
+  return static_cast<int64_t>(x);
+}
+
+}  // namespace
+
+int64_t Round(long double x) {
+  // Ties to even regardless of the caller's rounding mode.
+  long double down = std::floor(x);
+  long double diff = x - down;
+  long double r;
+  if (diff < 0.5L) {
+    r = down;
+  } else if (diff > 0.5L) {
+    r = down + 1;
+  } else {
+    r = std::fmod(down, 2.0L) == 0 ? down : down + 1;
+  }
+  return Saturate(r);
+}
+
+int64_t Trunc(long double x) { return Saturate(std::trunc(x)); }
+
+long double ToReal48(long double x) {
+  if (x == 0 || !std::isfinite(x)) return x;
+  int exponent = 0;
+  long double mantissa = std::frexp(std::fabs(x), &exponent);  // in [0.5, 1)
+  long double scaled = std::ldexp(mantissa, 40);
+  long double kept = std::floor(scaled + 0.5L);
+  long double result = std::ldexp(kept, exponent - 40);
+  return x < 0 ? -result : result;
+}

@@ -1,0 +1,147 @@
+#include "Stream.h"
+
+#include "Errors.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+void TStream::ReadBuffer(void* buffer, int64_t count) {
+  if (count > 0 && Read(buffer, count) != count) throw EReadError();
+}
+
+void TStream::WriteBuffer(const void* buffer, int64_t count) {
+  if (count > 0 && Write(buffer, count) != count) throw EWriteError();
+}
+
+int64_t TStream::CopyFrom(TStream& source, int64_t count) {
+  if (count == 0) {
+    source.SetPosition(0);
+    count = source.GetSize();
+  }
+  uint8_t chunk[65536];
+  int64_t left = count;
+  while (left > 0) {
+    int64_t n = std::min<int64_t>(left, sizeof chunk);
+    source.ReadBuffer(chunk, n);
+    WriteBuffer(chunk, n);
+    left -= n;
+  }
+  return count;
+}
+
+void TMemoryStream::SetPosition(int64_t position) { FPosition = std::max<int64_t>(0, position); }
+
+int64_t TMemoryStream::Read(void* buffer, int64_t count) {
+  int64_t available = GetSize() - FPosition;
+  int64_t n = std::clamp<int64_t>(count, 0, std::max<int64_t>(available, 0));
+  if (n > 0) std::memcpy(buffer, FData.data() + FPosition, static_cast<size_t>(n));
+  FPosition += n;
+  return n;
+}
+
+int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
+  if (count <= 0) return 0;
+  int64_t end = FPosition + count;
+  if (end > GetSize()) FData.resize(static_cast<size_t>(end));
+  std::memcpy(FData.data() + FPosition, buffer, static_cast<size_t>(count));
+  FPosition = end;
+  return count;
+}
+
+void TMemoryStream::Clear() {
+  FData.clear();
+  FPosition = 0;
+}
+
+void TMemoryStream::SetSize(int64_t size) {
+  FData.resize(static_cast<size_t>(std::max<int64_t>(size, 0)));
+  FPosition = std::min(FPosition, GetSize());
+}
+
+void TMemoryStream::LoadFromStream(TStream& source) {
+  source.SetPosition(0);
+  FData.resize(static_cast<size_t>(source.GetSize()));
+  source.ReadBuffer(FData.data(), GetSize());
+  FPosition = 0;
+}
+
+void TMemoryStream::SaveToStream(TStream& target) const { target.WriteBuffer(FData.data(), GetSize()); }
+
+void TMemoryStream::LoadFromFile(const std::string& fileName) {
+  TFileStream file(fileName, TFileStream::Mode::OpenRead);
+  LoadFromStream(file);
+}
+
+void TMemoryStream::SaveToFile(const std::string& fileName) const {
+  SaveBytesToFile(fileName, FData.data(), FData.size());
+}
+
+TFileStream::TFileStream(const std::string& fileName, Mode mode) {
+  FFile = std::fopen(fileName.c_str(), mode == Mode::OpenRead ? "rb" : "w+b");
+  if (!FFile) {
+    if (mode == Mode::OpenRead) throw EFOpenError(fileName);
+    throw EFCreateError(fileName);
+  }
+}
+
+TFileStream::~TFileStream() { std::fclose(FFile); }
+
+int64_t TFileStream::GetSize() const {
+  std::fflush(FFile);
+  struct stat st {};
+  if (fstat(fileno(FFile), &st) != 0) return 0;
+  return st.st_size;
+}
+
+int64_t TFileStream::GetPosition() const { return ftello(FFile); }
+
+void TFileStream::SetPosition(int64_t position) { fseeko(FFile, std::max<int64_t>(position, 0), SEEK_SET); }
+
+int64_t TFileStream::Read(void* buffer, int64_t count) {
+  if (count <= 0) return 0;
+  return static_cast<int64_t>(std::fread(buffer, 1, static_cast<size_t>(count), FFile));
+}
+
+int64_t TFileStream::Write(const void* buffer, int64_t count) {
+  if (count <= 0) return 0;
+  return static_cast<int64_t>(std::fwrite(buffer, 1, static_cast<size_t>(count), FFile));
+}
+
+namespace {
+
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) return false;
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+void SaveBytesToFile(const std::string& fileName, const uint8_t* data, size_t size) {
+  std::string temp = fileName + ".XXXXXX";
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) throw EFCreateError(fileName);
+  // Keep the target's permissions, or the usual ones for a new file.
+  struct stat st {};
+  mode_t mode;
+  if (::stat(fileName.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, data, size) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok || ::rename(temp.c_str(), fileName.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    throw EFCreateError(fileName);
+  }
+}

@@ -1,0 +1,41 @@
+#include "Numeric.h"
+
+#include <gtest/gtest.h>
+
+TEST(Numeric, RoundTakesHalvesToEven) {
+  struct Case {
+    long double x;
+    int64_t expected;
+  } cases[] = {{0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-0.5L, 0}, {-1.5L, -2}, {-2.5L, -2},
+               {2.4999L, 2}, {2.5001L, 3}, {-2.5001L, -3}, {35.3553L, 35}, {17.677L, 18}};
+  for (const Case& c : cases) EXPECT_EQ(Round(c.x), c.expected) << static_cast<double>(c.x);
+}
+
+TEST(Numeric, TruncCutsTowardZero) {
+  EXPECT_EQ(Trunc(2.9L), 2);
+  EXPECT_EQ(Trunc(-2.9L), -2);
+  EXPECT_EQ(Trunc(-0.1L), 0);
+}
+
+TEST(Numeric, OutOfRangeValuesSaturate) {
+  EXPECT_EQ(Round(1e30L), INT64_MAX);
+  EXPECT_EQ(Trunc(-1e30L), INT64_MIN);
+  EXPECT_EQ(Round(0.0L / 0.0L), 0);
+}
+
+TEST(Numeric, Real48KeepsFortySignificantBits) {
+  // 1/3 needs every bit; 40 bits keep it to within 2^-41 relative.
+  long double third = 1.0L / 3.0L;
+  long double stored = ToReal48(third);
+  EXPECT_NE(stored, third);
+  EXPECT_NEAR(static_cast<double>(stored), 1.0 / 3.0, 1e-12);
+  // Values that fit stay exact, signs included.
+  EXPECT_EQ(ToReal48(-12.25L), -12.25L);
+  EXPECT_EQ(ToReal48(0.0L), 0.0L);
+  // The first dropped bit rounds the magnitude up: 1 + 2^-40 (exactly half of the last kept
+  // bit's step, which is 2^-39) rounds away from zero.
+  long double halfStep = 1.0L + 0x1p-40L;
+  EXPECT_EQ(ToReal48(halfStep), 1.0L + 0x1p-39L);
+  EXPECT_EQ(ToReal48(-halfStep), -(1.0L + 0x1p-39L));
+  EXPECT_EQ(ToReal48(1.0L + 0x1p-41L), 1.0L);
+}

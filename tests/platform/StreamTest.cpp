@@ -1,0 +1,106 @@
+#include "Errors.h"
+#include "Stream.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+TEST(MemoryStream, ReadsWritesAndKeepsPosition) {
+  TMemoryStream s;
+  s.WriteBuffer("abcdef", 6);
+  EXPECT_EQ(s.GetSize(), 6);
+  EXPECT_EQ(s.GetPosition(), 6);
+  s.SetPosition(2);
+  char buf[8] = {};
+  EXPECT_EQ(s.Read(buf, 8), 4);
+  EXPECT_EQ(std::string(buf, 4), "cdef");
+  EXPECT_EQ(s.Read(buf, 1), 0);
+  s.SetPosition(1);
+  s.WriteBuffer("XY", 2);
+  EXPECT_EQ(std::string(s.Bytes().begin(), s.Bytes().end()), "aXYdef");
+}
+
+TEST(MemoryStream, ShortReadRaisesAndStandsAfterWhatWasRead) {
+  TMemoryStream s(std::vector<uint8_t>{1, 2, 3});
+  uint8_t buf[4];
+  s.SetPosition(1);
+  EXPECT_THROW(s.ReadBuffer(buf, 4), EReadError);
+  EXPECT_EQ(s.GetPosition(), 3);
+}
+
+TEST(MemoryStream, WritingPastTheEndFillsWithZeros) {
+  TMemoryStream s;
+  s.SetPosition(3);
+  s.WriteBuffer("z", 1);
+  EXPECT_EQ(s.Bytes(), (std::vector<uint8_t>{0, 0, 0, 'z'}));
+}
+
+class TempDir : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("florivant-stream-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+TEST_F(TempDir, FileErrorsCarryTheirTexts) {
+  std::string missing = (dir / "none" / "x.qvd").string();
+  try {
+    TFileStream f(missing, TFileStream::Mode::OpenRead);
+    FAIL();
+  } catch (const EFOpenError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot open file " + missing);
+  }
+  try {
+    TMemoryStream().SaveToFile(missing);
+    FAIL();
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot create file " + missing);
+  }
+  EXPECT_EQ(std::string(EListError(7).what()), "List index out of bounds (7)");
+}
+
+TEST_F(TempDir, SaveReplacesTheWholeFileAndLeavesNoTemporary) {
+  std::string path = (dir / "a.bin").string();
+  std::ofstream(path) << "old contents that are longer";
+  TMemoryStream s;
+  s.WriteBuffer("new", 3);
+  s.SaveToFile(path);
+  TMemoryStream back;
+  back.LoadFromFile(path);
+  EXPECT_EQ(std::string(back.Bytes().begin(), back.Bytes().end()), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(TempDir, FailedSaveKeepsWhatWasThereAndLeavesNoTemporary) {
+  // A folder in the target's place cannot be replaced by a file.
+  fs::path target = dir / "taken";
+  fs::create_directories(target);
+  std::ofstream(target / "inside") << "keep";
+  TMemoryStream s;
+  s.WriteBuffer("lost", 4);
+  EXPECT_THROW(s.SaveToFile(target.string()), EFCreateError);
+  EXPECT_TRUE(fs::exists(target / "inside"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(TempDir, FileStreamReadsWhatWasWritten) {
+  std::string path = (dir / "f.bin").string();
+  {
+    TFileStream f(path, TFileStream::Mode::Create);
+    f.WriteBuffer("hello", 5);
+    EXPECT_EQ(f.GetSize(), 5);
+  }
+  TFileStream f(path, TFileStream::Mode::OpenRead);
+  char buf[5];
+  f.SetPosition(1);
+  f.ReadBuffer(buf, 4);
+  EXPECT_EQ(std::string(buf, 4), "ello");
+  EXPECT_EQ(f.GetPosition(), 5);
+}
