@@ -1,0 +1,158 @@
+#include "FlowGraph.h"
+
+#include "Numeric.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+FlowGraph::FlowGraph(const TVorm& diagram) {
+  const int count = diagram.GetCount();
+  Entries.resize(count);
+  std::unordered_map<const TVormObj*, int> ids;
+  ids.reserve(count);
+  for (int i = 0; i < count; ++i) ids.emplace(diagram.GetItem(i), i);
+  auto idOf = [&](const TVormObj* obj) {
+    auto it = obj ? ids.find(obj) : ids.end();
+    return it == ids.end() ? None : it->second;
+  };
+  for (int i = 0; i < count; ++i) {
+    const TVormObj* obj = diagram.GetItem(i);
+    Entry& e = Entries[i];
+    if (obj->IsBlock()) {
+      e.Data = obj->AsBlock()->Data;
+      continue;
+    }
+    const Link& link = obj->AsLink()->Data;
+    e.IsLink = true;
+    e.Style = link.Style;
+    e.End1 = idOf(link.End1);
+    e.End2 = idOf(link.End2);
+    e.Pos1 = link.Pos1;
+    e.Pos2 = link.Pos2;
+    // Entries come in list order, so appending keeps every Attached list sorted.
+    if (e.End1 != None) Entries[e.End1].Attached.push_back(i);
+    if (e.End2 != None && e.End2 != e.End1) Entries[e.End2].Attached.push_back(i);
+  }
+}
+
+bool FlowGraph::IsBlockOfKind(int id, uint8_t kind) const {
+  return id != None && !Entries[id].IsLink && Entries[id].Data.Kind == kind;
+}
+
+bool FlowGraph::Leaves(int link, int x) const {
+  const Entry& l = Entries[link];
+  return (l.End1 == x && l.Style == 1) || (l.End2 == x && l.Style == 2);
+}
+
+bool FlowGraph::Enters(int link, int x) const {
+  const Entry& l = Entries[link];
+  return (l.End2 == x && l.Style == 1) || (l.End1 == x && l.Style == 2);
+}
+
+int FlowGraph::FarEnd(int link, int x) const {
+  const Entry& l = Entries[link];
+  return l.End1 == x ? l.End2 : l.End1;
+}
+
+int FlowGraph::OutgoingLinkOf(int x) const {
+  if (x == None) return None;
+  for (int link : Entries[x].Attached)
+    if (Leaves(link, x)) return link;
+  return None;
+}
+
+int FlowGraph::Successor(int x) const {
+  int link = OutgoingLinkOf(x);
+  return link == None ? None : FarEnd(link, x);
+}
+
+TPoint FlowGraph::PointOnBlock(TPoint pos, int x) const {
+  const TRect& r = Entries[x].Data.Rect;
+  const long double unit = 1.0L / 65535;
+  return {static_cast<int32_t>(r.Left + Round(pos.X * unit * (r.Right - r.Left))),
+          static_cast<int32_t>(r.Top + Round(pos.Y * unit * (r.Bottom - r.Top)))};
+}
+
+void FlowGraph::Attach(int link, int target) {
+  std::vector<int>& list = Entries[target].Attached;
+  auto it = std::lower_bound(list.begin(), list.end(), link);
+  if (it == list.end() || *it != link) list.insert(it, link);
+  Touch(target);
+}
+
+void FlowGraph::Detach(int link, int target) {
+  std::vector<int>& list = Entries[target].Attached;
+  auto it = std::lower_bound(list.begin(), list.end(), link);
+  if (it != list.end() && *it == link) list.erase(it);
+  Touch(target);
+}
+
+void FlowGraph::SetEnd(int link, int whichEnd, int target) {
+  Entry& l = Entries[link];
+  int& end = whichEnd == 1 ? l.End1 : l.End2;
+  const int other = whichEnd == 1 ? l.End2 : l.End1;
+  const int old = end;
+  if (old == target) return;
+  end = target;
+  if (old != None && old != other) Detach(link, old);
+  if (target != None) Attach(link, target);
+  Touch(link);
+}
+
+int FlowGraph::AddLink(uint8_t style, int end1, TPoint pos1, int end2, TPoint pos2) {
+  const int id = Size();
+  Entry e;
+  e.IsLink = true;
+  e.Style = style;
+  e.Pos1 = pos1;
+  e.Pos2 = pos2;
+  Entries.push_back(std::move(e));
+  SetEnd(id, 1, end1);
+  SetEnd(id, 2, end2);
+  return id;
+}
+
+void FlowGraph::SetKind(int id, uint8_t kind) {
+  if (Entries[id].Data.Kind == bkText || kind == bkText) ++Labels;
+  Entries[id].Data.Kind = kind;
+  Touch(id);
+}
+
+void FlowGraph::TextChanged(int id) {
+  if (Entries[id].Data.Kind == bkText) ++Labels;
+}
+
+void FlowGraph::Remove(int id) {
+  // The cascade of the diagram's Delete is a closure: links on anything taken, and Points at the
+  // ends of links taken. Gathered without recursion so long chains cannot exhaust the stack.
+  std::vector<int> taken{id};
+  std::vector<char> marked(Entries.size(), 0);
+  marked[id] = 1;
+  for (size_t i = 0; i < taken.size(); ++i) {
+    const Entry& e = Entries[taken[i]];
+    for (int link : e.Attached)
+      if (!marked[link]) {
+        marked[link] = 1;
+        taken.push_back(link);
+      }
+    if (e.IsLink)
+      for (int end : {e.End1, e.End2})
+        if (end != None && !marked[end] && IsBlockOfKind(end, bkPoint)) {
+          marked[end] = 1;
+          taken.push_back(end);
+        }
+  }
+  for (int t : taken) {
+    Entry& e = Entries[t];
+    e.Alive = false;
+    if (!e.IsLink && e.Data.Kind == bkText) ++Labels;
+    Touch(t);
+  }
+  for (int t : taken) {
+    Entry& e = Entries[t];
+    if (e.IsLink)
+      for (int end : {e.End1, e.End2})
+        if (end != None && !marked[end]) Detach(t, end);
+    e.Attached.clear();
+  }
+}

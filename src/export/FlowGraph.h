@@ -1,0 +1,69 @@
+// The export's working copy of a diagram: its entries in list order, each knowing the links
+// attached to it, so that the reductions look at neighbours instead of scanning the whole list.
+#pragma once
+#include "Vorm.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class FlowGraph {
+public:
+  static constexpr int None = -1;
+
+  // Ids are list positions: entries keep their id, new links are appended after all others.
+  struct Entry {
+    bool IsLink = false;
+    bool Alive = true;
+    Block Data;  // blocks only
+    uint8_t Style = 0;
+    int End1 = None;
+    int End2 = None;
+    TPoint Pos1{};
+    TPoint Pos2{};
+    std::vector<int> Attached;  // links whose End1 or End2 is this entry, in list order
+  };
+
+  explicit FlowGraph(const TVorm& diagram);
+
+  int Size() const { return static_cast<int>(Entries.size()); }
+  const Entry& operator[](int id) const { return Entries[id]; }
+
+  bool IsBlockOfKind(int id, uint8_t kind) const;
+  bool IsBlockEntry(int id) const { return id != None && !Entries[id].IsLink; }
+  // Flow by the whole style byte: only 1 and 2 carry a direction.
+  bool Leaves(int link, int x) const;
+  bool Enters(int link, int x) const;
+  int FarEnd(int link, int x) const;
+  // The first link, in list order, that leaves x; None when there is none.
+  int OutgoingLinkOf(int x) const;
+  int Successor(int x) const;
+  // Where a relative position lies on block x, in document units.
+  TPoint PointOnBlock(TPoint pos, int x) const;
+
+  void SetEnd(int link, int whichEnd, int target);
+  int AddLink(uint8_t style, int end1, TPoint pos1, int end2, TPoint pos2);
+  void SetKind(int id, uint8_t kind);
+  std::string& TextOf(int id) { return Entries[id].Data.Text; }
+  const std::string& TextOf(int id) const { return Entries[id].Data.Text; }
+  // Call after changing the text of a block in place.
+  void TextChanged(int id);
+  // Takes the entry out with every link attached to it, the links hung on those, and a Point at
+  // either end of every link taken, as the diagram's Delete does.
+  void Remove(int id);
+
+  // Every entry whose links, kind or ends changed, in the order of the changes; readers keep
+  // their own position in it.
+  const std::vector<int>& ChangeLog() const { return Changes; }
+  // Counts changes to Text blocks, whose texts serve as branch labels.
+  int LabelVersion() const { return Labels; }
+
+private:
+  void Attach(int link, int target);
+  void Detach(int link, int target);
+  void Touch(int id) { Changes.push_back(id); }
+
+  std::vector<Entry> Entries;
+  std::vector<int> Changes;
+  int Labels = 0;
+};
