@@ -69,8 +69,8 @@ int FlowGraph::Successor(int x) const {
 TPoint FlowGraph::PointOnBlock(TPoint pos, int x) const {
   const TRect& r = Entries[x].Data.Rect;
   const long double unit = 1.0L / 65535;
-  return {static_cast<int32_t>(r.Left + Round(pos.X * unit * (r.Right - r.Left))),
-          static_cast<int32_t>(r.Top + Round(pos.Y * unit * (r.Bottom - r.Top)))};
+  return {r.Left + static_cast<int32_t>(Round(pos.X * unit * (static_cast<long double>(r.Right) - r.Left))),
+          r.Top + static_cast<int32_t>(Round(pos.Y * unit * (static_cast<long double>(r.Bottom) - r.Top)))};
 }
 
 void FlowGraph::Attach(int link, int target) {

@@ -1,0 +1,43 @@
+// A small builder of flowchart fixtures: begin and end Ellipses, Squares, Rhombs with "yes"
+// labels, and links that carry the flow from their first end to their second.
+#pragma once
+#include "Vorm.h"
+
+#include <string>
+
+class FlowDiagram {
+public:
+  TVorm Vorm;
+
+  TVormObj* Add(uint8_t kind, const std::string& text, TRect r = {0, 0, 40, 20}) {
+    Block b;
+    b.Kind = kind;
+    b.Text = text;
+    b.Rect = r;
+    return Vorm.GetItem(Vorm.Add(TVormItem::OfBlock(b)));
+  }
+  TVormObj* Begin() { return Add(bkEllipse, "begin"); }
+  TVormObj* End() { return Add(bkEllipse, "end"); }
+  TVormObj* Square(const std::string& text) { return Add(bkSquare, text); }
+  // A Rhomb at (x, y) whose left corner is where its yes branch should leave.
+  TVormObj* Rhomb(const std::string& text, int x = 100, int y = 100) {
+    return Add(bkRhomb, text, {x, y, x + 60, y + 40});
+  }
+  // A "yes" label just left of a Rhomb made by Rhomb(x, y).
+  TVormObj* YesLabel(int x = 100, int y = 100) { return Add(bkText, "yes", {x - 30, y + 10, x - 10, y + 30}); }
+
+  TVormObj* Flow(TVormObj* from, TVormObj* to, TPoint fromPos = {32767, 65535}, TPoint toPos = {32767, 0},
+                 uint8_t style = 1) {
+    Link l;
+    l.Style = style;
+    l.End1 = from;
+    l.End2 = to;
+    l.Pos1 = fromPos;
+    l.Pos2 = toPos;
+    return Vorm.GetItem(Vorm.Add(TVormItem::OfLink(l)));
+  }
+  // Leaves a Rhomb at its left corner, next to its label.
+  TVormObj* YesFlow(TVormObj* rhomb, TVormObj* to) { return Flow(rhomb, to, {0, 32767}); }
+  // Leaves a Rhomb at its right corner, away from its label.
+  TVormObj* NoFlow(TVormObj* rhomb, TVormObj* to) { return Flow(rhomb, to, {65535, 32767}); }
+};
