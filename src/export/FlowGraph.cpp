@@ -18,6 +18,7 @@ FlowGraph::FlowGraph(const TVorm& diagram) {
   for (int i = 0; i < count; ++i) {
     const TVormObj* obj = diagram.GetItem(i);
     Entry& e = Entries[i];
+    e.Order = i;
     if (obj->IsBlock()) {
       e.Data = obj->AsBlock()->Data;
       continue;
@@ -73,6 +74,61 @@ TPoint FlowGraph::PointOnBlock(TPoint pos, int x) const {
           r.Top + static_cast<int32_t>(Round(pos.Y * unit * (static_cast<long double>(r.Bottom) - r.Top)))};
 }
 
+TPoint FlowGraph::EndPoint(TPoint pos, int x) const {
+  const long double unit = 1.0L / 65535;
+  auto along = [&](TPoint a, TPoint b, int32_t fraction) {
+    return TPoint{a.X + static_cast<int32_t>(Round(fraction * unit * (static_cast<long double>(b.X) - a.X))),
+                  a.Y + static_cast<int32_t>(Round(fraction * unit * (static_cast<long double>(b.Y) - a.Y)))};
+  };
+  auto endOf = [&](int end, TPoint p, const std::vector<TPoint>& ends, size_t& used) {
+    if (end == None) return TPoint{};
+    if (!Entries[end].IsLink) return PointOnBlock(p, end);
+    TPoint a = ends[used++];
+    TPoint b = ends[used++];
+    return along(a, b, p.X);
+  };
+  if (x == None) return {};
+  if (!Entries[x].IsLink) return PointOnBlock(pos, x);
+  // Links hung on links are followed with an explicit stack; the diagram holds no cycle of them.
+  struct Frame {
+    int Link;
+    int Stage;
+  };
+  std::vector<Frame> stack{{x, 0}};
+  std::vector<TPoint> results;  // the two ends of each finished link, in the order needed
+  while (!stack.empty()) {
+    Frame& f = stack.back();
+    const Entry& l = Entries[f.Link];
+    if (f.Stage == 0) {
+      f.Stage = 1;
+      if (l.End1 != None && Entries[l.End1].IsLink) {
+        stack.push_back({l.End1, 0});
+        continue;
+      }
+    }
+    if (f.Stage == 1) {
+      f.Stage = 2;
+      if (l.End2 != None && Entries[l.End2].IsLink) {
+        stack.push_back({l.End2, 0});
+        continue;
+      }
+    }
+    // The ends of a link hung on links were computed just before, End2's after End1's.
+    size_t need = 0;
+    if (l.End1 != None && Entries[l.End1].IsLink) need += 2;
+    if (l.End2 != None && Entries[l.End2].IsLink) need += 2;
+    size_t used = results.size() - need;
+    const size_t base = used;
+    const TPoint a = endOf(l.End1, l.Pos1, results, used);
+    const TPoint b = endOf(l.End2, l.Pos2, results, used);
+    results.resize(base);
+    results.push_back(a);
+    results.push_back(b);
+    stack.pop_back();
+  }
+  return along(results[0], results[1], pos.X);
+}
+
 void FlowGraph::Attach(int link, int target) {
   std::vector<int>& list = Entries[target].Attached;
   auto it = std::lower_bound(list.begin(), list.end(), link);
@@ -99,10 +155,31 @@ void FlowGraph::SetEnd(int link, int whichEnd, int target) {
   Touch(link);
 }
 
+void FlowGraph::SetPos(int link, int whichEnd, TPoint pos) {
+  (whichEnd == 1 ? Entries[link].Pos1 : Entries[link].Pos2) = pos;
+  Touch(link);
+}
+
+void FlowGraph::SetStyle(int link, uint8_t style) {
+  Entries[link].Style = style;
+  Touch(link);
+}
+
+int FlowGraph::InsertAtFront(const Block& data) {
+  const int id = Size();
+  Entry e;
+  e.Data = data;
+  e.Order = --FrontOrder;
+  Entries.push_back(std::move(e));
+  Touch(id);
+  return id;
+}
+
 int FlowGraph::AddLink(uint8_t style, int end1, TPoint pos1, int end2, TPoint pos2) {
   const int id = Size();
   Entry e;
   e.IsLink = true;
+  e.Order = id;
   e.Style = style;
   e.Pos1 = pos1;
   e.Pos2 = pos2;
@@ -125,34 +202,34 @@ void FlowGraph::TextChanged(int id) {
 void FlowGraph::Remove(int id) {
   // The cascade of the diagram's Delete is a closure: links on anything taken, and Points at the
   // ends of links taken. Gathered without recursion so long chains cannot exhaust the stack.
-  std::vector<int> taken{id};
-  std::vector<char> marked(Entries.size(), 0);
-  marked[id] = 1;
-  for (size_t i = 0; i < taken.size(); ++i) {
-    const Entry& e = Entries[taken[i]];
-    for (int link : e.Attached)
-      if (!marked[link]) {
-        marked[link] = 1;
-        taken.push_back(link);
-      }
+  TakenStamp.resize(Entries.size(), 0);
+  const int stamp = ++TakenValue;
+  auto take = [&](int t) {
+    if (TakenStamp[t] != stamp) {
+      TakenStamp[t] = stamp;
+      Taken.push_back(t);
+    }
+  };
+  Taken.clear();
+  take(id);
+  for (size_t i = 0; i < Taken.size(); ++i) {
+    const Entry& e = Entries[Taken[i]];
+    for (int link : e.Attached) take(link);
     if (e.IsLink)
       for (int end : {e.End1, e.End2})
-        if (end != None && !marked[end] && IsBlockOfKind(end, bkPoint)) {
-          marked[end] = 1;
-          taken.push_back(end);
-        }
+        if (end != None && IsBlockOfKind(end, bkPoint)) take(end);
   }
-  for (int t : taken) {
+  for (int t : Taken) {
     Entry& e = Entries[t];
     e.Alive = false;
     if (!e.IsLink && e.Data.Kind == bkText) ++Labels;
     Touch(t);
   }
-  for (int t : taken) {
+  for (int t : Taken) {
     Entry& e = Entries[t];
     if (e.IsLink)
       for (int end : {e.End1, e.End2})
-        if (end != None && !marked[end]) Detach(t, end);
+        if (end != None && TakenStamp[end] != stamp) Detach(t, end);
     e.Attached.clear();
   }
 }

@@ -176,8 +176,10 @@ Reductions::Condition Reductions::Examine(int d) const {
     c.Kind = Pattern::IfThen;
     return c;
   }
-  // The branches' meeting point must outlive the removal of the branches.
-  if (sh != FlowGraph::None && sh == sm && sh != d && sh != m && sh != h && isPlainBlock(h) && isPlainBlock(m)) {
+  // The branches' meeting point must outlive the removal of the branches, which also takes a
+  // Point at the end of their links.
+  if (sh != FlowGraph::None && sh == sm && sh != d && sh != m && sh != h && !Graph.IsBlockOfKind(sh, bkPoint) &&
+      isPlainBlock(h) && isPlainBlock(m)) {
     c.Kind = Pattern::IfThenElse;
     return c;
   }

@@ -1,0 +1,382 @@
+#include "LiteralExport.h"
+
+#include "CodePage.h"
+#include "Func.h"
+#include "StatementText.h"
+
+namespace {
+
+const std::string CrLf = "\r\n";
+
+bool IsKind(const TVormObj* e, uint8_t kind) { return e && e->IsBlock() && e->AsBlock()->Data.Kind == kind; }
+const Link& L(const TVormObj* e) { return e->AsLink()->Data; }
+bool Leaves(const TVormObj* link, const TVormObj* x) {
+  return (L(link).End1 == x && L(link).Style == 1) || (L(link).End2 == x && L(link).Style == 2);
+}
+bool Enters(const TVormObj* link, const TVormObj* x) {
+  return (L(link).End2 == x && L(link).Style == 1) || (L(link).End1 == x && L(link).Style == 2);
+}
+TVormObj* FarEnd(const TVormObj* link, const TVormObj* x) { return L(link).End1 == x ? L(link).End2 : L(link).End1; }
+
+std::vector<TVormObj*> Attached(const TVorm& v, const TVormObj* x) {
+  std::vector<TVormObj*> result;
+  if (!x) return result;
+  for (int i = v.FindLinkTo(nullptr, x); i >= 0; i = v.FindLinkTo(v.GetItem(i), x)) result.push_back(v.GetItem(i));
+  return result;
+}
+
+TVormObj* OutgoingLinkOf(const TVorm& v, const TVormObj* x) {
+  for (TVormObj* link : Attached(v, x))
+    if (Leaves(link, x)) return link;
+  return nullptr;
+}
+
+TVormObj* Successor(const TVorm& v, const TVormObj* x) {
+  TVormObj* link = OutgoingLinkOf(v, x);
+  return link ? FarEnd(link, x) : nullptr;
+}
+
+std::string& Text(TVormObj* e) { return e->AsBlock()->Data.Text; }
+
+void SetEndFrom(TVormObj* link, const TVormObj* from, TVormObj* to) {
+  Link& l = link->AsLink()->Data;
+  if (l.End1 == from)
+    l.End1 = to;
+  else
+    l.End2 = to;
+}
+
+int CountEntering(const TVorm& v, const TVormObj* x) {
+  int n = 0;
+  for (TVormObj* link : Attached(v, x))
+    if (Enters(link, x)) ++n;
+  return n;
+}
+
+bool PlainBlock(const TVormObj* x) { return x && x->IsBlock() && !IsKind(x, bkRhomb); }
+
+}  // namespace
+
+void LiteralMergeSequences(TVorm& v, std::vector<std::string>& errors) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int i = 0; i < v.GetCount() && !changed; ++i) {
+      TVormObj* b = v.GetItem(i);
+      if (!IsKind(b, bkSquare)) continue;
+      TVormObj* p = OutgoingLinkOf(v, b);
+      if (!p) {
+        errors.push_back("No outgoing link");
+        return;
+      }
+      TVormObj* r = FarEnd(p, b);
+      if (r == b || !IsKind(r, bkSquare)) continue;
+      if (CountEntering(v, r) != 1 || v.FindLinkTo(nullptr, p) >= 0) continue;
+      NormalizeStatementText(Text(b));
+      if (Text(b).empty() || Text(b).back() != ';') Text(b) += ';';
+      Text(b) += CrLf + Text(r);
+      for (int k = v.FindLinkTo(nullptr, r); k >= 0; k = v.FindLinkTo(v.GetItem(k), r))
+        if (v.GetItem(k) != p) SetEndFrom(v.GetItem(k), r, b);
+      v.Remove(r);
+      changed = true;
+    }
+  }
+}
+
+void LiteralReduceConditions(TVorm& v, std::vector<std::string>& errors) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int i = 0; i < v.GetCount() && !changed; ++i) {
+      TVormObj* d = v.GetItem(i);
+      if (!IsKind(d, bkRhomb)) continue;
+      TVormObj* a = nullptr;
+      TVormObj* b = nullptr;
+      int notLeaving = 0;
+      bool tooMany = false;
+      for (TVormObj* link : Attached(v, d)) {
+        if (!Leaves(link, d)) {
+          ++notLeaving;
+        } else if (!a) {
+          a = link;
+        } else if (!b) {
+          b = link;
+        } else {
+          tooMany = true;
+          break;
+        }
+      }
+      if (tooMany) {
+        errors.push_back("More then 2 outgoing links");
+        return;
+      }
+      if (!b) {
+        errors.push_back("Less than 2 outgoing links");
+        return;
+      }
+      const TPoint pa = v.EndPoint(L(a).End1 == d ? L(a).Pos1 : L(a).Pos2, d);
+      const TPoint pb = v.EndPoint(L(b).End1 == d ? L(b).Pos1 : L(b).Pos2, d);
+      int minimum = 65535;
+      bool set = false;
+      TPoint best{};
+      for (int k = 0; k < v.GetCount(); ++k) {
+        TVormObj* t = v.GetItem(k);
+        if (!IsKind(t, bkText) || Text(t) != "yes") continue;
+        const TRect& r = t->AsBlock()->Data.Rect;
+        const TPoint c = MidPoint({r.Left, r.Top}, {r.Right, r.Bottom});
+        if (Distance(c, pa) < minimum) {
+          best = pa;
+          minimum = Distance(c, pa);
+          set = true;
+        }
+        if (Distance(c, pb) < minimum) {
+          best = pb;
+          minimum = Distance(c, pb);
+          set = true;
+        }
+      }
+      TVormObj* y = set && PointsEqual(best, pa) ? a : b;
+      TVormObj* n = y == a ? b : a;
+      TVormObj* m = FarEnd(y, d);
+      TVormObj* h = FarEnd(n, d);
+      TVormObj* sm = Successor(v, m);
+      TVormObj* sh = Successor(v, h);
+      if (m == d) continue;
+      if (h == sm && h != d && h && h->IsBlock() && PlainBlock(m)) {
+        Text(d) = "if " + Text(d) + CrLf + "then" + CrLf + "begin" + CrLf + Text(m) + CrLf + "end;";
+        v.Remove(m);
+        d->AsBlock()->Data.Kind = bkSquare;
+      } else if (sh && sh == sm && sh != d && sh != m && sh != h && !IsKind(sh, bkPoint) && PlainBlock(h) && PlainBlock(m)) {
+        Text(d) = "if " + Text(d) + CrLf + "then" + CrLf + "begin" + CrLf + Text(m) + CrLf + "end" + CrLf + "else" +
+                  CrLf + "begin" + CrLf + Text(h) + CrLf + "end;";
+        v.Remove(m);
+        if (h != m) v.Remove(h);
+        d->AsBlock()->Data.Kind = bkSquare;
+        Link l;
+        l.Style = 1;
+        l.End1 = d;
+        l.End2 = sh;
+        l.Pos1 = {32767, 65535};
+        l.Pos2 = {32767, 0};
+        v.Add(TVormItem::OfLink(l));
+      } else {
+        const int k = CountEntering(v, m);
+        if (sm == d && notLeaving >= 2 && k == 1) {
+          Text(d) = "while " + Text(d) + " do" + CrLf + "begin" + CrLf + Text(m) + CrLf + "end;";
+          v.Remove(m);
+          d->AsBlock()->Data.Kind = bkSquare;
+        } else if (sm == d && k == 2 && notLeaving <= 1) {
+          Text(m) = "repeat" + CrLf + Text(m) + CrLf + "until not(" + Text(d) + ");";
+          SetEndFrom(n, d, m);
+          v.Remove(d);
+        } else {
+          continue;
+        }
+      }
+      LiteralMergeSequences(v, errors);
+      changed = true;
+    }
+  }
+}
+
+bool LiteralEmit(const TVorm& v, std::vector<std::string>& errors, std::vector<std::string>& lines) {
+  TVormObj* start = nullptr;
+  for (int i = 0; i < v.GetCount() && !start; ++i)
+    if (IsKind(v.GetItem(i), bkEllipse) && AsciiLowerCase(Text(v.GetItem(i))) == "begin") start = v.GetItem(i);
+  auto fail = [&](const char* message) {
+    errors.push_back(message);
+    return false;
+  };
+  if (!start) return fail("Can not find \"begin\"");
+  const std::vector<TVormObj*> links = Attached(v, start);
+  if (links.empty()) return fail("\"begin\" have not outgoing links");
+  if (links.size() > 1) return fail("\"begin\" have more than 1 outgoing link");
+  if (Enters(links[0], start)) return fail("\"begin\" have incoming link");
+  TVormObj* body = FarEnd(links[0], start);
+  if (!body || !body->IsBlock()) return fail("Link instead of block");
+  lines = SplitTextLines("begin\r\n" + Text(body) + "\r\nend;");
+  return true;
+}
+
+namespace {
+
+bool IsPoint(const TVormObj* e) { return IsKind(e, bkPoint); }
+Link& ML(TVormObj* e) { return e->AsLink()->Data; }
+uint8_t Reversed(uint8_t s) { return s == 1 ? 2 : s == 2 ? 1 : s; }
+
+void Reattach(TVorm& v, TVormObj* from, TVormObj* to) {
+  for (int k; (k = v.FindLinkTo(nullptr, from)) >= 0;) SetEndFrom(v.GetItem(k), from, to);
+}
+
+}  // namespace
+
+void LiteralMergeLinkedPoints(TVorm& v) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int i = 0; i < v.GetCount() && !changed; ++i) {
+      TVormObj* e = v.GetItem(i);
+      if (!e->IsLink() || !IsPoint(L(e).End1) || !IsPoint(L(e).End2)) continue;
+      TVormObj* p1 = L(e).End1;
+      TVormObj* p2 = L(e).End2;
+      if (v.FindLinkTo(nullptr, e) >= 0) p1->AsBlock()->Data.Mark = 1;
+      Reattach(v, e, p1);
+      if (p2 != p1) {
+        Reattach(v, p2, p1);
+        if (p2->AsBlock()->Data.Mark == 1) p1->AsBlock()->Data.Mark = 1;
+      }
+      ML(e).End1 = ML(e).End2 = nullptr;
+      v.Remove(e);
+      if (p2 != p1) v.Remove(p2);
+      changed = true;
+    }
+  }
+}
+
+void LiteralMergeBendPoints(TVorm& v) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int i = 0; i < v.GetCount() && !changed; ++i) {
+      TVormObj* p = v.GetItem(i);
+      if (!IsPoint(p) || p->AsBlock()->Data.Mark == 1) continue;
+      changed = true;
+      std::vector<TVormObj*> links = Attached(v, p);
+      if (links.empty()) {
+        v.Remove(p);
+        continue;
+      }
+      if (links.size() == 1) {
+        Link& only = ML(links[0]);
+        (only.End1 == p ? only.End2 : only.End1) = nullptr;
+        v.Remove(p);
+        continue;
+      }
+      TVormObj* n = v.GetItem(v.Add(TVormItem::OfLink(Link{})));
+      TVormObj* l1 = links[0];
+      if (L(l1).End1 == p) {
+        ML(n).End1 = L(l1).End2;
+        ML(n).Pos1 = L(l1).Pos2;
+        ML(l1).End2 = nullptr;
+        ML(n).Style = Reversed(L(l1).Style);
+      } else {
+        ML(n).End1 = L(l1).End1;
+        ML(n).Pos1 = L(l1).Pos1;
+        ML(l1).End1 = nullptr;
+        ML(n).Style = L(l1).Style;
+      }
+      for (TVormObj* hung : Attached(v, l1)) {
+        Link& h = ML(hung);
+        if (h.End1 == l1) {
+          h.End1 = n;
+          h.Pos1 = ScalePoint(h.Pos1, 0.5L);
+        } else {
+          h.End2 = n;
+          h.Pos2 = ScalePoint(h.Pos2, 0.5L);
+        }
+      }
+      TVormObj* l2 = v.GetItem(v.FindLinkTo(l1, p));
+      if (L(l2).End1 == p) {
+        ML(n).End2 = L(l2).End2;
+        ML(n).Pos2 = L(l2).Pos2;
+        ML(l2).End2 = nullptr;
+        if (L(n).Style == 0 || L(n).Style == 3) ML(n).Style = L(l2).Style;
+      } else {
+        ML(n).End2 = L(l2).End1;
+        ML(n).Pos2 = L(l2).Pos1;
+        ML(l2).End1 = nullptr;
+        if ((L(n).Style == 0 || L(n).Style == 3) && (L(l2).Style == 1 || L(l2).Style == 2))
+          ML(n).Style = Reversed(L(l2).Style);
+      }
+      for (TVormObj* hung : Attached(v, l2)) {
+        Link& h = ML(hung);
+        if (h.End1 == l2) {
+          h.End1 = n;
+          h.Pos1 = AddPoints({32766, 32766}, ScalePoint(h.Pos1, 0.5L));
+        } else {
+          h.End2 = n;
+          h.Pos2 = AddPoints({32766, 32766}, ScalePoint(h.Pos2, 0.5L));
+        }
+      }
+      v.Remove(p);
+    }
+  }
+}
+
+void LiteralSplitJoinedLinks(TVorm& v) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int i = 0; i < v.GetCount() && !changed; ++i) {
+      TVormObj* e = v.GetItem(i);
+      if (!e->IsLink() || v.FindLinkTo(nullptr, e) < 0) continue;
+      const TPoint m = v.EndPoint({32767, 32767}, e);
+      Block b;
+      b.Kind = bkPoint;
+      b.Rect = {m.X, m.Y, m.X + 2, m.Y + 2};
+      v.Insert(0, TVormItem::OfBlock(b));
+      TVormObj* p = v.GetItem(0);
+      Link half;
+      half.Style = L(e).Style;
+      half.End1 = L(e).End1;
+      half.Pos1 = L(e).Pos1;
+      half.End2 = p;
+      half.Pos2 = {32767, 32767};
+      v.Add(TVormItem::OfLink(half));
+      ML(e).End1 = p;
+      ML(e).Pos1 = {32767, 32767};
+      for (int k; (k = v.FindLinkTo(nullptr, e)) >= 0;) {
+        Link& h = ML(v.GetItem(k));
+        if (h.End1 == e) {
+          h.End1 = p;
+          h.Pos1 = {32767, 32767};
+        } else {
+          h.End2 = p;
+          h.Pos2 = {32767, 32767};
+        }
+      }
+      changed = true;
+    }
+  }
+}
+
+void LiteralRemoveJunctionPoints(TVorm& v, std::vector<std::string>& errors) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int i = 0; i < v.GetCount() && !changed; ++i) {
+      TVormObj* p = v.GetItem(i);
+      if (!IsPoint(p)) continue;
+      TVormObj* o = OutgoingLinkOf(v, p);
+      if (!o) {
+        errors.push_back("No outgoing link");
+        return;
+      }
+      TVormObj* t = FarEnd(o, p);
+      if (v.FindLinkTo(nullptr, o) >= 0) continue;
+      for (TVormObj* x : Attached(v, p)) {
+        if (x == o) continue;
+        Link& l = ML(x);
+        if (l.End1 == p) {
+          l.End1 = t;
+          l.Pos1 = {32767, 0};
+          l.Style = 2;
+        } else {
+          l.End2 = t;
+          l.Pos2 = {32767, 0};
+          l.Style = 1;
+        }
+      }
+      ML(o).End1 = ML(o).End2 = nullptr;
+      v.Remove(o);
+      v.Remove(p);
+      changed = true;
+    }
+  }
+}
+
+bool LiteralExport(TVorm& v, std::vector<std::string>& errors, std::vector<std::string>& lines) {
+  LiteralMergeLinkedPoints(v);
+  LiteralMergeBendPoints(v);
+  LiteralSplitJoinedLinks(v);
+  LiteralRemoveJunctionPoints(v, errors);
+  LiteralMergeSequences(v, errors);
+  LiteralReduceConditions(v, errors);
+  if (!LiteralEmit(v, errors, lines)) return false;
+  IndentCode(lines);
+  return true;
+}

@@ -1,0 +1,19 @@
+// The structuring steps transcribed word for word on the diagram itself, scanning from the start
+// of the list after every change: slow, and the reference the indexed steps must match.
+#pragma once
+#include "Vorm.h"
+
+#include <string>
+#include <vector>
+
+void LiteralMergeSequences(TVorm& v, std::vector<std::string>& errors);
+void LiteralReduceConditions(TVorm& v, std::vector<std::string>& errors);
+bool LiteralEmit(const TVorm& v, std::vector<std::string>& errors, std::vector<std::string>& lines);
+
+// The four link passes, word for word on the diagram.
+void LiteralMergeLinkedPoints(TVorm& v);
+void LiteralMergeBendPoints(TVorm& v);
+void LiteralSplitJoinedLinks(TVorm& v);
+void LiteralRemoveJunctionPoints(TVorm& v, std::vector<std::string>& errors);
+// Every step of the export in order, as the export window runs them.
+bool LiteralExport(TVorm& v, std::vector<std::string>& errors, std::vector<std::string>& lines);
