@@ -80,53 +80,39 @@ TPoint FlowGraph::EndPoint(TPoint pos, int x) const {
     return TPoint{a.X + static_cast<int32_t>(Round(fraction * unit * (static_cast<long double>(b.X) - a.X))),
                   a.Y + static_cast<int32_t>(Round(fraction * unit * (static_cast<long double>(b.Y) - a.Y)))};
   };
-  auto endOf = [&](int end, TPoint p, const std::vector<TPoint>& ends, size_t& used) {
-    if (end == None) return TPoint{};
-    if (!Entries[end].IsLink) return PointOnBlock(p, end);
-    TPoint a = ends[used++];
-    TPoint b = ends[used++];
-    return along(a, b, p.X);
-  };
   if (x == None) return {};
   if (!Entries[x].IsLink) return PointOnBlock(pos, x);
-  // Links hung on links are followed with an explicit stack; the diagram holds no cycle of them.
-  struct Frame {
-    int Link;
-    int Stage;
+  // Links hung on links are evaluated once each, depth first with an explicit stack. The passes
+  // can close a cycle of hung links; a link already on the path then counts as the origin, as
+  // in the diagram's own EndPoint.
+  struct Ends {
+    TPoint A, B;
   };
-  std::vector<Frame> stack{{x, 0}};
-  std::vector<TPoint> results;  // the two ends of each finished link, in the order needed
-  while (!stack.empty()) {
-    Frame& f = stack.back();
-    const Entry& l = Entries[f.Link];
-    if (f.Stage == 0) {
-      f.Stage = 1;
-      if (l.End1 != None && Entries[l.End1].IsLink) {
-        stack.push_back({l.End1, 0});
-        continue;
-      }
+  std::unordered_map<int, Ends> done;
+  std::unordered_map<int, bool> onPath{{x, true}};
+  std::vector<int> path{x};
+  while (!path.empty()) {
+    const Entry& l = Entries[path.back()];
+    int pending = None;
+    auto endOf = [&](int end, TPoint p) -> TPoint {
+      if (end == None) return {};
+      if (!Entries[end].IsLink) return PointOnBlock(p, end);
+      if (auto it = done.find(end); it != done.end()) return along(it->second.A, it->second.B, p.X);
+      if (!onPath[end] && pending == None) pending = end;
+      return {};
+    };
+    const Ends ends{endOf(l.End1, l.Pos1), endOf(l.End2, l.Pos2)};
+    if (pending != None) {
+      onPath[pending] = true;
+      path.push_back(pending);
+      continue;
     }
-    if (f.Stage == 1) {
-      f.Stage = 2;
-      if (l.End2 != None && Entries[l.End2].IsLink) {
-        stack.push_back({l.End2, 0});
-        continue;
-      }
-    }
-    // The ends of a link hung on links were computed just before, End2's after End1's.
-    size_t need = 0;
-    if (l.End1 != None && Entries[l.End1].IsLink) need += 2;
-    if (l.End2 != None && Entries[l.End2].IsLink) need += 2;
-    size_t used = results.size() - need;
-    const size_t base = used;
-    const TPoint a = endOf(l.End1, l.Pos1, results, used);
-    const TPoint b = endOf(l.End2, l.Pos2, results, used);
-    results.resize(base);
-    results.push_back(a);
-    results.push_back(b);
-    stack.pop_back();
+    done[path.back()] = ends;
+    onPath[path.back()] = false;
+    path.pop_back();
   }
-  return along(results[0], results[1], pos.X);
+  const Ends& e = done[x];
+  return along(e.A, e.B, pos.X);
 }
 
 void FlowGraph::Attach(int link, int target) {

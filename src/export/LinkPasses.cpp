@@ -29,7 +29,7 @@ class Watch {
 public:
   Watch(const FlowGraph& g, Test test) : G(g), Pass(test) {
     for (int id = 0; id < G.Size(); ++id)
-      if (Pass(id)) Set.insert({G[id].Order, id});
+      if (G[id].Alive && Pass(id)) Set.insert({G[id].Order, id});
     Seen = G.ChangeLog().size();
   }
   // The first entry in list order that passes, or None.

@@ -12,12 +12,12 @@ constexpr TPoint TopMiddle{32767, 0};
 }  // namespace
 
 Reductions::Reductions(FlowGraph& graph, ExportErrorSink& errors) : Graph(graph), Errors(errors) {
-  for (int id = 0; id < Graph.Size(); ++id) {
-    if (Graph.IsBlockOfKind(id, bkSquare) && MergeStatus(id) != Merge::Skip) MergeCandidates.insert(id);
-  }
   CollectLabels();
-  for (int id = 0; id < Graph.Size(); ++id)
+  for (int id = 0; id < Graph.Size(); ++id) {
+    if (!Graph[id].Alive) continue;
+    if (Graph.IsBlockOfKind(id, bkSquare) && MergeStatus(id) != Merge::Skip) MergeCandidates.insert(id);
     if (Graph.IsBlockOfKind(id, bkRhomb) && Examine(id).Kind != Pattern::None) ConditionCandidates.insert(id);
+  }
   MergeSeen = ConditionSeen = Graph.ChangeLog().size();
   CleanLength.assign(Graph.Size(), 0);
 }
