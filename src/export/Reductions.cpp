@@ -3,6 +3,8 @@
 #include "Func.h"
 #include "StatementText.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* CrLf = "\r\n";
@@ -106,14 +108,15 @@ void Reductions::MergeSequences() {
 }
 
 void Reductions::CollectLabels() {
-  Labels.clear();
+  std::vector<TPoint> centres;
   for (int id = 0; id < Graph.Size(); ++id) {
     const FlowGraph::Entry& e = Graph[id];
     if (e.Alive && Graph.IsBlockOfKind(id, bkText) && e.Data.Text == "yes") {
       const TRect& r = e.Data.Rect;
-      Labels.push_back(MidPoint({r.Left, r.Top}, {r.Right, r.Bottom}));
+      centres.push_back(MidPoint({r.Left, r.Top}, {r.Right, r.Bottom}));
     }
   }
+  Labels.Build(std::move(centres));
   LabelsSeen = Graph.LabelVersion();
 }
 
@@ -142,24 +145,13 @@ Reductions::Condition Reductions::Examine(int d) const {
   }
   const TPoint pa = Graph.PointOnBlock(Graph[a].End1 == d ? Graph[a].Pos1 : Graph[a].Pos2, d);
   const TPoint pb = Graph.PointOnBlock(Graph[b].End1 == d ? Graph[b].Pos1 : Graph[b].Pos2, d);
-  int minimum = 65535;
-  bool found = false;
-  TPoint best{};
-  for (const TPoint& label : Labels) {
-    const int da = Distance(label, pa);
-    if (da < minimum) {
-      best = pa;
-      minimum = da;
-      found = true;
-    }
-    const int db = Distance(label, pb);
-    if (db < minimum) {
-      best = pb;
-      minimum = db;
-      found = true;
-    }
-  }
-  const bool yesIsA = found && PointsEqual(best, pa);
+  // Labels are taken in list order, PA before PB, and only a distance below the running
+  // minimum (65535 at first) counts; so the nearer point wins, and on a tie the earlier label.
+  const LabelIndex::Nearest na = Labels.Find(pa);
+  const LabelIndex::Nearest nb = Labels.Find(pb);
+  const bool found = na.Index >= 0 && std::min(na.Distance, nb.Distance) < 65535;
+  const bool yesIsA =
+      found && (na.Distance < nb.Distance || (na.Distance == nb.Distance && na.Index <= nb.Index));
   c.Yes = yesIsA ? a : b;
   c.No = yesIsA ? b : a;
   const int m = Graph.FarEnd(c.Yes, d);

@@ -3,6 +3,7 @@
 #pragma once
 #include "ExportErrors.h"
 #include "FlowGraph.h"
+#include "LabelIndex.h"
 
 #include <set>
 #include <vector>
@@ -47,7 +48,7 @@ private:
   size_t MergeSeen = 0;
   size_t ConditionSeen = 0;
   int LabelsSeen = -1;
-  std::vector<TPoint> Labels;  // centres of the Text blocks reading "yes", in list order
+  LabelIndex Labels;  // centres of the Text blocks reading "yes", in list order
   std::vector<size_t> CleanLength;  // per block: how much of its text holds no empty line
   std::vector<int> Stamp;
   int StampValue = 0;
