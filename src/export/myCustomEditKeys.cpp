@@ -220,11 +220,12 @@ void TmCustomEdit::DeleteCharBeforeCaret() {
   if (CaretCol() == 1) {
     if (CaretY == 0) return;
     const std::string previous = Lines.Get(CaretY - 1);
+    const int row = CaretRow();
     Lines.BeginUpdate();
     Lines.Delete(CaretY);
     Lines.Put(CaretY - 1, previous + line);
     Lines.EndUpdate();
-    MoveCaretTo(static_cast<int>(previous.size()) + 1, CaretRow() - 1);
+    MoveCaretTo(static_cast<int>(previous.size()) + 1, row - 1);
     if (CaretRow() < TopLine()) SetTopLine(TopLine() - 1);
     if (CaretCol() >= LeftChar() + CharsInWindow()) SetLeftChar(CaretCol() - CharsInWindow() + 1);
     return;
