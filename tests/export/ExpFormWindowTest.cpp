@@ -1,0 +1,72 @@
+// The export window and its code view as Qt widgets, offscreen.
+#include "CustomEditWidget.h"
+#include "ExpForm.h"
+#include "FlowDiagram.h"
+#include "Types.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "test_export";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+void Press(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent event(QEvent::KeyPress, key, mods, text);
+  QApplication::sendEvent(w, &event);
+}
+
+}  // namespace
+
+TEST(ExpFormWindow, ShowingExportsAndTheMenuActsOnTheView) {
+  App();
+  TUserBlockList userBlocks;
+  ExpForm form(userBlocks);
+  EXPECT_EQ(form.windowTitle(), "Pascal procedure (function) of block-diagram file");
+  QStringList items;
+  for (QAction* a : form.PopupMenu1->actions()) items << (a->isSeparator() ? "-" : a->text());
+  EXPECT_EQ(items, (QStringList{"Cut", "Copy", "Paste", "Delete", "-", "Select All"}));
+
+  FlowDiagram d;
+  auto* b = d.Begin();
+  auto* s = d.Square("x := 1");
+  auto* e = d.End();
+  d.Flow(b, s);
+  d.Flow(s, e);
+  d.Vorm.SaveToStream(form.DiagramStream());
+  form.show();
+  TmCustomEdit& edit = form.Memo1->Edit();
+  EXPECT_EQ(edit.Lines.Strings(), (std::vector<std::string>{"begin", "  x := 1", "end;"}));
+  EXPECT_TRUE(edit.ReadOnly);
+  EXPECT_EQ(edit.GutterWidth, 0);
+  EXPECT_EQ(edit.TextOriginX, 2);
+
+  form.SelectAll1->trigger();
+  form.Copy1->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), "begin\n  x := 1\nend;");
+
+  // Typing is refused in the read-only view, while Return still edits.
+  edit.MoveCaretTo(1, 3);
+  edit.SelActive = false;
+  Press(form.Memo1, Qt::Key_A, "a");
+  EXPECT_EQ(edit.Lines.Get(2), "end;");
+  Press(form.Memo1, Qt::Key_Return, "\r");
+  EXPECT_EQ(edit.Lines.Strings(), (std::vector<std::string>{"begin", "  x := 1", "", "end;"}));
+
+  QApplication::clipboard()->setText("p\nq");
+  Press(form.Memo1, Qt::Key_Insert, {}, Qt::ShiftModifier);
+  EXPECT_EQ(edit.Lines.Strings(), (std::vector<std::string>{"begin", "  x := 1", "", "p", "qend;"}));
+  EXPECT_FALSE(form.Memo1->grab().isNull());
+  form.hide();
+}
