@@ -14,14 +14,6 @@
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_export";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
-
 void Press(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
   QKeyEvent event(QEvent::KeyPress, key, mods, text);
   QApplication::sendEvent(w, &event);
@@ -30,7 +22,10 @@ void Press(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers 
 }  // namespace
 
 TEST(ExpFormWindow, ShowingExportsAndTheMenuActsOnTheView) {
-  App();
+  int argc = 1;
+  char name[] = "test_export";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
   TUserBlockList userBlocks;
   ExpForm form(userBlocks);
   EXPECT_EQ(form.windowTitle(), "Pascal procedure (function) of block-diagram file");
