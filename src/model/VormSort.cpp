@@ -180,6 +180,7 @@ private:
 
   // The root of x's tree; afterwards it is the splay root of the path down to x.
   int FindRoot(int x) {
+    if (Up[x] < 0 && Left[x] < 0 && Right[x] < 0) return x;
     Access(x);
     int root = x;
     while (Left[root] >= 0) root = Left[root];
@@ -188,6 +189,7 @@ private:
   }
 
   int PlaceOf(int x) {
+    if (Size[x] == 1 && IsSplayRoot(x)) return Places[x];
     Splay(x);
     return Select(Places[x], SizeOf(Left[x]));
   }
