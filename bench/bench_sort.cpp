@@ -1,5 +1,5 @@
-// Sorting 65,536-entry diagrams into blocks first and links after the links they hang on: no
-// such diagram should take more than 2 seconds.
+// Sorting 65,536-entry diagrams into blocks first and links after the links they hang on; the
+// aim is at most 2 seconds for any of them.
 #include "RandomDiagram.h"
 #include "Vorm.h"
 
@@ -55,6 +55,19 @@ RandomDiagram Ladder(int count) {
   d.Entries.push_back({});
   d.Entries.push_back(LinkOn(0, 0));
   for (int k = 2; k < count; ++k) d.Entries.push_back(LinkOn(k - 1, k - 2));
+  return d;
+}
+
+// Links each on two of the three links before it, picked at random.
+RandomDiagram Braid(int count) {
+  std::mt19937 rng(5);
+  RandomDiagram d;
+  d.Entries.push_back({});
+  d.Entries.push_back(LinkOn(0, 0));
+  for (int k = 2; k < count; ++k) {
+    auto back = [&] { return std::max(1, k - 1 - static_cast<int>(rng() % 3)); };
+    d.Entries.push_back(LinkOn(back(), back()));
+  }
   return d;
 }
 
@@ -127,12 +140,20 @@ BENCHMARK(BM_SortLinkTreeReversed)->Unit(benchmark::kMillisecond);
 void BM_SortLinkTreeShuffled(benchmark::State& state) { Sort(state, LinkTree(kEntries), Shuffled(kEntries, 4)); }
 BENCHMARK(BM_SortLinkTreeShuffled)->Unit(benchmark::kMillisecond);
 
-// Every link on two links that stay unplaced for long: the walks cross a tree at every step.
+// Links on two links that stay unplaced for long: every step of a walk is a choice between two
+// links, which both ways of sorting make one at a time, so these grow with the square of the
+// size.
 void BM_SortLadderReversed(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   Sort(state, Ladder(count), Reversed(count));
 }
 BENCHMARK(BM_SortLadderReversed)->RangeMultiplier(2)->Range(kEntries / 8, kEntries)->Unit(benchmark::kMillisecond);
+
+void BM_SortBraidReversed(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Sort(state, Braid(count), Reversed(count));
+}
+BENCHMARK(BM_SortBraidReversed)->RangeMultiplier(2)->Range(kEntries / 8, kEntries)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
