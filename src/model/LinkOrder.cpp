@@ -87,14 +87,15 @@ class TreeWalks {
 public:
   explicit TreeWalks(const LinkEnds& ends) : Order(ends.size()), Ends(ends) {
     const int n = static_cast<int>(ends.size());
-    Nodes.resize(n);
-    PlaceNodes.resize(n);
+    Left.assign(n, -1), Right.assign(n, -1), Up.assign(n, -1), Size.assign(n, 1), Places.resize(n);
+    PLeft.assign(n, -1), PRight.assign(n, -1), PUp.assign(n, -1), PSize.assign(n, 1), PPath.resize(n);
+    PPriority.resize(n);
     uint32_t seed = 2463534242u;
     for (int k = 0; k < n; ++k) {
       seed ^= seed << 13, seed ^= seed >> 17, seed ^= seed << 5;
-      PlaceNodes[k].Priority = seed;
-      Nodes[k].Places = k;
-      PlaceNodes[k].Path = k;
+      PPriority[k] = seed;
+      Places[k] = k;
+      PPath[k] = k;
     }
     Unplaced.resize(n);
     std::vector<int> count(n + 1, 0);
@@ -110,7 +111,7 @@ public:
       for (int e : Ends[k])
         if (e >= 0) Hangers[count[e]++] = k;
     for (int k = 0; k < n; ++k)
-      if (Unplaced[k] == 1) Nodes[k].Up = OnlyEnd(k);
+      if (Unplaced[k] == 1) Up[k] = OnlyEnd(k);
   }
 
   // Goes on with the walks until all places are taken (true) or the clock passes until.
@@ -136,11 +137,11 @@ public:
       const size_t paths = Roots.size();
       Bottoms.resize(paths);
       for (size_t j = 0; j < paths; ++j) {
-        auto [rest, bottom] = Split(Nodes[Roots[j]].Places, PlaceNodes[Nodes[Roots[j]].Places].Size - 1);
+        auto [rest, bottom] = Split(Places[Roots[j]], PSize[Places[Roots[j]]] - 1);
         Bottoms[j] = bottom;
         SetPlaces(Roots[j], rest);
       }
-      for (size_t j = 0; j < paths; ++j) SetPlaces(Roots[j], Merge(Bottoms[(j + 1) % paths], Nodes[Roots[j]].Places));
+      for (size_t j = 0; j < paths; ++j) SetPlaces(Roots[j], Merge(Bottoms[(j + 1) % paths], Places[Roots[j]]));
       const int placed = Roots.back();
       Order[Next] = placed;
       for (int h = HangersStart[placed]; h < HangersStart[placed + 1]; ++h) Release(Hangers[h], placed);
@@ -153,14 +154,14 @@ public:
 private:
   int OnlyEnd(int k) const { return Ends[k][0] >= 0 ? Ends[k][0] : Ends[k][1]; }
 
-  // The link hanger loses its end placed, which ended a walk and so is a root.
+  // The link hanger loses its end on placed, the link that just ended a walk (and so a root).
   void Release(int hanger, int placed) {
     if (Unplaced[hanger] == 1) {
       Access(hanger);
-      const int above = Nodes[hanger].Left;
-      auto [top, rest] = Split(Nodes[hanger].Places, Nodes[above].Size);
-      Nodes[hanger].Left = -1;
-      Nodes[above].Up = -1;
+      const int above = Left[hanger];
+      auto [top, rest] = Split(Places[hanger], Size[above]);
+      Left[hanger] = -1;
+      Up[above] = -1;
       Update(hanger);
       SetPlaces(above, top);
       SetPlaces(hanger, rest);
@@ -169,47 +170,47 @@ private:
       if (e[0] == placed) e[0] = -1;
       if (e[1] == placed) e[1] = -1;
       Access(hanger);
-      Nodes[hanger].Up = OnlyEnd(hanger);
+      Up[hanger] = OnlyEnd(hanger);
     }
     --Unplaced[hanger];
   }
 
-  // Link-cut forest.
-  bool IsSplayRoot(int x) const { return Nodes[x].Up < 0 || (Nodes[Nodes[x].Up].Left != x && Nodes[Nodes[x].Up].Right != x); }
-  int SizeOf(int x) const { return x >= 0 ? Nodes[x].Size : 0; }
-  void Update(int x) { Nodes[x].Size = 1 + SizeOf(Nodes[x].Left) + SizeOf(Nodes[x].Right); }
+  // Link-cut forest. Up is the splay parent, or for a splay root the link above its path.
+  bool IsSplayRoot(int x) const { return Up[x] < 0 || (Left[Up[x]] != x && Right[Up[x]] != x); }
+  int SizeOf(int x) const { return x >= 0 ? Size[x] : 0; }
+  void Update(int x) { Size[x] = 1 + SizeOf(Left[x]) + SizeOf(Right[x]); }
   void SetPlaces(int splayRoot, int treap) {
-    Nodes[splayRoot].Places = treap;
-    if (treap >= 0) PlaceNodes[treap].Path = splayRoot;
+    Places[splayRoot] = treap;
+    if (treap >= 0) PPath[treap] = splayRoot;
   }
 
   void Rotate(int x) {
-    const int p = Nodes[x].Up, g = Nodes[p].Up;
+    const int p = Up[x], g = Up[p];
     const bool pIsRoot = IsSplayRoot(p);
-    if (Nodes[p].Left == x) {
-      Nodes[p].Left = Nodes[x].Right;
-      if (Nodes[x].Right >= 0) Nodes[Nodes[x].Right].Up = p;
-      Nodes[x].Right = p;
+    if (Left[p] == x) {
+      Left[p] = Right[x];
+      if (Right[x] >= 0) Up[Right[x]] = p;
+      Right[x] = p;
     } else {
-      Nodes[p].Right = Nodes[x].Left;
-      if (Nodes[x].Left >= 0) Nodes[Nodes[x].Left].Up = p;
-      Nodes[x].Left = p;
+      Right[p] = Left[x];
+      if (Left[x] >= 0) Up[Left[x]] = p;
+      Left[x] = p;
     }
-    Nodes[p].Up = x;
-    Nodes[x].Up = g;
-    if (!pIsRoot) (Nodes[g].Left == p ? Nodes[g].Left : Nodes[g].Right) = x;
+    Up[p] = x;
+    Up[x] = g;
+    if (!pIsRoot) (Left[g] == p ? Left[g] : Right[g]) = x;
     Update(p);
     Update(x);
   }
 
   void Splay(int x) {
     int root = x;
-    while (!IsSplayRoot(root)) root = Nodes[root].Up;
+    while (!IsSplayRoot(root)) root = Up[root];
     if (root == x) return;
-    const int places = Nodes[root].Places;
+    const int places = Places[root];
     while (!IsSplayRoot(x)) {
-      const int p = Nodes[x].Up;
-      if (!IsSplayRoot(p)) Rotate((Nodes[Nodes[p].Up].Left == p) == (Nodes[p].Left == x) ? p : x);
+      const int p = Up[x];
+      if (!IsSplayRoot(p)) Rotate((Left[Up[p]] == p) == (Left[p] == x) ? p : x);
       Rotate(x);
     }
     SetPlaces(x, places);
@@ -218,12 +219,12 @@ private:
   // Makes the path from x's root down to x one splay tree, rooted at x.
   void Access(int x) {
     int below = -1;
-    for (int y = x; y >= 0; y = Nodes[y].Up) {
+    for (int y = x; y >= 0; y = Up[y]) {
       Splay(y);
-      auto [upper, lower] = Split(Nodes[y].Places, SizeOf(Nodes[y].Left) + 1);
-      if (Nodes[y].Right >= 0) SetPlaces(Nodes[y].Right, lower);
-      Nodes[y].Right = below;
-      SetPlaces(y, below >= 0 ? Merge(upper, Nodes[below].Places) : upper);
+      auto [upper, lower] = Split(Places[y], SizeOf(Left[y]) + 1);
+      if (Right[y] >= 0) SetPlaces(Right[y], lower);
+      Right[y] = below;
+      SetPlaces(y, below >= 0 ? Merge(upper, Places[below]) : upper);
       Update(y);
       below = y;
     }
@@ -232,96 +233,96 @@ private:
 
   // The root of x's tree; afterwards it is the splay root of the path down to x.
   int FindRoot(int x) {
-    if (Nodes[x].Up < 0 && Nodes[x].Left < 0 && Nodes[x].Right < 0) return x;
+    if (Up[x] < 0 && Left[x] < 0 && Right[x] < 0) return x;
     Access(x);
     int root = x;
-    while (Nodes[root].Left >= 0) root = Nodes[root].Left;
+    while (Left[root] >= 0) root = Left[root];
     Splay(root);
     return root;
   }
 
   int PlaceOf(int x) {
-    if (Nodes[x].Size == 1 && IsSplayRoot(x)) return Nodes[x].Places;
+    if (Size[x] == 1 && IsSplayRoot(x)) return Places[x];
     Splay(x);
-    return Select(Nodes[x].Places, SizeOf(Nodes[x].Left));
+    return Select(Places[x], SizeOf(Left[x]));
   }
 
   int LinkAt(int place) {
-    int rank = PSizeOf(PlaceNodes[place].Left);
+    int rank = PSizeOf(PLeft[place]);
     int t = place;
-    while (PlaceNodes[t].Up >= 0) {
-      if (PlaceNodes[PlaceNodes[t].Up].Right == t) rank += PSizeOf(PlaceNodes[PlaceNodes[t].Up].Left) + 1;
-      t = PlaceNodes[t].Up;
+    while (PUp[t] >= 0) {
+      if (PRight[PUp[t]] == t) rank += PSizeOf(PLeft[PUp[t]]) + 1;
+      t = PUp[t];
     }
-    int x = PlaceNodes[t].Path;
+    int x = PPath[t];
     for (;;) {
-      const int left = SizeOf(Nodes[x].Left);
+      const int left = SizeOf(Left[x]);
       if (rank == left) break;
       if (rank < left) {
-        x = Nodes[x].Left;
+        x = Left[x];
       } else {
         rank -= left + 1;
-        x = Nodes[x].Right;
+        x = Right[x];
       }
     }
     Splay(x);
     return x;
   }
 
-  // Treaps of places, by rank.
-  int PSizeOf(int t) const { return t >= 0 ? PlaceNodes[t].Size : 0; }
+  // Treaps of places, by rank. PPath is kept at a treap's root: the splay root of its path.
+  int PSizeOf(int t) const { return t >= 0 ? PSize[t] : 0; }
   void PUpdate(int t) {
-    PlaceNodes[t].Size = 1 + PSizeOf(PlaceNodes[t].Left) + PSizeOf(PlaceNodes[t].Right);
-    if (PlaceNodes[t].Left >= 0) PlaceNodes[PlaceNodes[t].Left].Up = t;
-    if (PlaceNodes[t].Right >= 0) PlaceNodes[PlaceNodes[t].Right].Up = t;
+    PSize[t] = 1 + PSizeOf(PLeft[t]) + PSizeOf(PRight[t]);
+    if (PLeft[t] >= 0) PUp[PLeft[t]] = t;
+    if (PRight[t] >= 0) PUp[PRight[t]] = t;
   }
 
   int Merge(int a, int b) {
     if (a < 0 || b < 0) {
       const int t = a < 0 ? b : a;
-      if (t >= 0) PlaceNodes[t].Up = -1;
+      if (t >= 0) PUp[t] = -1;
       return t;
     }
-    if (PlaceNodes[a].Priority > PlaceNodes[b].Priority) {
-      PlaceNodes[a].Right = Merge(PlaceNodes[a].Right, b);
+    if (PPriority[a] > PPriority[b]) {
+      PRight[a] = Merge(PRight[a], b);
       PUpdate(a);
-      PlaceNodes[a].Up = -1;
+      PUp[a] = -1;
       return a;
     }
-    PlaceNodes[b].Left = Merge(a, PlaceNodes[b].Left);
+    PLeft[b] = Merge(a, PLeft[b]);
     PUpdate(b);
-    PlaceNodes[b].Up = -1;
+    PUp[b] = -1;
     return b;
   }
 
   // The first k places of t, and the rest.
   std::pair<int, int> Split(int t, int k) {
     if (t < 0) return {-1, -1};
-    if (PSizeOf(PlaceNodes[t].Left) >= k) {
-      auto [a, b] = Split(PlaceNodes[t].Left, k);
-      PlaceNodes[t].Left = b;
+    if (PSizeOf(PLeft[t]) >= k) {
+      auto [a, b] = Split(PLeft[t], k);
+      PLeft[t] = b;
       PUpdate(t);
-      PlaceNodes[t].Up = -1;
-      if (a >= 0) PlaceNodes[a].Up = -1;
+      PUp[t] = -1;
+      if (a >= 0) PUp[a] = -1;
       return {a, t};
     }
-    auto [a, b] = Split(PlaceNodes[t].Right, k - PSizeOf(PlaceNodes[t].Left) - 1);
-    PlaceNodes[t].Right = a;
+    auto [a, b] = Split(PRight[t], k - PSizeOf(PLeft[t]) - 1);
+    PRight[t] = a;
     PUpdate(t);
-    PlaceNodes[t].Up = -1;
-    if (b >= 0) PlaceNodes[b].Up = -1;
+    PUp[t] = -1;
+    if (b >= 0) PUp[b] = -1;
     return {t, b};
   }
 
   int Select(int t, int rank) const {
     for (;;) {
-      const int left = PSizeOf(PlaceNodes[t].Left);
+      const int left = PSizeOf(PLeft[t]);
       if (rank == left) return t;
       if (rank < left) {
-        t = PlaceNodes[t].Left;
+        t = PLeft[t];
       } else {
         rank -= left + 1;
-        t = PlaceNodes[t].Right;
+        t = PRight[t];
       }
     }
   }
@@ -331,18 +332,9 @@ private:
   std::vector<int> Roots, Bottoms;
   std::vector<int> Unplaced;  // how many of a link's ends are unplaced links
   std::vector<int> Hangers, HangersStart;
-  // A link in the forest. Up is the splay parent, or for a splay root the link above its path;
-  // Places is the path's treap, kept at its splay root.
-  struct Node {
-    int Left = -1, Right = -1, Up = -1, Size = 1, Places = -1;
-  };
-  // A place in a path's treap. Path is the path's splay root, kept at the treap's root.
-  struct Place {
-    int Left = -1, Right = -1, Up = -1, Size = 1, Path = -1;
-    uint32_t Priority = 0;
-  };
-  std::vector<Node> Nodes;
-  std::vector<Place> PlaceNodes;
+  std::vector<int> Left, Right, Up, Size, Places;
+  std::vector<int> PLeft, PRight, PUp, PSize, PPath;
+  std::vector<uint32_t> PPriority;
 };
 
 
