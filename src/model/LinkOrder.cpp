@@ -11,8 +11,11 @@ using Clock = std::chrono::steady_clock;
 
 // Between readings of the clock: exchanges, or trees crossed.
 constexpr int kWorkBetweenClockReadings = 1024;
-// How long each way runs before the other takes its turn.
-constexpr auto kTurn = std::chrono::milliseconds(1);
+// How long each way runs before the other takes its turn. Where the trees win they win by far
+// (a hundredfold on a reversed chain), where the exchanges win it is by a few times, so the
+// exchanges get the longer turn.
+constexpr auto kExchangesTurn = std::chrono::milliseconds(3);
+constexpr auto kTreesTurn = std::chrono::milliseconds(1);
 
 // The scan as it stands: places before i stay valid after an exchange, so it never goes back.
 // The exchanges at place i carry one link from place to place: the link at i goes to the
@@ -352,14 +355,14 @@ std::vector<int> OrderLinksByExchanges(const LinkEnds& ends) { return Finish<Exc
 std::vector<int> OrderLinksByTrees(const LinkEnds& ends) { return Finish<TreeWalks>(ends); }
 
 // Neither way is fast on all diagrams: the exchanges are slow on long chains, the trees on
-// ladders of links hung on two links each. Running them in turns costs at most about twice the
-// faster one.
+// links hung on two links each. Taking turns costs at most 4/3 of the exchanges' time alone, or
+// 4 times the trees' time alone, whichever is less.
 std::vector<int> OrderLinks(const LinkEnds& ends) {
   ExchangeScan exchanges(ends);
-  if (exchanges.Advance(Clock::now() + kTurn)) return std::move(exchanges.Order);
+  if (exchanges.Advance(Clock::now() + kExchangesTurn)) return std::move(exchanges.Order);
   TreeWalks trees(ends);
   for (;;) {
-    if (trees.Advance(Clock::now() + kTurn)) return std::move(trees.Order);
-    if (exchanges.Advance(Clock::now() + kTurn)) return std::move(exchanges.Order);
+    if (trees.Advance(Clock::now() + kTreesTurn)) return std::move(trees.Order);
+    if (exchanges.Advance(Clock::now() + kExchangesTurn)) return std::move(exchanges.Order);
   }
 }
