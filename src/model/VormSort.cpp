@@ -73,7 +73,8 @@ void TVorm::SortItems() {
     }
     if (e[0] == e[1]) e[1] = -1;
   }
-  // Links hung on each other in a circle have no such order: they all keep their places.
+  // When some links hang on each other in a circle there is no such order; the links then keep
+  // the places the blocks left them.
   if (HasCycle(ends)) return;
 
   std::vector<int> order = OrderLinks(ends);
