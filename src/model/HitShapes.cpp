@@ -119,6 +119,17 @@ bool EllipseSum(Real dx, Real dy, Real a, Real b, Real& sum) {
 
 bool IsUserKind(uint8_t kind) { return kind >= 10; }
 
+// Quick refusals before the rounding work: whether p lies within margin of the rectangle, or
+// of its span across.
+bool NearRect(const TRect& r, TPoint p, int64_t margin) {
+  return static_cast<int64_t>(Min(r.Left, r.Right)) - margin <= p.X && p.X <= static_cast<int64_t>(Max(r.Left, r.Right)) + margin &&
+         static_cast<int64_t>(Min(r.Top, r.Bottom)) - margin <= p.Y && p.Y <= static_cast<int64_t>(Max(r.Top, r.Bottom)) + margin;
+}
+
+bool NearSpan(const TRect& r, TPoint p, int64_t margin) {
+  return static_cast<int64_t>(Min(r.Left, r.Right)) - margin <= p.X && p.X <= static_cast<int64_t>(Max(r.Left, r.Right)) + margin;
+}
+
 bool RectBorder(const TRect& r, TPoint p, TPoint& snap) {
   const int64_t L = r.Left, T = r.Top, R = r.Right, B = r.Bottom;
   bool found = false;
@@ -302,6 +313,7 @@ bool BlockContains(const Block& block, const TUserBlock* user, TPoint p) {
   const TRect& r = block.Rect;
   switch (block.Kind) {
     case bkEllipse: {
+      if (!NearRect(r, p, 1)) return false;
       const TPoint c = MidPoint({r.Left, r.Top}, {r.Right, r.Bottom});
       Real sum;
       return EllipseSum(static_cast<Real>(p.X) - c.X, static_cast<Real>(p.Y) - c.Y,
@@ -316,7 +328,7 @@ bool BlockContains(const Block& block, const TUserBlock* user, TPoint p) {
       return r.Left <= p.X && p.X <= r.Right && p.Y >= r.Top &&
              (p.Y <= r.Bottom - (static_cast<Real>(r.Bottom) - r.Top) / 4 || (r.Right != r.Left && p.Y <= Wave(r, p.X)));
     case bkPage:
-      return PointInRect(p, {r.Left, r.Top, r.Right, PageSplit(r)}) || InPageLower(r, p);
+      return NearRect(r, p, 0) && (PointInRect(p, {r.Left, r.Top, r.Right, PageSplit(r)}) || InPageLower(r, p));
     default:
       // A user block whose definition is missing is hit by its rectangle.
       if (IsUserKind(block.Kind) && user) return user->IsPointIn(r, p);
@@ -383,17 +395,17 @@ bool BlockBorderAt(const Block& block, const TUserBlock* user, TPoint p, TPoint&
     case bkProcess:
       return RectBorder(r, p, snap);
     case bkEllipse:
-      return EllipseBorder(r, p, snap);
+      return NearRect(r, p, 4) && EllipseBorder(r, p, snap);
     case bkRhomb:
       return RhombBorder(r, p, snap);
     case bkParallelogram:
-      return ParallelogramBorder(r, p, snap);
+      return NearSpan(r, p, 3) && ParallelogramBorder(r, p, snap);
     case bkComment:
       return CommentBorder(r, p, snap);
     case bkDocument:
       return DocumentBorder(r, p, snap);
     case bkPage:
-      return PageBorder(r, p, snap);
+      return NearSpan(r, p, 3) && PageBorder(r, p, snap);
     default: {
       // Point and Text take no links, and neither does a user block without its definition.
       if (!IsUserKind(block.Kind) || !user) return false;
@@ -425,6 +437,7 @@ bool LinkBorderAt(TPoint p1, TPoint p2, TPoint p, TPoint& snap) {
 
 uint8_t BlockHandleAt(const Block& block, TPoint p) {
   const TRect& r = block.Rect;
+  if (!NearRect(r, p, 1)) return 0;
   const Real L = r.Left, T = r.Top, R = r.Right, B = r.Bottom;
   const TPoint m = MidPoint({r.Left, r.Top}, {r.Right, r.Bottom});
   struct Handle {
@@ -467,6 +480,10 @@ uint8_t BlockHandleAt(const Block& block, TPoint p) {
 }
 
 int LinkEndUnder(TPoint p1, TPoint p2, bool endOnPoint1, bool endOnPoint2, TPoint p) {
+  auto close = [&](TPoint q) {
+    return std::abs(static_cast<int64_t>(q.X) - p.X) <= 1 && std::abs(static_cast<int64_t>(q.Y) - p.Y) <= 1;
+  };
+  if (!close(p1) && !close(p2)) return 0;
   int end = 0;
   bool onPoint = false;
   if (Distance(p, p1) <= 1) end = 1, onPoint = endOnPoint1;
@@ -512,4 +529,21 @@ Reach LinkReach(TPoint p1, TPoint p2) {
   const TRect line = RectOf(p1, p2);
   return Union(reach, SlantReach(line, static_cast<int64_t>(Min(p1.X, p2.X)) - 3,
                                  static_cast<int64_t>(Max(p1.X, p2.X)) + 3, 4));
+}
+
+Reach LinkReachOver(TPoint p1, TPoint p2, int64_t x0, int64_t x1) {
+  const Reach whole = LinkReach(p1, p2);
+  Reach r{std::max(x0, whole.Left), whole.Top, std::min(x1, whole.Right), whole.Bottom};
+  if (r.Left > r.Right || p1.X == p2.X) return r;
+  // Every point a test can find lies within 7 units up or down of the line at some x' no more
+  // than 4 units beside it (XOnLine measures across, and rounds), with x' at most 6 beyond the
+  // ends; the line is straight, so its extremes over an interval sit at the interval's ends.
+  const Real a = std::max<Real>(x0 - 4, std::min(p1.X, p2.X) - 6);
+  const Real b = std::min<Real>(x1 + 4, std::max(p1.X, p2.X) + 6);
+  if (a > b) return {1, 0, 0, 0};
+  const Real slope = (static_cast<Real>(p2.Y) - p1.Y) / (static_cast<Real>(p2.X) - p1.X);
+  const Real ya = p1.Y + slope * (a - p1.X), yb = p1.Y + slope * (b - p1.X);
+  r.Top = std::max(r.Top, static_cast<int64_t>(std::floor(std::min(ya, yb))) - 8);
+  r.Bottom = std::min(r.Bottom, static_cast<int64_t>(std::ceil(std::max(ya, yb))) + 8);
+  return r;
 }
