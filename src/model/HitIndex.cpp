@@ -49,7 +49,7 @@ THitIndex::THitIndex(const TVorm& vorm) : CellStart(kSide * kSide + 1, 0) {
         // The edge columns reach on beyond the plane.
         const int64_t left = x == 0 ? std::numeric_limits<int32_t>::min() : int64_t{x} << kShift;
         const int64_t right = x == kSide - 1 ? std::numeric_limits<int32_t>::max() : ((int64_t{x} + 1) << kShift) - 1;
-        const Reach r = LinkReachOver(p1, p2, left, right);
+        const Reach r = LinkReachOver(p1, p2, whole, left, right);
         if (r.Left <= r.Right && r.Top <= r.Bottom) columns.push_back({x, CellCoord(r.Top), CellCoord(r.Bottom)});
       }
       spread(i, from);

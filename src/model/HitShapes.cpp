@@ -277,11 +277,14 @@ Reach Around(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t margin) {
 const Reach kEverywhere{std::numeric_limits<int64_t>::min() / 4, std::numeric_limits<int64_t>::min() / 4,
                         std::numeric_limits<int64_t>::max() / 4, std::numeric_limits<int64_t>::max() / 4};
 
-// YOnLine is a rounded straight line, so over an interval of x it stays between its values at
-// the interval's ends; a slanted edge measured from x0 to x1 therefore stays in this box.
+// YOnLine rounds a straight line, so over an interval of x it stays within half a unit of the
+// line's values at the interval's ends; a slanted edge measured from x0 to x1 stays in this box.
 Reach SlantReach(const TRect& line, int64_t x0, int64_t x1, int64_t margin) {
-  const int64_t y0 = YOnLine(Narrow(x0), line), y1 = YOnLine(Narrow(x1), line);
-  return Around(x0, y0, x1, y1, margin);
+  const double slope = (static_cast<double>(line.Bottom) - line.Top) / (static_cast<double>(line.Right) - line.Left);
+  const double y0 = line.Top + slope * static_cast<double>(x0 - line.Left);
+  const double y1 = line.Top + slope * static_cast<double>(x1 - line.Left);
+  return {std::min(x0, x1) - margin, static_cast<int64_t>(std::floor(std::min(y0, y1))) - margin - 1,
+          std::max(x0, x1) + margin, static_cast<int64_t>(std::ceil(std::max(y0, y1))) + margin + 1};
 }
 
 Reach ParallelogramReach(const TRect& r) {
@@ -531,18 +534,17 @@ Reach LinkReach(TPoint p1, TPoint p2) {
                                  static_cast<int64_t>(Max(p1.X, p2.X)) + 3, 4));
 }
 
-Reach LinkReachOver(TPoint p1, TPoint p2, int64_t x0, int64_t x1) {
-  const Reach whole = LinkReach(p1, p2);
+Reach LinkReachOver(TPoint p1, TPoint p2, const Reach& whole, int64_t x0, int64_t x1) {
   Reach r{std::max(x0, whole.Left), whole.Top, std::min(x1, whole.Right), whole.Bottom};
   if (r.Left > r.Right || p1.X == p2.X) return r;
   // Every point a test can find lies within 7 units up or down of the line at some x' no more
   // than 4 units beside it (XOnLine measures across, and rounds), with x' at most 6 beyond the
   // ends; the line is straight, so its extremes over an interval sit at the interval's ends.
-  const Real a = std::max<Real>(x0 - 4, std::min(p1.X, p2.X) - 6);
-  const Real b = std::min<Real>(x1 + 4, std::max(p1.X, p2.X) + 6);
+  const double a = static_cast<double>(std::max<int64_t>(x0 - 4, int64_t{Min(p1.X, p2.X)} - 6));
+  const double b = static_cast<double>(std::min<int64_t>(x1 + 4, int64_t{Max(p1.X, p2.X)} + 6));
   if (a > b) return {1, 0, 0, 0};
-  const Real slope = (static_cast<Real>(p2.Y) - p1.Y) / (static_cast<Real>(p2.X) - p1.X);
-  const Real ya = p1.Y + slope * (a - p1.X), yb = p1.Y + slope * (b - p1.X);
+  const double slope = (static_cast<double>(p2.Y) - p1.Y) / (static_cast<double>(p2.X) - p1.X);
+  const double ya = p1.Y + slope * (a - p1.X), yb = p1.Y + slope * (b - p1.X);
   r.Top = std::max(r.Top, static_cast<int64_t>(std::floor(std::min(ya, yb))) - 8);
   r.Bottom = std::min(r.Bottom, static_cast<int64_t>(std::ceil(std::max(ya, yb))) + 8);
   return r;

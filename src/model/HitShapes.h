@@ -39,6 +39,6 @@ struct Reach {
 // change); an outline with percent points beyond 0..255 reaches everywhere.
 Reach BlockReach(const Block& block, const TUserBlock* user);
 Reach LinkReach(TPoint p1, TPoint p2);
-// The part of LinkReach over the columns x0..x1: a long slanted link passes through far fewer
-// places than its bounding box holds. Left > Right when nothing there can be hit.
-Reach LinkReachOver(TPoint p1, TPoint p2, int64_t x0, int64_t x1);
+// The part of whole, the link's LinkReach, over the columns x0..x1: a long slanted link passes
+// through far fewer places than its bounding box holds. Left > Right when nothing there can be hit.
+Reach LinkReachOver(TPoint p1, TPoint p2, const Reach& whole, int64_t x0, int64_t x1);
