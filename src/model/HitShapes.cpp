@@ -280,6 +280,8 @@ const Reach kEverywhere{std::numeric_limits<int64_t>::min() / 4, std::numeric_li
 // YOnLine rounds a straight line, so over an interval of x it stays within half a unit of the
 // line's values at the interval's ends; a slanted edge measured from x0 to x1 stays in this box.
 Reach SlantReach(const TRect& line, int64_t x0, int64_t x1, int64_t margin) {
+  // A vertical edge is measured across, within its own ends.
+  if (line.Right == line.Left) return Around(x0, line.Top, x1, line.Bottom, margin);
   const double slope = (static_cast<double>(line.Bottom) - line.Top) / (static_cast<double>(line.Right) - line.Left);
   const double y0 = line.Top + slope * static_cast<double>(x0 - line.Left);
   const double y1 = line.Top + slope * static_cast<double>(x1 - line.Left);

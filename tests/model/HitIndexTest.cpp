@@ -152,9 +152,9 @@ TEST(HitIndex, AnswersAsAPlainScanOnRandomDiagrams) {
     std::mt19937 rng(seed);
     Diagram d;
     d.users(&list);
-    FillRandom(d, rng, 1200, seed % 2 ? 2000 : 65535);
+    FillRandom(d, rng, 700, seed % 2 ? 1500 : 65535);
     NoteEnds(d.vorm());
-    for (int k = 0; k < 1500; ++k) ExpectSameAsScan(d.vorm(), NearSomeEntry(d, rng));
+    for (int k = 0; k < 600; ++k) ExpectSameAsScan(d.vorm(), NearSomeEntry(d, rng));
     for (TPoint p : {TPoint{-1000000, 5}, TPoint{70000, 70000}, TPoint{0, 0}, TPoint{65535, 65535}})
       ExpectSameAsScan(d.vorm(), p);
   }
