@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include <dlfcn.h>
 
@@ -40,7 +41,11 @@ bool AskForUnit() {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  if (!LastUnitFile.empty()) dialog.selectFile(QFile::decodeName(LastUnitFile.c_str()));
+  if (!LastUnitFile.empty()) {
+    QFileInfo last(QFile::decodeName(LastUnitFile.c_str()));
+    dialog.setDirectory(last.absolutePath());
+    dialog.selectFile(last.fileName());
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   LastUnitFile = QFile::encodeName(dialog.selectedFiles().first()).toStdString();
   return true;
