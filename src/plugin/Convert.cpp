@@ -1,35 +1,13 @@
 #include "Convert.h"
 
-#include "PascalKeywords.h"
+#include "CodePage.h"
+#include "Entries.h"
 #include "Stream.h"
 
 #include <algorithm>
 #include <string_view>
 
 namespace {
-
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-std::string Trimmed(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && IsBlank(s[b])) ++b;
-  while (e > b && IsBlank(s[e - 1])) --e;
-  return std::string(s.substr(b, e - b));
-}
-
-std::string LowerAscii(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
-// Entries past the end read as empty, which is no keyword.
-const std::string& At(const StringList& list, size_t index) {
-  static const std::string empty;
-  return index < list.size() ? list[index] : empty;
-}
-
-int KeywordAt(const StringList& list, size_t index) { return KeywordNumber(At(list, index)); }
 
 // Copies a string literal starting at the quote text[i] onto out; a line end inside becomes a
 // blank. Leaves i after the closing quote, or at the end of the text.
@@ -133,7 +111,7 @@ void CopyBody(const StringList& s, size_t& position, StringList& body) {
 }
 
 std::string HeaderAt(const StringList& s, size_t position) {
-  return At(s, position) + " " + At(s, position + 1);
+  return EntryAt(s, position) + " " + EntryAt(s, position + 1);
 }
 
 }  // namespace
@@ -201,14 +179,14 @@ void SplitStatements(const std::string& text, StringList& statements) {
       if (!t.empty() && t.back() == ';') t.pop_back();
       if (KeywordNumber(t) != kwNone) {
         flush();
-        statements.push_back(LowerAscii(std::move(t)));
+        statements.push_back(AsciiLowerCase(t));
       } else {
         statements.push_back(Trimmed(p) + t);
         p.clear();
       }
     } else if (KeywordNumber(s) != kwNone) {
       flush();
-      statements.push_back(LowerAscii(s));
+      statements.push_back(AsciiLowerCase(s));
     } else {
       p += ' ';
       p += s;

@@ -2,7 +2,7 @@
 
 #include "Func.h"
 #include "Numeric.h"
-#include "PascalKeywords.h"
+#include "Entries.h"
 #include "VormForConverter.h"
 #include "Vorm.h"
 
@@ -23,20 +23,6 @@ constexpr TPoint RIGHT{65535, 32767};
 constexpr int MaxNesting = 200;
 
 const char* const TooLarge = "its diagram does not fit the plane";
-
-std::string Trimmed(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
-  return s.substr(b, e - b);
-}
-
-const std::string& At(const StringList& list, size_t index) {
-  static const std::string empty;
-  return index < list.size() ? list[index] : empty;
-}
-
-int KeywordAt(const StringList& list, size_t index) { return KeywordNumber(At(list, index)); }
 
 // Coordinates far outside the plane mean the diagram cannot fit; stopping early also keeps
 // every sum well inside 32 bits.
@@ -188,7 +174,7 @@ private:
 
   void If() {
     ++i;
-    TVormObj* d = Rhomb(y, At(L, i));
+    TVormObj* d = Rhomb(y, EntryAt(L, i));
     Connect(d);
     Prev = d;
     YesNo(d);
@@ -262,7 +248,7 @@ private:
   void While() {
     ++i;
     y += 10;
-    TVormObj* d = Rhomb(y, At(L, i));
+    TVormObj* d = Rhomb(y, EntryAt(L, i));
     Connect(d);
     Prev = d;
     YesNo(d);
@@ -276,14 +262,14 @@ private:
 
   void For() {
     ++i;
-    const std::string& s = At(L, i);
+    const std::string& s = EntryAt(L, i);
     size_t assign = s.find(":=");
     std::string v = Trimmed(s.substr(0, assign));
     std::string a = assign == std::string::npos ? std::string() : Trimmed(s.substr(assign + 2));
     ++i;
-    bool up = SameTextAscii(At(L, i), "to");
+    bool up = SameTextAscii(EntryAt(L, i), "to");
     ++i;
-    std::string limit = Trimmed(At(L, i));
+    std::string limit = Trimmed(EntryAt(L, i));
     ++i;
 
     TVormObj* start = Box(bkSquare, cx - 40, y, cx + 40, y + 20, v + ":=" + a);
@@ -321,7 +307,7 @@ private:
       }
     }
     ++i;
-    const std::string& condition = At(L, i);
+    const std::string& condition = EntryAt(L, i);
 
     SubFragment f = Convert(body);
     int64_t hw = f.W / 2;
@@ -353,7 +339,7 @@ private:
 
   void Case() {
     ++i;
-    TVormObj* d = Rhomb(y, Trimmed(At(L, i)));
+    TVormObj* d = Rhomb(y, Trimmed(EntryAt(L, i)));
     Connect(d);
     Prev = d;
     y += 30;
@@ -361,13 +347,13 @@ private:
 
     StringList labels;
     std::vector<StringList> branches;
-    std::string label = Trimmed(At(L, i));
+    std::string label = Trimmed(EntryAt(L, i));
     while (!label.empty() && label.back() == ':') {
       label.pop_back();
       labels.push_back(label);
       ++i;
       branches.push_back(CutBranch());
-      label = Trimmed(At(L, i));
+      label = Trimmed(EntryAt(L, i));
     }
     if (label == "else") {
       ++i;

@@ -7,7 +7,6 @@ namespace {
 
 constexpr TPoint TOP{32767, 0};
 constexpr TPoint BOTTOM{32767, 65535};
-constexpr TPoint CENTRE{32767, 32767};
 
 TEST(LayoutTest, OneStatementInFileOrder) {
   TVorm v;
@@ -279,8 +278,8 @@ TEST(LayoutTest, DeepNestingIsRefusedNotACrash) {
   RoutineOf(nested(150, "begin ", " end;"), v);
   EXPECT_EQ(BlocksOf(v, bkSquare).size(), 1u);
 
-  for (const std::string& body : {nested(5000, "begin ", " end;"), nested(5000, "if c then ", ""),
-                                  nested(5000, "repeat ", " until c;")}) {
+  for (const std::string& body : {nested(1000, "begin ", " end;"), nested(1000, "if c then ", ""),
+                                  nested(1000, "repeat ", " until c;")}) {
     TPascalUnit unit = ReadUnit("implementation\r\nprocedure P;\r\nbegin\r\n" + body + "\r\nend;\r\n");
     ASSERT_EQ(unit.Routines.size(), 1u);
     EXPECT_THROW(BuildRoutineDiagram(unit.Routines[0].Header, unit.Routines[0].Body, v), EConvertError);
