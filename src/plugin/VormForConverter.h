@@ -1,5 +1,8 @@
 // What the plug-in needs of the diagram model beyond the editor's: copying a fragment while
-// following two of its entries, and writing a diagram only when the file format can hold it.
+// following two of its entries, and knowing whether the file format can hold a diagram.
+// TVorm::SaveToStream then writes the plug-in's diagrams byte for byte as they must be: version
+// "2", no user-block section, and a flags byte equal to the kind (every block made here is
+// centred, solid and unfilled).
 #pragma once
 #include "Geometry.h"
 
@@ -16,6 +19,3 @@ void AddCopy(TVorm& target, const TVorm& source, TPoint offset, TVormObj*& refA,
 // Why the diagram cannot be written in the file format (a coordinate off the plane, a text too
 // long or holding a NUL, too many entries to number), or empty when it can.
 std::string FormatProblem(const TVorm& vorm);
-// TVorm::SaveToStream writes the plug-in's diagrams byte for byte as the plug-in must: version
-// "2", no user-block section, and a flags byte equal to the kind (every block made here is
-// centred, solid and unfilled).
