@@ -1,5 +1,6 @@
 #include "RoutineDiagram.h"
 
+#include "CodePage.h"
 #include "Numeric.h"
 #include "PascalKeywords.h"
 #include "RoutineLayout.h"
@@ -34,7 +35,8 @@ void AddArrow(TVorm& vorm, TVormObj* from, TVormObj* to) {
   vorm.Add(TVormItem::OfLink(data));
 }
 
-// The name part of the header, kept from leaving the folder or naming no file at all.
+// The name part of the header as a UTF-8 file name, kept from leaving the folder or naming no
+// file at all.
 std::string SafeBaseName(const std::string& header) {
   size_t blank = header.find(' ');
   std::string name = blank == std::string::npos ? std::string() : header.substr(blank + 1);
@@ -49,7 +51,13 @@ std::string SafeBaseName(const std::string& header) {
     bool dotRun = c == '.' && ((k + 1 < name.size() && name[k + 1] == '.') || (k > 0 && name[k - 1] == '.'));
     if (c == '/' || c == '\\' || c < 32 || dotRun) safe[k] = '_';
   }
-  if (safe.size() > MaxBaseName) safe.resize(MaxBaseName);
+  // Unit texts are code-page bytes; file names are UTF-8.
+  safe = Cp1251ToUtf8(safe);
+  if (safe.size() > MaxBaseName) {
+    size_t cut = MaxBaseName;
+    while (cut > 0 && (static_cast<unsigned char>(safe[cut]) & 0xC0) == 0x80) --cut;
+    safe.resize(cut);
+  }
   return safe.empty() ? "routine" : safe;
 }
 

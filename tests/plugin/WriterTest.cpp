@@ -131,6 +131,12 @@ TEST(WriterTest, FileNamesFromHeaders) {
   };
   for (const Case& c : cases) EXPECT_EQ(RoutineFileName(c.header, "/t/", {}), c.name) << c.header;
   EXPECT_EQ(RoutineFileName("procedure " + std::string(300, 'n'), "/t/", {}).size(), 3u + 200u + 4u);
+  // Code-page letters become UTF-8, and a long name is never cut inside a character.
+  EXPECT_EQ(RoutineFileName("procedure \xCF\xF0\xE8(x)", "/t/", {}), "/t/\xD0\x9F\xD1\x80\xD0\xB8.qvd");
+  std::string hundredA;  // "а" is two bytes in UTF-8, so 200 bytes hold 100 of them
+  for (int k = 0; k < 100; ++k) hundredA += "\xD0\xB0";
+  EXPECT_EQ(RoutineFileName("procedure " + std::string(150, '\xE0'), "/t/", {}), "/t/" + hundredA + ".qvd");
+  EXPECT_EQ(RoutineFileName("procedure x" + std::string(150, '\xE0'), "/t/", {}).size(), 3u + 199u + 4u);
 }
 
 TEST(WriterTest, FileNamesStayUnique) {
