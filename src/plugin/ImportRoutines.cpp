@@ -1,14 +1,16 @@
 #include "ImportRoutines.h"
 
+#include "CodePage.h"
 #include "RoutineDiagram.h"
 #include "RoutineLayout.h"
 
 namespace {
 
-// Headers can be as long as a whole parameter list; a message names only their start.
+// Headers can be as long as a whole parameter list; a message names only their start. Messages
+// are UTF-8, like the paths they also name.
 std::string ShortHeader(const std::string& header) {
   constexpr size_t shown = 80;
-  return header.size() <= shown ? header : header.substr(0, shown) + "...";
+  return Cp1251ToUtf8(header.size() <= shown ? header : header.substr(0, shown) + "...");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 struct TImportResult {
   StringList Files;   // full names of the files written, in the order of the routines
-  StringList Errors;  // one message per routine that could not be written
+  StringList Errors;  // one UTF-8 message per routine that could not be written
 };
 
 // Routines are taken by their index in routines, in the order given; targetFolder ends with "/".

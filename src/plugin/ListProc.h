@@ -11,6 +11,7 @@
 class ListProcView {
 public:
   virtual ~ListProcView() = default;
+  // Headers are code-page bytes, folders UTF-8 paths.
   virtual void SetItems(const StringList& headers) = 0;
   virtual void SetFolderText(const std::string& text) = 0;
   virtual std::string FolderText() const = 0;
@@ -18,7 +19,7 @@ public:
   virtual std::vector<size_t> SelectedRows() const = 0;
   // The folder chosen, or nothing when the browser was cancelled.
   virtual std::optional<std::string> SelectFolder(const std::string& title) = 0;
-  // A modal message captioned with the plug-in's name.
+  // A modal message captioned with the plug-in's name; the text is UTF-8.
   virtual void ShowMessage(const std::string& text, bool warning) = 0;
   virtual void EndDialog(int result) = 0;
 };

@@ -31,7 +31,7 @@ QString FromBytes(const std::string& text) { return QString::fromStdString(Cp125
 }  // namespace
 
 void ShowPluginMessage(QWidget* parent, const std::string& text, bool warning) {
-  QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Critical, "Corvenna", FromBytes(text),
+  QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Critical, "Corvenna", QString::fromStdString(text),
                   QMessageBox::Ok, parent);
   box.exec();
 }

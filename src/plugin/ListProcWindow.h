@@ -36,5 +36,5 @@ private:
   QLineEdit* FFolder;
 };
 
-// A message box captioned with the plug-in's name; texts are code-page bytes.
+// A message box captioned with the plug-in's name; the text is UTF-8.
 void ShowPluginMessage(QWidget* parent, const std::string& text, bool warning);

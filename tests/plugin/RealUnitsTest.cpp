@@ -83,13 +83,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RealUnitsTest, ImportReportsWhatItCannotWrite) {
   TPascalUnit unit = ReadUnit(
       "implementation\r\nprocedure Good;\r\nbegin x; end;\r\n"
-      "procedure Broken;\r\nbegin case k of end; end;\r\n");
-  ASSERT_EQ(unit.Routines.size(), 2u);
-  TImportResult result = ImportRoutines(unit.Routines, {0, 1}, "/nonexistent-folder/");
+      "procedure Broken;\r\nbegin case k of end; end;\r\n"
+      "procedure \xD1\xE1\xEE\xE9;\r\nbegin case k of end; end;\r\n");
+  ASSERT_EQ(unit.Routines.size(), 3u);
+  TImportResult result = ImportRoutines(unit.Routines, {0, 1, 2}, "/nonexistent-folder/");
   EXPECT_TRUE(result.Files.empty());
-  ASSERT_EQ(result.Errors.size(), 2u);
+  ASSERT_EQ(result.Errors.size(), 3u);
   EXPECT_EQ(result.Errors[0], "Cannot create file /nonexistent-folder/Good.qvd");
   EXPECT_EQ(result.Errors[1], "Cannot convert \"procedure Broken\": a case statement has no branches");
+  // Messages are UTF-8 whatever the unit's code page.
+  EXPECT_EQ(result.Errors[2], "Cannot convert \"procedure \xD0\xA1\xD0\xB1\xD0\xBE\xD0\xB9\": a case statement has no branches");
 }
 
 }  // namespace
