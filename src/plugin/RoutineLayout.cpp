@@ -1,8 +1,8 @@
 #include "RoutineLayout.h"
 
+#include "Entries.h"
 #include "Func.h"
 #include "Numeric.h"
-#include "Entries.h"
 #include "VormForConverter.h"
 #include "Vorm.h"
 
@@ -65,6 +65,8 @@ public:
         case kwCase: Case(); break;
         default: break;
       }
+      // Every construct reaches down to within 20 of the next y, so the fragment is taller than
+      // the plane already; stopping here keeps huge routines cheap.
       if (y > MaxCoord + 20) throw EConvertError(TooLarge);
     }
     if (!First) Statement("");
