@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,13 +19,23 @@
 
 namespace {
 
-// Dialog units of an 8-point "MS Sans Serif" dialog: a quarter of the average character width
-// across, an eighth of the character height down.
-QRect Dlu(int x, int y, int w, int h) {
-  auto px = [](int v) { return v * 6 / 4; };
-  auto py = [](int v) { return v * 13 / 8; };
-  return QRect(px(x), py(y), px(w), py(h));
-}
+// Dialog units follow the dialog's font: a quarter of its average character width across, an
+// eighth of its height down.
+class DialogUnits {
+public:
+  explicit DialogUnits(const QFont& font) {
+    QFontMetrics metrics(font);
+    FBaseX = (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
+    FBaseY = metrics.height();
+  }
+  QRect operator()(int x, int y, int w, int h) const {
+    return QRect(x * FBaseX / 4, y * FBaseY / 8, w * FBaseX / 4, h * FBaseY / 8);
+  }
+
+private:
+  int FBaseX;
+  int FBaseY;
+};
 
 QString FromBytes(const std::string& text) { return QString::fromStdString(Cp1251ToUtf8(text)); }
 
@@ -39,6 +50,7 @@ void ShowPluginMessage(QWidget* parent, const std::string& text, bool warning) {
 ListProcWindow::ListProcWindow() {
   setWindowTitle("Please, select procedure and function which you want convert");
   setFont(QFont("MS Sans Serif", 8));
+  const DialogUnits Dlu(font());
   QRect frame = Dlu(50, 50, 317, 240);
   setFixedSize(frame.size());
   move(frame.topLeft());
