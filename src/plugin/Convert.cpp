@@ -9,6 +9,10 @@
 
 namespace {
 
+using pascal_entries::EntryAt;
+using pascal_entries::KeywordAt;
+using pascal_entries::Trimmed;
+
 // Copies a string literal starting at the quote text[i] onto out; a line end inside becomes a
 // blank. Leaves i after the closing quote, or at the end of the text.
 void CopyQuoted(const std::string& text, size_t& i, std::string& out) {

@@ -5,6 +5,9 @@
 
 #include <string_view>
 
+// Named apart from the other layers' helpers, which share the test programs.
+namespace pascal_entries {
+
 // Without the leading and trailing characters of code 0 to 32.
 inline std::string Trimmed(std::string_view s) {
   size_t b = 0, e = s.size();
@@ -20,3 +23,5 @@ inline const std::string& EntryAt(const StringList& list, size_t index) {
 }
 
 inline int KeywordAt(const StringList& list, size_t index) { return KeywordNumber(EntryAt(list, index)); }
+
+}  // namespace pascal_entries

@@ -1,9 +1,9 @@
 // Folder routines of the plug-in's dialog.
 #pragma once
+#include "Paths.h"
+
 #include <string>
 
-// path with a final "/"; the empty path gives "/".
-std::string AddBackslash(const std::string& path);
 // The folder of a file path: everything up to and including its last "/", or empty.
 std::string FolderOf(const std::string& path);
 bool FolderExists(const std::string& path);

@@ -10,6 +10,10 @@
 
 namespace {
 
+using pascal_entries::EntryAt;
+using pascal_entries::KeywordAt;
+using pascal_entries::Trimmed;
+
 // The centre column of every fragment.
 constexpr int64_t cx = 32767;
 
