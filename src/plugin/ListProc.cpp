@@ -61,8 +61,11 @@ void TListProcDialog::WriteAndOpen() {
   TImportResult result = ImportRoutines(FUnit.Routines, chosen, targetFolder);
   FFileList = result.Files;
   if (!result.Errors.empty()) {
+    // One box for all of them; a folder that cannot be written fails every routine alike.
+    constexpr size_t shown = 10;
     std::string text;
-    for (const std::string& error : result.Errors) text += (text.empty() ? "" : "\n") + error;
+    for (size_t k = 0; k < result.Errors.size() && k < shown; ++k) text += (k ? "\n" : "") + result.Errors[k];
+    if (result.Errors.size() > shown) text += "\n(and " + std::to_string(result.Errors.size() - shown) + " more)";
     FView.ShowMessage(text, false);
   }
 

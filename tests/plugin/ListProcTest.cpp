@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -153,6 +155,25 @@ TEST_F(ListProcTest, UnbalancedRoutinesAreSkippedAndErrorsShown) {
   ASSERT_EQ(view.Messages.size(), 1u);
   EXPECT_EQ(view.Messages[0].first, "Cannot convert \"procedure NoBranches\": a case statement has no branches");
   EXPECT_EQ(view.Result, 0);
+}
+
+TEST_F(ListProcTest, ManyErrorsShareOneShortMessage) {
+  std::string routines;
+  for (int k = 0; k < 12; ++k) routines += "procedure P" + std::to_string(k) + "; begin x; end;\r\n";
+  std::string unit = WriteUnit(routines);
+  TListProcDialog dialog(view, host);
+  ASSERT_TRUE(dialog.Init(unit));
+  // A file where the folder should be: no routine can be written.
+  std::fclose(std::fopen((root / "taken").c_str(), "w"));
+  view.Folder = (root / "taken").string();
+  for (size_t k = 0; k < 12; ++k) view.Selected.push_back(k);
+  dialog.OkClick();
+  EXPECT_TRUE(host.Loaded.empty());
+  ASSERT_EQ(view.Messages.size(), 1u);
+  const std::string& text = view.Messages[0].first;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10);
+  EXPECT_EQ(text.substr(0, text.find('\n')), "Cannot create file " + (root / "taken").string() + "/P0.qvd");
+  EXPECT_EQ(text.substr(text.rfind('\n') + 1), "(and 2 more)");
 }
 
 TEST_F(ListProcTest, BrowseKeepsTheTypedFolderWhenCancelled) {
