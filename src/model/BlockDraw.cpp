@@ -207,6 +207,7 @@ void DrawBlock(TCanvas& canvas, const TVorm& vorm, const Block& block, const TDr
   b.cy = (static_cast<long double>(b.T) + b.B) / 2;
 
   canvas.PenStyle = block.Dotted ? psDot : psSolid;
+  canvas.BrushStyle = bsClear;
   if (screen) canvas.PenMode = pmBlack;
   Outline(canvas, vorm, block, b, screen, selected);
   if (screen && selected && block.Kind != bkComment) {
