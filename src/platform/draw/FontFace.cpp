@@ -22,8 +22,7 @@ void EnsureGuiApplication() {
   static int argc = 1;
   static char name[] = "florivant";
   static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = new QGuiApplication(argc, argv);
-  (void)app;
+  static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(argc, argv);
 }
 
 QFont MakeQFont(const TFont& font, int pixelSize) {
