@@ -147,6 +147,8 @@ public:
   // anything is written and raise EPlatformError with the reason when there is none to make
   // (no blocks, too large, a name not ending in .bmp or .emf); the file is then left alone.
   void Draw(int scale, const TFont& font, TCanvas& canvas) const;
+  // The width and height in pixels of what Draw paints; not positive without blocks.
+  TPoint PictureSize(int scale) const;
   void ExportPicture(const std::string& fileName, int scale, const TFont& font) const;
   void SaveBitmap(TStream& stream, int scale, const TFont& font) const;
   void SaveMetafile(TStream& stream, int scale, const TFont& font) const;

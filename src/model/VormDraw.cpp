@@ -63,6 +63,12 @@ void TVorm::Draw(int scale, const TFont& font, TCanvas& canvas) const {
   }
 }
 
+TPoint TVorm::PictureSize(int scale) const {
+  const PictureFrame frame = FrameOf(*this, scale);
+  return {static_cast<int32_t>(std::clamp<int64_t>(frame.Width, INT32_MIN, INT32_MAX)),
+          static_cast<int32_t>(std::clamp<int64_t>(frame.Height, INT32_MIN, INT32_MAX))};
+}
+
 void TVorm::SaveBitmap(TStream& stream, int scale, const TFont& font) const {
   const PictureFrame frame = CheckedFrame(*this, scale);
   TRasterCanvas canvas(static_cast<int>(frame.Width), static_cast<int>(frame.Height));

@@ -107,6 +107,7 @@ TEST(PictureFrame, MarginOfTwoUnitsLeftAndTopOnly) {
   TVorm v;
   AddBlock(v, bkSquare, {10, 20, 110, 70});
   const Bmp bmp = Picture(v, 2);
+  EXPECT_EQ(v.PictureSize(2), (TPoint{204, 104}));
   EXPECT_EQ(bmp.Width, 204);
   EXPECT_EQ(bmp.Height, 104);
   // The square runs from (4, 4) to (204, 104): its last column 203, last row 103.
@@ -448,6 +449,8 @@ TEST(PictureExport, ChoosesTheFormatByExtensionInAnyCase) {
     EXPECT_EQ(ReadBmp(bytes).Width, 52);
     std::filesystem::remove(path);
   }
+  // A filled square: the EMF says black for its brush too, for readers that ignore the black mix.
+  v.GetItem(0)->AsBlock()->Data.Filled = true;
   const std::string emf = TempPath("-picture.EMF");
   v.ExportPicture(emf, 2, PictureFont());
   std::ifstream in(emf, std::ios::binary);
@@ -456,6 +459,12 @@ TEST(PictureExport, ChoosesTheFormatByExtensionInAnyCase) {
   EXPECT_EQ(std::string(head.begin() + 40, head.end()), " EMF");
   const std::string svg = TempPath("-picture.svg");
   EXPECT_EQ(std::system(("emf2svg-conv -i " + emf + " -o " + svg + " > /dev/null 2>&1").c_str()), 0);
+  std::ifstream svgIn(svg);
+  const std::string text((std::istreambuf_iterator<char>(svgIn)), std::istreambuf_iterator<char>());
+  const size_t rect = text.find("<rect");
+  ASSERT_NE(rect, std::string::npos);
+  EXPECT_NE(text.substr(rect, text.find('>', rect) - rect).find("fill=\"#000000\""), std::string::npos);
+  EXPECT_NE(text.find("Text"), std::string::npos);
   std::filesystem::remove(emf);
   std::filesystem::remove(svg);
 }
@@ -513,8 +522,8 @@ TEST(PictureExport, MetafilePlaybackMatchesTheBitmap) {
     prev = b;
   }
   for (const int scale : {1, 2}) {
-    const TRect bounds = v.GetBounds();
-    TRasterCanvas direct((bounds.Right - 8) * scale, (bounds.Bottom - 8) * scale);
+    const TPoint size = v.PictureSize(scale);
+    TRasterCanvas direct(size.X, size.Y);
     v.Draw(scale, PictureFont(), direct);
     TMetafile m(direct.Width(), direct.Height());
     {

@@ -92,26 +92,31 @@ private:
       Mode = s.PenMode;
       Append(U_EMRSETROP2_set(s.PenMode == pmBlack ? U_R2_BLACK : s.PenMode == pmNotXor ? U_R2_NOTXORPEN : U_R2_COPYPEN));
     }
-    if (Pen && PenStyle == s.PenStyle && PenColor == s.PenColor) return;
+    // Under the black mix every pen and brush paints black; saying so in the colours as well
+    // keeps the picture right in readers that ignore the mix.
+    const uint32_t color = s.PenMode == pmBlack ? clBlack : s.PenColor;
+    if (Pen && PenStyle == s.PenStyle && PenColor == color) return;
     PenStyle = s.PenStyle;
-    PenColor = s.PenColor;
-    const U_LOGPEN pen = logpen_set(s.PenStyle == psDot ? U_PS_DOT : U_PS_SOLID, U_POINT{1, 1}, ColorRef(s.PenColor));
+    PenColor = color;
+    const U_LOGPEN pen = logpen_set(s.PenStyle == psDot ? U_PS_DOT : U_PS_SOLID, U_POINT{1, 1}, ColorRef(color));
     Select(Pen, PenSlot, [](uint32_t i, const void* p) { return U_EMRCREATEPEN_set(i, *static_cast<const U_LOGPEN*>(p)); },
            &pen);
   }
 
-  void SyncBrush(const TMetafile::State& s) {
-    if (BrushSet && BrushStyle == s.BrushStyle && (s.BrushStyle == bsClear || BrushColor == s.BrushColor)) return;
+  // mixed: the brush paints through the mix (shapes and fills, not FillRect).
+  void SyncBrush(const TMetafile::State& s, bool mixed = true) {
+    const uint32_t color = mixed && s.PenMode == pmBlack ? clBlack : s.BrushColor;
+    if (BrushSet && BrushStyle == s.BrushStyle && (s.BrushStyle == bsClear || BrushColor == color)) return;
     BrushSet = true;
     BrushStyle = s.BrushStyle;
-    BrushColor = s.BrushColor;
+    BrushColor = color;
     if (s.BrushStyle == bsClear) {
       Append(U_EMRSELECTOBJECT_set(U_NULL_BRUSH));
       if (Brush) Append(U_EMRDELETEOBJECT_set(Brush));
       Brush = 0;
       return;
     }
-    const U_LOGBRUSH brush = logbrush_set(U_BS_SOLID, ColorRef(s.BrushColor), 0);
+    const U_LOGBRUSH brush = logbrush_set(U_BS_SOLID, ColorRef(color), 0);
     Select(Brush, BrushSlot,
            [](uint32_t i, const void* b) { return U_EMRCREATEBRUSHINDIRECT_set(i, *static_cast<const U_LOGBRUSH*>(b)); },
            &brush);
@@ -202,7 +207,7 @@ private:
       }
       case TMetafile::Op::FillRect: {
         if (s.BrushStyle == bsClear || r.C <= r.A || r.D <= r.B) break;
-        SyncBrush(s);
+        SyncBrush(s, false);
         const U_XFORM identity{1, 0, 0, 1, 0, 0};
         Append(U_EMRBITBLT_set(RectL(r.A, r.B, r.C - 1, r.D - 1), PointL(r.A, r.B), PointL(r.C - r.A, r.D - r.B),
                                PointL(0, 0), identity, ColorRef(clWhite), U_DIB_RGB_COLORS, U_PATCOPY, nullptr, 0, nullptr));

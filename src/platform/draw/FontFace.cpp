@@ -96,13 +96,15 @@ std::unique_ptr<TFontFace> RenderFace(const TFont& font) {
 const TFontFace& FontFaceOf(const TFont& font) {
   using Key = std::tuple<std::string, int, bool, bool>;
   static std::map<Key, std::unique_ptr<TFontFace>> faces;
+  // Drawing asks for the same font call after call: answer that without building a key.
   static const TFontFace* last = nullptr;
-  static Key lastKey;
-  Key key{font.Name, font.Height, font.Bold, font.Italic};
-  if (last && key == lastKey) return *last;
-  auto& slot = faces[key];
+  static TFont lastFont;
+  if (last && font.Height == lastFont.Height && font.Bold == lastFont.Bold && font.Italic == lastFont.Italic &&
+      font.Name == lastFont.Name)
+    return *last;
+  auto& slot = faces[Key{font.Name, font.Height, font.Bold, font.Italic}];
   if (!slot) slot = RenderFace(font);
   last = slot.get();
-  lastKey = std::move(key);
+  lastFont = font;
   return *last;
 }
