@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "RasterCanvas.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 
@@ -30,13 +31,21 @@ TMonoBitmap::TMonoBitmap(int width, int height)
 
 TMonoBitmap TMonoBitmap::FromCanvas(const TRasterCanvas& canvas) {
   TMonoBitmap bitmap(canvas.Width(), canvas.Height());
+  auto white = [](uint32_t c) {
+    c &= 0xFFFFFF;
+    if (c == 0xFFFFFF) return true;
+    if (c == 0) return false;
+    return (((c >> 16) & 0xFF) * 30 + ((c >> 8) & 0xFF) * 59 + (c & 0xFF) * 11) / 100 >= 128;
+  };
   for (int y = 0; y < canvas.Height(); ++y) {
     const uint32_t* row = canvas.ScanLine(y);
     uint8_t* bits = bitmap.FBits.data() + bitmap.Index(y);
-    for (int x = 0; x < canvas.Width(); ++x) {
-      const uint32_t c = row[x];
-      const uint32_t luminance = (((c >> 16) & 0xFF) * 30 + ((c >> 8) & 0xFF) * 59 + (c & 0xFF) * 11) / 100;
-      if (luminance < 128) bits[x / 8] &= static_cast<uint8_t>(~(0x80 >> (x % 8)));
+    for (int x = 0; x < canvas.Width(); x += 8) {
+      uint8_t byte = 0;
+      const int n = std::min(8, canvas.Width() - x);
+      for (int k = 0; k < n; ++k)
+        if (white(row[x + k])) byte |= static_cast<uint8_t>(0x80 >> k);
+      bits[x / 8] = static_cast<uint8_t>(byte | (0xFF >> n));  // padding bits stay white
     }
   }
   return bitmap;
