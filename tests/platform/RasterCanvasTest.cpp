@@ -306,3 +306,33 @@ TEST(RasterCanvas, RefusesPicturesTooLargeToAllocate) {
   EXPECT_THROW(c.Resize(-1, 4), EPlatformError);
   EXPECT_EQ(c.Width(), 4);
 }
+
+TEST(RasterCanvas, ExtremeCoordinatesAndOriginsStayExact) {
+  // The far ends of the int range, pushed further by the origin, must neither wrap around nor
+  // bend what shows.
+  TRasterCanvas c(20, 20);
+  c.SetOrigin({10, 10});
+  c.MoveTo(INT32_MIN, 0);
+  c.LineTo(INT32_MAX, 0);
+  c.MoveTo(INT32_MIN, INT32_MIN);
+  c.LineTo(INT32_MAX, INT32_MAX);
+  EXPECT_EQ(c.Pixel(0, 10), 0u);
+  EXPECT_EQ(c.Pixel(19, 10), 0u);
+  EXPECT_EQ(c.Pixel(5, 5), 0u);  // the diagonal through the origin
+  EXPECT_EQ(c.Pixel(12, 12), 0u);
+  EXPECT_EQ(c.Pixel(12, 11), White);
+
+  TRasterCanvas d(20, 20);
+  d.SetOrigin({INT32_MAX, INT32_MAX});
+  d.PenStyle = psDot;
+  d.BrushStyle = bsSolid;
+  d.Rectangle(INT32_MIN, INT32_MIN, 0, 0);
+  d.Ellipse(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+  d.Polygon({{INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MIN}, {INT32_MIN, INT32_MAX}});
+  d.FillRect({INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX});
+  d.SetPixel(INT32_MAX, INT32_MAX, 0);
+  d.TextOut(INT32_MAX, INT32_MAX, "x");
+  d.DrawText("far away", {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+  d.FloodFill(INT32_MAX, INT32_MAX, 0, fsBorder);
+  EXPECT_EQ(d.Width(), 20);
+}

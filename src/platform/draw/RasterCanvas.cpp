@@ -62,7 +62,7 @@ uint32_t TRasterCanvas::Mix(uint32_t color, uint32_t dest) const {
   return (color & 0xFFFFFF) | Opaque;
 }
 
-void TRasterCanvas::PenPixel(int x, int y, int64_t step) {
+void TRasterCanvas::PenPixel(Coord x, Coord y, int64_t step) {
   if (x < FClip.Left || x >= FClip.Right || y < FClip.Top || y >= FClip.Bottom) return;
   if (PenStyle == psDot && !DotOn(step)) return;
   uint32_t& p = Row(y)[x];
@@ -70,27 +70,27 @@ void TRasterCanvas::PenPixel(int x, int y, int64_t step) {
 }
 
 // Pixels x1..x2 of row y; step counts from x1 (dotted pens).
-void TRasterCanvas::PenRun(int y, int x1, int x2, int64_t step) {
+void TRasterCanvas::PenRun(Coord y, Coord x1, Coord x2, int64_t step) {
   if (y < FClip.Top || y >= FClip.Bottom) return;
-  const int from = std::max(x1, FClip.Left);
-  const int to = std::min(x2, FClip.Right - 1);
+  const Coord from = std::max<Coord>(x1, FClip.Left);
+  const Coord to = std::min<Coord>(x2, FClip.Right - 1);
   uint32_t* row = Row(y);
-  for (int x = from; x <= to; ++x)
+  for (Coord x = from; x <= to; ++x)
     if (PenStyle != psDot || DotOn(step + (x - x1))) row[x] = Mix(PenColor, row[x]);
 }
 
-void TRasterCanvas::BrushRun(int y, int x1, int x2) {
+void TRasterCanvas::BrushRun(Coord y, Coord x1, Coord x2) {
   if (y < FClip.Top || y >= FClip.Bottom) return;
-  const int from = std::max(x1, FClip.Left);
-  const int to = std::min(x2, FClip.Right - 1);
+  const Coord from = std::max<Coord>(x1, FClip.Left);
+  const Coord to = std::min<Coord>(x2, FClip.Right - 1);
   uint32_t* row = Row(y);
-  for (int x = from; x <= to; ++x) row[x] = Mix(BrushColor, row[x]);
+  for (Coord x = from; x <= to; ++x) row[x] = Mix(BrushColor, row[x]);
 }
 
-void TRasterCanvas::CopyRun(int y, int x1, int x2, uint32_t color) {
+void TRasterCanvas::CopyRun(Coord y, Coord x1, Coord x2, uint32_t color) {
   if (y < FClip.Top || y >= FClip.Bottom) return;
-  const int from = std::max(x1, FClip.Left);
-  const int to = std::min(x2, FClip.Right - 1);
+  const Coord from = std::max<Coord>(x1, FClip.Left);
+  const Coord to = std::min<Coord>(x2, FClip.Right - 1);
   if (from > to) return;
   std::fill(Row(y) + from, Row(y) + to + 1, (color & 0xFFFFFF) | Opaque);
 }
@@ -101,98 +101,94 @@ void TRasterCanvas::MoveTo(int x, int y) {
 }
 
 void TRasterCanvas::LineTo(int x, int y) {
-  Line(FPos.X + FOrigin.X, FPos.Y + FOrigin.Y, x + FOrigin.X, y + FOrigin.Y, FDotPhase);
-  FDotPhase += std::max(std::abs(int64_t{x} - FPos.X), std::abs(int64_t{y} - FPos.Y));
+  const DevicePoint from = Device(FPos.X, FPos.Y), to = Device(x, y);
+  Line(from, to, FDotPhase);
+  FDotPhase += std::max(std::abs(to.X - from.X), std::abs(to.Y - from.Y));
   FPos = {x, y};
 }
 
 // One pixel per step along the major axis, the end point left out. The minor coordinate of step
 // i is the ideal one rounded, halves away from the start. Only the steps inside the clip
 // rectangle are visited.
-void TRasterCanvas::Line(int x0, int y0, int x1, int y1, int64_t phase) {
-  const int64_t dx = int64_t{x1} - x0, dy = int64_t{y1} - y0;
-  const int64_t adx = std::abs(dx), ady = std::abs(dy);
-  const int64_t n = std::max(adx, ady);
+void TRasterCanvas::Line(DevicePoint p0, DevicePoint p1, int64_t phase) {
+  const Coord dx = p1.X - p0.X, dy = p1.Y - p0.Y;
+  const Coord adx = std::abs(dx), ady = std::abs(dy);
+  const Coord n = std::max(adx, ady);
   if (n == 0) return;
   const bool xMajor = adx >= ady;
-  const int64_t major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
-  const int64_t majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
-  const int64_t minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
-  const int64_t minorDelta = xMajor ? ady : adx;
-  const int64_t lo = xMajor ? FClip.Left : FClip.Top, hi = xMajor ? FClip.Right : FClip.Bottom;
-  int64_t first, last;  // steps [first, last)
+  const Coord major0 = xMajor ? p0.X : p0.Y, minor0 = xMajor ? p0.Y : p0.X;
+  const Coord majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const Coord minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  const Coord minorDelta = xMajor ? ady : adx;
+  const Coord lo = xMajor ? FClip.Left : FClip.Top, hi = xMajor ? FClip.Right : FClip.Bottom;
+  Coord first, last;  // steps [first, last)
   if (majorSign > 0) {
-    first = std::max<int64_t>(0, lo - major0);
-    last = std::min<int64_t>(n, hi - major0);
+    first = std::max<Coord>(0, lo - major0);
+    last = std::min<Coord>(n, hi - major0);
   } else {
-    first = std::max<int64_t>(0, major0 - hi + 1);
-    last = std::min<int64_t>(n, major0 - lo + 1);
+    first = std::max<Coord>(0, major0 - hi + 1);
+    last = std::min<Coord>(n, major0 - lo + 1);
   }
-  for (int64_t i = first; i < last; ++i) {
-    const int64_t major = major0 + majorSign * i;
-    const int64_t minor = minor0 + minorSign * ((2 * i * minorDelta + n) / (2 * n));
+  for (Coord i = first; i < last; ++i) {
+    const Coord major = major0 + majorSign * i;
+    const Coord minor =
+        minor0 + minorSign * static_cast<Coord>((static_cast<__int128>(2) * i * minorDelta + n) / (2 * static_cast<__int128>(n)));
     if (xMajor)
-      PenPixel(static_cast<int>(major), static_cast<int>(std::clamp<int64_t>(minor, INT32_MIN, INT32_MAX)), phase + i);
+      PenPixel(major, minor, phase + i);
     else
-      PenPixel(static_cast<int>(std::clamp<int64_t>(minor, INT32_MIN, INT32_MAX)), static_cast<int>(major), phase + i);
+      PenPixel(minor, major, phase + i);
   }
 }
 
-void TRasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  x1 += FOrigin.X, x2 += FOrigin.X - 1;
-  y1 += FOrigin.Y, y2 += FOrigin.Y - 1;
+void TRasterCanvas::Rectangle(int left, int top, int right, int bottom) {
+  DevicePoint a = Device(std::min(left, right), std::min(top, bottom));
+  DevicePoint b = Device(std::max(left, right), std::max(top, bottom));
+  const Coord x1 = a.X, y1 = a.Y, x2 = b.X - 1, y2 = b.Y - 1;  // the last column and row
   if (x2 < x1 || y2 < y1) return;
   if (BrushStyle == bsSolid)
-    for (int y = std::max(y1 + 1, FClip.Top); y < y2 && y < FClip.Bottom; ++y) BrushRun(y, x1 + 1, x2 - 1);
+    for (Coord y = std::max<Coord>(y1 + 1, FClip.Top); y < y2 && y < FClip.Bottom; ++y) BrushRun(y, x1 + 1, x2 - 1);
   // Traced clockwise from the top-left corner, each pixel once.
-  const int64_t w = x2 - x1, h = y2 - y1;
+  const Coord w = x2 - x1, h = y2 - y1;
   PenRun(y1, x1, x2, 0);
   if (h == 0) return;
-  const int yFrom = std::max(y1 + 1, FClip.Top), yTo = std::min(y2 - 1, FClip.Bottom - 1);
-  for (int y = yFrom; y <= yTo; ++y) PenPixel(x2, y, w + (y - y1));
+  const Coord yFrom = std::max<Coord>(y1 + 1, FClip.Top), yTo = std::min<Coord>(y2 - 1, FClip.Bottom - 1);
+  for (Coord y = yFrom; y <= yTo; ++y) PenPixel(x2, y, w + (y - y1));
   if (PenStyle == psDot) {
-    const int from = std::max(x1, FClip.Left), to = std::min(x2, FClip.Right - 1);
-    for (int x = from; x <= to; ++x) PenPixel(x, y2, w + h + (x2 - x));
+    const Coord from = std::max<Coord>(x1, FClip.Left), to = std::min<Coord>(x2, FClip.Right - 1);
+    for (Coord x = from; x <= to; ++x) PenPixel(x, y2, w + h + (x2 - x));
   } else {
     PenRun(y2, x1, x2, 0);
   }
   if (w == 0) return;
-  for (int y = yFrom; y <= yTo; ++y) PenPixel(x1, y, 2 * w + h + (y2 - y));
+  for (Coord y = yFrom; y <= yTo; ++y) PenPixel(x1, y, 2 * w + h + (y2 - y));
 }
 
 // The pixels of row y inside the ellipse set up by Ellipse: centres within the ellipse whose
 // radii reach half a pixel beyond the outermost centres.
-bool TRasterCanvas::EllipseSpan(int y, int& l, int& r) const {
+bool TRasterCanvas::EllipseSpan(Coord y, Coord& l, Coord& r) const {
   if (y < FEllTop || y > FEllBottom) return false;
-  const double dy = (y - FEllCY) / (FEllB + 0.5);
+  const double dy = (static_cast<double>(y) - FEllCY) / (FEllB + 0.5);
   const double t = 1.0 - dy * dy;
   if (t < 0) return false;
   const double half = (FEllA + 0.5) * std::sqrt(t);
-  l = static_cast<int>(std::ceil(FEllCX - half - 1e-9));
-  r = static_cast<int>(std::floor(FEllCX + half + 1e-9));
-  const int left = static_cast<int>(std::lround(FEllCX - FEllA));
-  const int right = static_cast<int>(std::lround(FEllCX + FEllA));
-  l = std::max(l, left);
-  r = std::min(r, right);
+  l = std::max(FEllLeft, static_cast<Coord>(std::ceil(FEllCX - half - 1e-9)));
+  r = std::min(FEllRight, static_cast<Coord>(std::floor(FEllCX + half + 1e-9)));
   return l <= r;
 }
 
-void TRasterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  x1 += FOrigin.X, x2 += FOrigin.X - 1;
-  y1 += FOrigin.Y, y2 += FOrigin.Y - 1;
+void TRasterCanvas::Ellipse(int left, int top, int right, int bottom) {
+  DevicePoint a = Device(std::min(left, right), std::min(top, bottom));
+  DevicePoint b = Device(std::max(left, right), std::max(top, bottom));
+  const Coord x1 = a.X, y1 = a.Y, x2 = b.X - 1, y2 = b.Y - 1;
   if (x2 < x1 || y2 < y1) return;
-  FEllCX = (double(x1) + x2) / 2, FEllCY = (double(y1) + y2) / 2;
-  FEllA = (double(x2) - x1) / 2, FEllB = (double(y2) - y1) / 2;
-  FEllTop = y1, FEllBottom = y2;
+  FEllCX = (double(x1) + double(x2)) / 2, FEllCY = (double(y1) + double(y2)) / 2;
+  FEllA = (double(x2) - double(x1)) / 2, FEllB = (double(y2) - double(y1)) / 2;
+  FEllLeft = x1, FEllRight = x2, FEllTop = y1, FEllBottom = y2;
 
   // A pixel of a row belongs to the outline unless its four neighbours are all inside.
-  auto rowParts = [&](int y, int& l, int& r, int& il, int& ir) {
+  auto rowParts = [&](Coord y, Coord& l, Coord& r, Coord& il, Coord& ir) {
     if (!EllipseSpan(y, l, r)) return false;
-    int ul, ur, dl, dr;
+    Coord ul, ur, dl, dr;
     il = l + 1, ir = r - 1;
     if (EllipseSpan(y - 1, ul, ur) && EllipseSpan(y + 1, dl, dr)) {
       il = std::max({il, ul, dl});
@@ -203,9 +199,14 @@ void TRasterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     return true;
   };
 
-  if (PenStyle != psDot) {
-    for (int y = std::max(y1, FClip.Top); y <= y2 && y < FClip.Bottom; ++y) {
-      int l, r, il, ir;
+  // Dotted outlines need every outline pixel in order; beyond any diagram's size (a few million
+  // pixels tall) only the visible rows are visited and the outline is drawn solid.
+  constexpr Coord MaxDottedExtent = Coord{1} << 22;
+  if (PenStyle != psDot || y2 - y1 > MaxDottedExtent || x2 - x1 > MaxDottedExtent) {
+    const TPenStyle style = PenStyle;
+    PenStyle = psSolid;
+    for (Coord y = std::max<Coord>(y1, FClip.Top); y <= y2 && y < FClip.Bottom; ++y) {
+      Coord l, r, il, ir;
       if (!rowParts(y, l, r, il, ir)) continue;
       if (il > ir) {
         PenRun(y, l, r, 0);
@@ -215,16 +216,18 @@ void TRasterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
       PenRun(y, ir + 1, r, 0);
       if (BrushStyle == bsSolid) BrushRun(y, il, ir);
     }
+    PenStyle = style;
     return;
   }
   // Dotted: the outline's pixels in order of their angle around the centre, so the dots run
   // along it.
   FOutline.clear();
-  for (int y = y1; y <= y2; ++y) {
-    int l, r, il, ir;
+  for (Coord y = y1; y <= y2; ++y) {
+    Coord l, r, il, ir;
     if (!rowParts(y, l, r, il, ir)) continue;
-    auto add = [&](int from, int to) {
-      for (int x = from; x <= to; ++x) FOutline.push_back({std::atan2(FEllCY - y, x - FEllCX), {x, y}});
+    auto add = [&](Coord from, Coord to) {
+      for (Coord x = from; x <= to; ++x)
+        FOutline.push_back({std::atan2(FEllCY - double(y), double(x) - FEllCX), {x, y}});
     };
     if (il > ir) {
       add(l, r);
@@ -241,44 +244,46 @@ void TRasterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 void TRasterCanvas::Polygon(const TPoint* points, int count) {
   if (count < 2) return;
   FPoints.resize(count);
-  for (int i = 0; i < count; ++i) FPoints[i] = {points[i].X + FOrigin.X, points[i].Y + FOrigin.Y};
+  for (int i = 0; i < count; ++i) FPoints[i] = Device(points[i].X, points[i].Y);
   if (BrushStyle == bsSolid) {
-    int top = FPoints[0].Y, bottom = FPoints[0].Y;
-    for (const TPoint& p : FPoints) top = std::min(top, p.Y), bottom = std::max(bottom, p.Y);
-    for (int y = std::max(top, FClip.Top); y < bottom && y < FClip.Bottom; ++y) {
+    Coord top = FPoints[0].Y, bottom = FPoints[0].Y;
+    for (const DevicePoint& p : FPoints) top = std::min(top, p.Y), bottom = std::max(bottom, p.Y);
+    for (Coord y = std::max<Coord>(top, FClip.Top); y < bottom && y < FClip.Bottom; ++y) {
       FCrossings.clear();
       for (int i = 0; i < count; ++i) {
-        const TPoint a = FPoints[i], b = FPoints[(i + 1) % count];
+        const DevicePoint a = FPoints[i], b = FPoints[(i + 1) % count];
         if (a.Y == b.Y || y < std::min(a.Y, b.Y) || y >= std::max(a.Y, b.Y)) continue;
-        FCrossings.push_back(a.X + double(y - a.Y) * (double(b.X) - a.X) / (double(b.Y) - a.Y));
+        FCrossings.push_back(double(a.X) + double(y - a.Y) * double(b.X - a.X) / double(b.Y - a.Y));
       }
       std::sort(FCrossings.begin(), FCrossings.end());
       for (size_t k = 0; k + 1 < FCrossings.size(); k += 2) {
-        const double from = std::ceil(FCrossings[k]), to = std::ceil(FCrossings[k + 1]) - 1;
-        if (from <= to)
-          BrushRun(y, static_cast<int>(std::max<double>(from, FClip.Left - 1)),
-                   static_cast<int>(std::min<double>(to, FClip.Right)));
+        // Only the columns that can show matter; the rest are cut before converting.
+        const double from = std::max<double>(std::ceil(FCrossings[k]), FClip.Left - 1);
+        const double to = std::min<double>(std::ceil(FCrossings[k + 1]) - 1, FClip.Right);
+        if (from <= to) BrushRun(y, static_cast<Coord>(from), static_cast<Coord>(to));
       }
     }
   }
   int64_t phase = 0;
   for (int i = 0; i < count; ++i) {
-    const TPoint a = FPoints[i], b = FPoints[(i + 1) % count];
-    Line(a.X, a.Y, b.X, b.Y, phase);
-    phase += std::max(std::abs(int64_t{b.X} - a.X), std::abs(int64_t{b.Y} - a.Y));
+    const DevicePoint a = FPoints[i], b = FPoints[(i + 1) % count];
+    Line(a, b, phase);
+    phase += std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y));
   }
 }
 
 void TRasterCanvas::FillRect(const TRect& rect) {
   if (BrushStyle == bsClear) return;
-  const TRect r = Intersect({rect.Left + FOrigin.X, rect.Top + FOrigin.Y, rect.Right + FOrigin.X, rect.Bottom + FOrigin.Y}, FClip);
-  for (int y = r.Top; y < r.Bottom; ++y) CopyRun(y, r.Left, r.Right - 1, BrushColor);
+  const DevicePoint a = Device(rect.Left, rect.Top), b = Device(rect.Right, rect.Bottom);
+  const Coord top = std::max<Coord>(a.Y, FClip.Top), bottom = std::min<Coord>(b.Y, FClip.Bottom);
+  for (Coord y = top; y < bottom; ++y) CopyRun(y, a.X, b.X - 1, BrushColor);
 }
 
-void TRasterCanvas::FloodFill(int x, int y, uint32_t color, TFillStyle) {
-  x += FOrigin.X, y += FOrigin.Y;
+void TRasterCanvas::FloodFill(int seedX, int seedY, uint32_t color, TFillStyle) {
+  const DevicePoint seed = Device(seedX, seedY);
   if (BrushStyle == bsClear) return;
-  if (x < FClip.Left || x >= FClip.Right || y < FClip.Top || y >= FClip.Bottom) return;
+  if (seed.X < FClip.Left || seed.X >= FClip.Right || seed.Y < FClip.Top || seed.Y >= FClip.Bottom) return;
+  const int x = static_cast<int>(seed.X), y = static_cast<int>(seed.Y);
   const uint32_t border = color & 0xFFFFFF;
   if (FMarks.size() != FPixels.size()) FMarks.assign(FPixels.size(), 0);
   auto index = [&](int px, int py) { return static_cast<size_t>(py) * FWidth + px; };
@@ -311,27 +316,28 @@ void TRasterCanvas::FloodFill(int x, int y, uint32_t color, TFillStyle) {
 }
 
 void TRasterCanvas::SetPixel(int x, int y, uint32_t color) {
-  x += FOrigin.X, y += FOrigin.Y;
-  if (x < FClip.Left || x >= FClip.Right || y < FClip.Top || y >= FClip.Bottom) return;
-  Row(y)[x] = (color & 0xFFFFFF) | Opaque;
+  const DevicePoint p = Device(x, y);
+  if (p.X < FClip.Left || p.X >= FClip.Right || p.Y < FClip.Top || p.Y >= FClip.Bottom) return;
+  Row(p.Y)[p.X] = (color & 0xFFFFFF) | Opaque;
 }
 
 // Device coordinates; clip is already within the canvas.
-void TRasterCanvas::Glyphs(const TFontFace& face, int x, int y, const char* text, size_t length, const TRect& clip) {
+void TRasterCanvas::Glyphs(const TFontFace& face, Coord x, Coord y, const char* text, size_t length, const TRect& clip) {
   if (BrushStyle == bsSolid) {
-    const int w = face.TextWidth(std::string_view(text, length));
-    const TRect cell = Intersect({x, y, x + w, y + face.Height}, clip);
-    for (int row = cell.Top; row < cell.Bottom; ++row) CopyRun(row, cell.Left, cell.Right - 1, BrushColor);
+    const Coord w = face.TextWidth(std::string_view(text, length));
+    const Coord top = std::max<Coord>(y, clip.Top), bottom = std::min<Coord>(y + face.Height, clip.Bottom);
+    const Coord left = std::max<Coord>(x, clip.Left), right = std::min<Coord>(x + w, clip.Right);
+    for (Coord row = top; row < bottom; ++row) CopyRun(row, left, right - 1, BrushColor);
   }
   const uint32_t color = (Font.Color & 0xFFFFFF) | Opaque;
   for (size_t i = 0; i < length; ++i) {
     const TGlyph& g = face.Glyphs[static_cast<unsigned char>(text[i])];
     for (uint32_t k = 0; k < g.RunCount; ++k) {
       const TGlyphRun& run = face.Runs[g.FirstRun + k];
-      const int row = y + run.Y;
+      const Coord row = y + run.Y;
       if (row < clip.Top || row >= clip.Bottom) continue;
-      const int from = std::max(x + run.X, clip.Left);
-      const int to = std::min(x + run.X + run.Length, clip.Right);
+      const Coord from = std::max<Coord>(x + run.X, clip.Left);
+      const Coord to = std::min<Coord>(x + run.X + run.Length, clip.Right);
       if (from < to) std::fill(Row(row) + from, Row(row) + to, color);
     }
     x += g.Advance;
@@ -339,16 +345,21 @@ void TRasterCanvas::Glyphs(const TFontFace& face, int x, int y, const char* text
 }
 
 void TRasterCanvas::TextOut(int x, int y, const std::string& text) {
-  Glyphs(FontFaceOf(Font), x + FOrigin.X, y + FOrigin.Y, text.data(), text.size(), FClip);
+  const DevicePoint p = Device(x, y);
+  Glyphs(FontFaceOf(Font), p.X, p.Y, text.data(), text.size(), FClip);
 }
 
 void TRasterCanvas::DrawText(const std::string& text, const TRect& rect, unsigned flags) {
   const TFontFace& face = FontFaceOf(Font);
   LayoutText(face, text, rect, flags, FLines);
-  const TRect clip =
-      Intersect({rect.Left + FOrigin.X, rect.Top + FOrigin.Y, rect.Right + FOrigin.X, rect.Bottom + FOrigin.Y}, FClip);
-  for (const TTextLine& line : FLines)
-    Glyphs(face, line.X + FOrigin.X, line.Y + FOrigin.Y, text.data() + line.Start, line.Length, clip);
+  const DevicePoint a = Device(rect.Left, rect.Top), b = Device(rect.Right, rect.Bottom);
+  auto inside = [](Coord v, int lo, int hi) { return static_cast<int>(std::clamp<Coord>(v, lo, hi)); };
+  const TRect clip{inside(a.X, FClip.Left, FClip.Right), inside(a.Y, FClip.Top, FClip.Bottom),
+                   inside(b.X, FClip.Left, FClip.Right), inside(b.Y, FClip.Top, FClip.Bottom)};
+  for (const TTextLine& line : FLines) {
+    const DevicePoint p = Device(line.X, line.Y);
+    Glyphs(face, p.X, p.Y, text.data() + line.Start, line.Length, clip);
+  }
 }
 
 int TRasterCanvas::TextWidth(const std::string& text) { return FontFaceOf(Font).TextWidth(text); }

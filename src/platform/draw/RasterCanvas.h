@@ -49,16 +49,22 @@ public:
   int TextHeight(const std::string& text) override;
 
 private:
-  uint32_t* Row(int y) { return FPixels.data() + static_cast<size_t>(y) * FWidth; }
+  // Device coordinates: a call's point plus the origin, wide enough for any int point.
+  using Coord = int64_t;
+  struct DevicePoint {
+    Coord X, Y;
+  };
+
+  uint32_t* Row(Coord y) { return FPixels.data() + static_cast<size_t>(y) * FWidth; }
   uint32_t Mix(uint32_t color, uint32_t dest) const;
-  // Device coordinates from here on.
-  void PenPixel(int x, int y, int64_t step);
-  void PenRun(int y, int x1, int x2, int64_t step);
-  void BrushRun(int y, int x1, int x2);
-  void CopyRun(int y, int x1, int x2, uint32_t color);
-  void Line(int x0, int y0, int x1, int y1, int64_t phase);
-  void Glyphs(const TFontFace& face, int x, int y, const char* text, size_t length, const TRect& clip);
-  bool EllipseSpan(int y, int& l, int& r) const;
+  void PenPixel(Coord x, Coord y, int64_t step);
+  void PenRun(Coord y, Coord x1, Coord x2, int64_t step);
+  void BrushRun(Coord y, Coord x1, Coord x2);
+  void CopyRun(Coord y, Coord x1, Coord x2, uint32_t color);
+  void Line(DevicePoint from, DevicePoint to, int64_t phase);
+  void Glyphs(const TFontFace& face, Coord x, Coord y, const char* text, size_t length, const TRect& clip);
+  bool EllipseSpan(Coord y, Coord& l, Coord& r) const;
+  DevicePoint Device(int x, int y) const { return {Coord{x} + FOrigin.X, Coord{y} + FOrigin.Y}; }
 
   int FWidth = 0;
   int FHeight = 0;
@@ -76,9 +82,9 @@ private:
   std::vector<uint8_t> FMarks;
   std::vector<TRect> FFilledRuns;
   std::vector<double> FCrossings;
-  std::vector<TPoint> FPoints;
-  std::vector<std::pair<double, TPoint>> FOutline;
+  std::vector<DevicePoint> FPoints;
+  std::vector<std::pair<double, DevicePoint>> FOutline;
   std::vector<TTextLine> FLines;
   double FEllCX = 0, FEllCY = 0, FEllA = 0, FEllB = 0;
-  int FEllTop = 0, FEllBottom = 0;
+  Coord FEllLeft = 0, FEllRight = 0, FEllTop = 0, FEllBottom = 0;
 };

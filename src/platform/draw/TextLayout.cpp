@@ -1,17 +1,20 @@
 #include "TextLayout.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 // Breaks one paragraph (no line ends inside) into lines no wider than width.
-void WrapParagraph(const TFontFace& face, std::string_view text, size_t begin, size_t end, int width,
+void WrapParagraph(const TFontFace& face, std::string_view text, size_t begin, size_t end, int64_t width,
                    std::vector<TTextLine>& lines) {
   size_t pos = begin;
   do {
     size_t lineEnd = pos;
-    int lineWidth = 0;
+    int64_t lineWidth = 0;
     for (size_t i = pos; i < end;) {
       size_t k = i;
-      int w = lineWidth;
+      int64_t w = lineWidth;
       while (k < end && text[k] == ' ') w += face.CharWidth(' '), ++k;
       while (k < end && text[k] != ' ') w += face.CharWidth(static_cast<uint8_t>(text[k])), ++k;
       if (w > width) break;
@@ -21,10 +24,10 @@ void WrapParagraph(const TFontFace& face, std::string_view text, size_t begin, s
     }
     if (lineEnd == pos && pos < end) {
       // Not even the first word fits: break it between characters, keeping at least one.
-      int w = face.CharWidth(static_cast<uint8_t>(text[pos]));
+      int64_t w = face.CharWidth(static_cast<uint8_t>(text[pos]));
       lineEnd = pos + 1;
       while (lineEnd < end) {
-        const int next = w + face.CharWidth(static_cast<uint8_t>(text[lineEnd]));
+        const int64_t next = w + face.CharWidth(static_cast<uint8_t>(text[lineEnd]));
         if (next > width) break;
         w = next;
         ++lineEnd;
@@ -42,8 +45,8 @@ void LayoutText(const TFontFace& face, std::string_view text, const TRect& rect,
                 std::vector<TTextLine>& lines) {
   lines.clear();
   if (text.empty()) return;
-  const int width = rect.Right - rect.Left;
-  const int height = rect.Bottom - rect.Top;
+  const int64_t width = int64_t{rect.Right} - rect.Left;
+  const int64_t height = int64_t{rect.Bottom} - rect.Top;
 
   size_t begin = 0;
   for (;;) {
@@ -58,20 +61,20 @@ void LayoutText(const TFontFace& face, std::string_view text, const TRect& rect,
     if (begin == text.size()) break;
   }
 
-  const int lineHeight = face.Height;
-  int y = rect.Top;
+  const int64_t lineHeight = face.Height;
+  int64_t y = rect.Top;
   if (lines.size() == 1 && (flags & DT_VCENTER)) y = rect.Top + (height - lineHeight) / 2;
   size_t shown = 0;
   for (TTextLine& line : lines) {
     if (y + lineHeight > rect.Bottom) break;
-    const int w = face.TextWidth(text.substr(line.Start, line.Length));
+    const int64_t w = face.TextWidth(text.substr(line.Start, line.Length));
+    int64_t x = rect.Left;
     if (flags & DT_CENTER)
-      line.X = rect.Left + (width - w) / 2;
+      x = rect.Left + (width - w) / 2;
     else if (flags & DT_RIGHT)
-      line.X = rect.Right - w;
-    else
-      line.X = rect.Left;
-    line.Y = y;
+      x = rect.Right - w;
+    line.X = static_cast<int>(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX));
+    line.Y = static_cast<int>(y);
     y += lineHeight;
     ++shown;
   }
