@@ -129,10 +129,13 @@ void TRasterCanvas::Line(DevicePoint p0, DevicePoint p1, int64_t phase) {
     first = std::max<Coord>(0, major0 - hi + 1);
     last = std::min<Coord>(n, major0 - lo + 1);
   }
+  // Products of steps that fit 31 bits fit 64 bits; only longer lines need the wide ones.
+  const bool narrow = n <= INT32_MAX;
   for (Coord i = first; i < last; ++i) {
     const Coord major = major0 + majorSign * i;
-    const Coord minor =
-        minor0 + minorSign * static_cast<Coord>((static_cast<__int128>(2) * i * minorDelta + n) / (2 * static_cast<__int128>(n)));
+    const Coord offset = narrow ? (2 * i * minorDelta + n) / (2 * n)
+                                : static_cast<Coord>((static_cast<__int128>(2) * i * minorDelta + n) / (2 * static_cast<__int128>(n)));
+    const Coord minor = minor0 + minorSign * offset;
     if (xMajor)
       PenPixel(major, minor, phase + i);
     else
