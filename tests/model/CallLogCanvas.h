@@ -30,14 +30,6 @@ public:
   int TextWidth(const std::string& t) override { return static_cast<int>(t.size()) * 6; }
   int TextHeight(const std::string&) override { return 11; }
 
-  // The calls whose text starts with prefix.
-  std::vector<std::string> Only(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const std::string& c : Calls)
-      if (c.rfind(prefix, 0) == 0) out.push_back(c);
-    return out;
-  }
-
 private:
   std::string Pen() const {
     return std::string(PenStyle == psDot ? "dot " : "") + (BrushStyle == bsSolid ? "filled " : "");

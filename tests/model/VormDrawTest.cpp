@@ -1,5 +1,6 @@
 #include "BlockDraw.h"
 #include "CallLogCanvas.h"
+#include "EmfPlayer.h"
 #include "Errors.h"
 #include "Metafile.h"
 #include "ModelFixture.h"
@@ -533,6 +534,12 @@ TEST(PictureExport, MetafilePlaybackMatchesTheBitmap) {
     TRasterCanvas played(direct.Width(), direct.Height(), 0x808080);
     m.Play(played);
     EXPECT_EQ(played.ToImage().Pixels, direct.ToImage().Pixels) << scale;
+
+    TMemoryStream emf;
+    v.SaveMetafile(emf, scale, PictureFont());
+    TRasterCanvas fromFile(direct.Width(), direct.Height(), 0x808080);
+    EmfPlayer::Play(emf.Bytes(), fromFile);
+    EXPECT_EQ(fromFile.ToImage().Pixels, direct.ToImage().Pixels) << scale;
 
     TMemoryStream s;
     v.SaveBitmap(s, scale, PictureFont());

@@ -1,3 +1,4 @@
+#include "EmfPlayer.h"
 #include "Metafile.h"
 #include "MonoBitmap.h"
 #include "RasterCanvas.h"
@@ -134,6 +135,12 @@ TEST(Metafile, WritesAnEmfThatAnotherReaderAccepts) {
     ++records;
   }
   EXPECT_EQ(records, U32(b, 52));
+
+  // The file itself, read back, draws what was drawn.
+  TRasterCanvas direct(120, 80), replayed(120, 80, 0x123456);
+  Scene(direct);
+  EmfPlayer::Play(b, replayed);
+  EXPECT_EQ(replayed.ToImage().Pixels, direct.ToImage().Pixels);
 
   const std::string emf = TempPath("-scene.emf"), svg = TempPath("-scene.svg");
   { std::ofstream(emf, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), b.size()); }
