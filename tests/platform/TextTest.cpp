@@ -47,11 +47,14 @@ TEST(Font, TheProjectFacesResolveToFixedOrProportionalPitch) {
   TFont f = Mono();
   const TFontFace& mono = FontFaceOf(f);
   EXPECT_EQ(mono.CharWidth('i'), mono.CharWidth('W'));
+  EXPECT_EQ(mono.AverageCharWidth, mono.CharWidth('W'));
+  EXPECT_EQ(mono.MaxCharWidth, mono.AverageCharWidth);
   EXPECT_GT(mono.Height, 8);
   EXPECT_EQ(mono.Height, mono.Ascent + mono.Descent);
   f.Name = "Arial";
   const TFontFace& sans = FontFaceOf(f);
   EXPECT_LT(sans.CharWidth('i'), sans.CharWidth('W'));
+  EXPECT_NE(sans.MaxCharWidth, sans.AverageCharWidth);  // how a proportional font is told apart
   f.Bold = true;
   EXPECT_NE(&FontFaceOf(f), &sans);
 }

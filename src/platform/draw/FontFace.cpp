@@ -52,6 +52,9 @@ std::unique_ptr<TFontFace> RenderFace(const TFont& font) {
   face->Ascent = metrics.ascent();
   face->Descent = metrics.descent();
   face->Height = face->Ascent + face->Descent;
+  face->ExternalLeading = std::max(0, metrics.leading());
+  face->AverageCharWidth = metrics.averageCharWidth();
+  face->MaxCharWidth = metrics.maxWidth();
 
   // Room around the cell for overhangs of italics and accents.
   const int padX = em + 2;

@@ -25,6 +25,9 @@ public:
   int Ascent = 0;
   int Descent = 0;
   int Height = 0;  // the cell: ascent plus descent
+  int ExternalLeading = 0;  // room the font asks for between lines, beyond the cell
+  int AverageCharWidth = 0;
+  int MaxCharWidth = 0;  // equal to the average for a fixed-pitch font
   std::array<TGlyph, 256> Glyphs{};  // by Windows-1251 byte
   std::vector<TGlyphRun> Runs;
 
