@@ -19,7 +19,6 @@ public:
   void Play(TCanvas& canvas) const;
   // An enhanced metafile whose frame is the picture's size in hundredths of a millimetre.
   void SaveToStream(TStream& stream) const;
-  bool IsEmpty() const { return FRecords.empty(); }
 
 private:
   friend class TMetafileCanvas;
