@@ -9,7 +9,7 @@
 
 namespace {
 
-// A quarter of a gigabyte of pixels; a bigger picture is refused before anything is allocated.
+// 2^28 pixels, a gigabyte of memory; a bigger picture is refused before anything is allocated.
 constexpr int64_t MaxPixels = int64_t{1} << 28;
 constexpr uint32_t Opaque = 0xFF000000;
 
