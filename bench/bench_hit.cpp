@@ -19,7 +19,8 @@ struct Fixture {
 
   Fixture() {
     auto star = std::make_unique<TUserBlock>();
-    for (TPoint p : {TPoint{50, 0}, TPoint{100, 40}, TPoint{80, 100}, TPoint{20, 100}, TPoint{0, 40}}) star->AddPoint(p);
+    for (TPoint p : {TPoint{50, 0}, TPoint{100, 40}, TPoint{80, 100}, TPoint{20, 100}, TPoint{0, 40}})
+      star->AddPoint(p);
     users.Add(std::move(star));
     d.users(&users);
     std::mt19937 rng(7);

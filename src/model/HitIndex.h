@@ -29,8 +29,8 @@ public:
   }
 
 private:
-  static constexpr int kShift = 8;  // cells of 256 units
-  static constexpr int kSide = 256;  // cells along each axis cover 0..65535; the edge cells take the rest
+  static constexpr int kShift = 8;            // cells of 256 units
+  static constexpr int kSide = 256;           // cells along each axis cover 0..65535; the edge cells take the rest
   static constexpr int64_t kMaxCells = 1024;  // entries that cover more cells go in Wide
 
   static int CellCoord(int64_t v);

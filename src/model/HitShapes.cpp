@@ -42,10 +42,14 @@ struct Rhomb {
   // In the order the snapping tries them.
   TRect Edge(int i) const {
     switch (i) {
-      case 0: return RectOf(Top, Left);
-      case 1: return RectOf(Right, Bottom);
-      case 2: return RectOf(Top, Right);
-      default: return RectOf(Left, Bottom);
+      case 0:
+        return RectOf(Top, Left);
+      case 1:
+        return RectOf(Right, Bottom);
+      case 2:
+        return RectOf(Top, Right);
+      default:
+        return RectOf(Left, Bottom);
     }
   }
 };
@@ -122,12 +126,15 @@ bool IsUserKind(uint8_t kind) { return kind >= 10; }
 // Quick refusals before the rounding work: whether p lies within margin of the rectangle, or
 // of its span across.
 bool NearRect(const TRect& r, TPoint p, int64_t margin) {
-  return static_cast<int64_t>(Min(r.Left, r.Right)) - margin <= p.X && p.X <= static_cast<int64_t>(Max(r.Left, r.Right)) + margin &&
-         static_cast<int64_t>(Min(r.Top, r.Bottom)) - margin <= p.Y && p.Y <= static_cast<int64_t>(Max(r.Top, r.Bottom)) + margin;
+  return static_cast<int64_t>(Min(r.Left, r.Right)) - margin <= p.X &&
+         p.X <= static_cast<int64_t>(Max(r.Left, r.Right)) + margin &&
+         static_cast<int64_t>(Min(r.Top, r.Bottom)) - margin <= p.Y &&
+         p.Y <= static_cast<int64_t>(Max(r.Top, r.Bottom)) + margin;
 }
 
 bool NearSpan(const TRect& r, TPoint p, int64_t margin) {
-  return static_cast<int64_t>(Min(r.Left, r.Right)) - margin <= p.X && p.X <= static_cast<int64_t>(Max(r.Left, r.Right)) + margin;
+  return static_cast<int64_t>(Min(r.Left, r.Right)) - margin <= p.X &&
+         p.X <= static_cast<int64_t>(Max(r.Left, r.Right)) + margin;
 }
 
 bool RectBorder(const TRect& r, TPoint p, TPoint& snap) {
@@ -182,19 +189,19 @@ bool RhombBorder(const TRect& r, TPoint p, TPoint& snap) {
   return true;
 }
 
-// One slanted side from the bottom end lo to the top end hi (A–A' or C'–C). A side that has
-// become vertical is measured across, like a straight side.
-bool SlantBorder(TPoint bottomEnd, TPoint topEnd, int xFrom, int xTo, TPoint p, TPoint& snap) {
+// One slanted side, the line from a to b (A–A' or C–C'), measured over xFrom..xTo. A side that
+// has become vertical is measured across, like a straight side.
+bool SlantBorder(TPoint a, TPoint b, int xFrom, int xTo, TPoint p, TPoint& snap) {
   if (!(static_cast<int64_t>(xFrom) - 3 <= p.X && p.X <= static_cast<int64_t>(xTo) + 3)) return false;
-  if (bottomEnd.X == topEnd.X) {
-    const int lo = Min(bottomEnd.Y, topEnd.Y), hi = Max(bottomEnd.Y, topEnd.Y);
-    if (!(std::abs(static_cast<int64_t>(p.X) - bottomEnd.X) <= 3 && static_cast<int64_t>(lo) - 3 <= p.Y &&
+  if (a.X == b.X) {
+    const int lo = Min(a.Y, b.Y), hi = Max(a.Y, b.Y);
+    if (!(std::abs(static_cast<int64_t>(p.X) - a.X) <= 3 && static_cast<int64_t>(lo) - 3 <= p.Y &&
           p.Y <= static_cast<int64_t>(hi) + 3))
       return false;
-    snap = {bottomEnd.X, Clamp(p.Y, lo, hi)};
+    snap = {a.X, Clamp(p.Y, lo, hi)};
     return true;
   }
-  const TRect line = RectOf(bottomEnd, topEnd);
+  const TRect line = RectOf(a, b);
   if (std::abs(static_cast<int64_t>(YOnLine(p.X, line)) - p.Y) > 3) return false;
   const int x = Clamp(p.X, xFrom, xTo);
   snap = {x, YOnLine(x, line)};
@@ -212,7 +219,7 @@ bool ParallelogramBorder(const TRect& r, TPoint p, TPoint& snap) {
     snap = {Clamp(p.X, g.A2.X, r.Right), r.Top};
     return true;
   }
-  return SlantBorder(g.A, g.A2, r.Left, g.A2.X, p, snap) || SlantBorder(g.C2, g.C, g.C2.X, r.Right, p, snap);
+  return SlantBorder(g.A, g.A2, r.Left, g.A2.X, p, snap) || SlantBorder(g.C, g.C2, g.C2.X, r.Right, p, snap);
 }
 
 int CommentArm(const TRect& r) { return static_cast<int>(Trunc((static_cast<Real>(r.Right) - r.Left) * 0.1L)); }
@@ -251,7 +258,8 @@ bool PageBorder(const TRect& r, TPoint p, TPoint& snap) {
   if (InBand(p, L - 3, T - 3, R + 3, T + 3)) found = true, snap = {Clamp(p.X, r.Left, r.Right), r.Top};
   if (InBand(p, L - 3, T - 3, L + 3, static_cast<int64_t>(y3) + 3))
     found = true, snap = {r.Left, Clamp(p.Y, r.Top, r.Bottom)};
-  if (InBand(p, R - 3, T - 3, R + 3, static_cast<int64_t>(y3) + 3)) found = true, snap = {r.Right, Clamp(p.Y, r.Top, y3)};
+  if (InBand(p, R - 3, T - 3, R + 3, static_cast<int64_t>(y3) + 3))
+    found = true, snap = {r.Right, Clamp(p.Y, r.Top, y3)};
   // A Page without width has no lower edges to measure.
   if (r.Right != r.Left && L - 3 <= p.X && p.X <= R + 3) {
     const Real y = PageEdge(r, p.X);
@@ -293,7 +301,7 @@ Reach ParallelogramReach(const TRect& r) {
   const Parallelogram g(r);
   Reach reach = SlantReach(RectOf(g.A, g.A2), static_cast<int64_t>(r.Left) - 3, static_cast<int64_t>(g.A2.X) + 3, 4);
   return Union(reach,
-               SlantReach(RectOf(g.C2, g.C), static_cast<int64_t>(g.C2.X) - 3, static_cast<int64_t>(r.Right) + 3, 4));
+               SlantReach(RectOf(g.C, g.C2), static_cast<int64_t>(g.C2.X) - 3, static_cast<int64_t>(r.Right) + 3, 4));
 }
 
 // Shared by the Document's wave and the Page's lower edges: curve(x) over L − 3..R + 3 lies
@@ -331,7 +339,8 @@ bool BlockContains(const Block& block, const TUserBlock* user, TPoint p) {
       return InParallelogram(r, p);
     case bkDocument:
       return r.Left <= p.X && p.X <= r.Right && p.Y >= r.Top &&
-             (p.Y <= r.Bottom - (static_cast<Real>(r.Bottom) - r.Top) / 4 || (r.Right != r.Left && p.Y <= Wave(r, p.X)));
+             (p.Y <= r.Bottom - (static_cast<Real>(r.Bottom) - r.Top) / 4 ||
+              (r.Right != r.Left && p.Y <= Wave(r, p.X)));
     case bkPage:
       return NearRect(r, p, 0) && (PointInRect(p, {r.Left, r.Top, r.Right, PageSplit(r)}) || InPageLower(r, p));
     default:
@@ -505,12 +514,15 @@ Reach BlockReach(const Block& block, const TUserBlock* user) {
       return Union(reach, ParallelogramReach(r));
     case bkDocument:
       if (r.Right == r.Left) return reach;
-      return Union(reach, CurveReach(
-                              r, [&](Real x) { return r.Bottom - (h / 4) * ((x - r.Left) / (static_cast<Real>(r.Right) - r.Left)); },
-                              std::fabs(h) / 16, r.Bottom));
+      return Union(
+          reach,
+          CurveReach(
+              r, [&](Real x) { return r.Bottom - (h / 4) * ((x - r.Left) / (static_cast<Real>(r.Right) - r.Left)); },
+              std::fabs(h) / 16, r.Bottom));
     case bkPage:
       if (r.Right == r.Left) return reach;
-      return Union(reach, CurveReach(r, [&](Real x) { return PageEdge(r, x); }, 0, r.Bottom));
+      return Union(reach, CurveReach(
+                              r, [&](Real x) { return PageEdge(r, x); }, 0, r.Bottom));
     default:
       break;
   }
@@ -532,8 +544,8 @@ Reach LinkReach(TPoint p1, TPoint p2) {
   Reach reach = Around(p1.X, p1.Y, p2.X, p2.Y, 7);
   if (p1.X == p2.X) return reach;
   const TRect line = RectOf(p1, p2);
-  return Union(reach, SlantReach(line, static_cast<int64_t>(Min(p1.X, p2.X)) - 3,
-                                 static_cast<int64_t>(Max(p1.X, p2.X)) + 3, 4));
+  return Union(
+      reach, SlantReach(line, static_cast<int64_t>(Min(p1.X, p2.X)) - 3, static_cast<int64_t>(Max(p1.X, p2.X)) + 3, 4));
 }
 
 Reach LinkReachOver(TPoint p1, TPoint p2, const Reach& whole, int64_t x0, int64_t x1) {

@@ -82,13 +82,14 @@ TEST(LinkNormalize, PolylineThroughBendPointsBecomesOneLinkCarryingTheFlow) {
   Diagram d = Polyline(false);
   MergeLinkedPoints(d.vorm());
   // P2 and the segment P1-P2 are gone; P2-B now starts at P1.
-  EXPECT_EQ(Dump(d.vorm()), (std::vector<std::string>{BlockLine(0, "A", {0, 0, 50, 20}),
-                                                       BlockLine(4, "", {100, 10, 102, 12}),
-                                                       BlockLine(0, "B", {300, 0, 350, 20}), LinkLine(1, 0, kMid, 1, kMid),
-                                                       LinkLine(1, 1, kMid, 2, kMid)}));
+  EXPECT_EQ(Dump(d.vorm()),
+            (std::vector<std::string>{BlockLine(0, "A", {0, 0, 50, 20}), BlockLine(4, "", {100, 10, 102, 12}),
+                                      BlockLine(0, "B", {300, 0, 350, 20}), LinkLine(1, 0, kMid, 1, kMid),
+                                      LinkLine(1, 1, kMid, 2, kMid)}));
   MergeBendPoints(d.vorm());
-  EXPECT_EQ(Dump(d.vorm()), (std::vector<std::string>{BlockLine(0, "A", {0, 0, 50, 20}),
-                                                       BlockLine(0, "B", {300, 0, 350, 20}), LinkLine(1, 0, kMid, 1, kMid)}));
+  EXPECT_EQ(Dump(d.vorm()),
+            (std::vector<std::string>{BlockLine(0, "A", {0, 0, 50, 20}), BlockLine(0, "B", {300, 0, 350, 20}),
+                                      LinkLine(1, 0, kMid, 1, kMid)}));
 }
 
 TEST(LinkNormalize, MergedLinkCarriesTheFlowWhicheverWayItsHalvesWereDrawn) {
@@ -97,8 +98,9 @@ TEST(LinkNormalize, MergedLinkCarriesTheFlowWhicheverWayItsHalvesWereDrawn) {
     std::string Merged;
   };
   // A is entry 0 and B entry 1 once the Points are gone.
-  for (const Case& c : {Case{false, false, LinkLine(1, 0, kMid, 1, kMid)}, Case{true, false, LinkLine(1, 0, kMid, 1, kMid)},
-                        Case{false, true, LinkLine(2, 1, kMid, 0, kMid)}, Case{true, true, LinkLine(2, 1, kMid, 0, kMid)}}) {
+  for (const Case& c :
+       {Case{false, false, LinkLine(1, 0, kMid, 1, kMid)}, Case{true, false, LinkLine(1, 0, kMid, 1, kMid)},
+        Case{false, true, LinkLine(2, 1, kMid, 0, kMid)}, Case{true, true, LinkLine(2, 1, kMid, 0, kMid)}}) {
     Diagram d = Polyline(c.Backwards, c.FirstLast);
     RecordingSink sink;
     NormalizeLinks(d.vorm(), sink);
@@ -144,16 +146,18 @@ TEST(LinkNormalize, LinkHungOnALinkEntersTheBlockAtTheTopMiddle) {
   d.arrow(0, 1, kMid, kMid).arrow(2, 3);
   SplitJoinedLinks(d.vorm());
   // A 2 by 2 Point at the link's middle (50, 110) goes first; A-P is appended.
-  EXPECT_EQ(Dump(d.vorm()), (std::vector<std::string>{BlockLine(4, "", {50, 110, 52, 112}), BlockLine(0, "A", {0, 0, 100, 20}),
-                                                       BlockLine(0, "B", {0, 200, 100, 220}),
-                                                       BlockLine(0, "C", {200, 100, 300, 120}), LinkLine(1, 0, kMid, 2, kMid),
-                                                       LinkLine(1, 3, kMid, 0, kMid), LinkLine(1, 1, kMid, 0, kMid)}));
+  EXPECT_EQ(Dump(d.vorm()),
+            (std::vector<std::string>{BlockLine(4, "", {50, 110, 52, 112}), BlockLine(0, "A", {0, 0, 100, 20}),
+                                      BlockLine(0, "B", {0, 200, 100, 220}), BlockLine(0, "C", {200, 100, 300, 120}),
+                                      LinkLine(1, 0, kMid, 2, kMid), LinkLine(1, 3, kMid, 0, kMid),
+                                      LinkLine(1, 1, kMid, 0, kMid)}));
   RecordingSink sink;
   RemoveJunctionPoints(d.vorm(), sink);
   EXPECT_TRUE(sink.Messages.empty());
-  EXPECT_EQ(Dump(d.vorm()), (std::vector<std::string>{BlockLine(0, "A", {0, 0, 100, 20}), BlockLine(0, "B", {0, 200, 100, 220}),
-                                                       BlockLine(0, "C", {200, 100, 300, 120}), LinkLine(1, 2, kMid, 1, kTop),
-                                                       LinkLine(1, 0, kMid, 1, kTop)}));
+  EXPECT_EQ(Dump(d.vorm()),
+            (std::vector<std::string>{BlockLine(0, "A", {0, 0, 100, 20}), BlockLine(0, "B", {0, 200, 100, 220}),
+                                      BlockLine(0, "C", {200, 100, 300, 120}), LinkLine(1, 2, kMid, 1, kTop),
+                                      LinkLine(1, 0, kMid, 1, kTop)}));
 }
 
 TEST(LinkNormalize, PointWithThreeLinksThatIsNoJunction) {
@@ -163,8 +167,9 @@ TEST(LinkNormalize, PointWithThreeLinksThatIsNoJunction) {
   d.arrow(0, 2).arrow(2, 1).arrow(2, 3).arrow(3, 4);
   MergeBendPoints(d.vorm());
   // The first two merge; the third goes with P, and Q at its far end with its own link.
-  EXPECT_EQ(Dump(d.vorm()), (std::vector<std::string>{BlockLine(0, "", {0, 0, 50, 20}), BlockLine(0, "", {300, 0, 350, 20}),
-                                                       BlockLine(0, "", {100, 200, 150, 220}), LinkLine(1, 0, kMid, 1, kMid)}));
+  EXPECT_EQ(Dump(d.vorm()),
+            (std::vector<std::string>{BlockLine(0, "", {0, 0, 50, 20}), BlockLine(0, "", {300, 0, 350, 20}),
+                                      BlockLine(0, "", {100, 200, 150, 220}), LinkLine(1, 0, kMid, 1, kMid)}));
 }
 
 TEST(LinkNormalize, JunctionsKeepTheirPointUntilItsLinksGoStraightToTheBlock) {
@@ -182,9 +187,10 @@ TEST(LinkNormalize, JunctionsKeepTheirPointUntilItsLinksGoStraightToTheBlock) {
   NormalizeLinks(d.vorm(), sink);
   EXPECT_TRUE(sink.Messages.empty());
   // Every link now enters B at the middle of its top side.
-  for (const std::string& line : Dump(d.vorm())) EXPECT_TRUE(line.rfind("link", 0) != 0 || line == LinkLine(1, 0, kMid, 1, kTop) ||
-                                                             line == LinkLine(1, 2, kMid, 1, kTop))
-      << line;
+  for (const std::string& line : Dump(d.vorm()))
+    EXPECT_TRUE(line.rfind("link", 0) != 0 || line == LinkLine(1, 0, kMid, 1, kTop) ||
+                line == LinkLine(1, 2, kMid, 1, kTop))
+        << line;
 }
 
 TEST(LinkNormalize, PointThatOnlyReceivesLinksIsReported) {
@@ -224,10 +230,10 @@ TEST(LinkNormalize, LinkFromAPointBackToItselfGoesAndThePassEnds) {
   Diagram d;
   d.point(100, 10).link(0, 0).square(0, 100, 50, 120, "C").link(2, 1, 1).square(300, 0, 350, 20, "B").arrow(0, 4);
   MergeLinkedPoints(d.vorm());
-  EXPECT_EQ(Dump(d.vorm()), (std::vector<std::string>{BlockLine(4, "", {100, 10, 102, 12}, 1),
-                                                       BlockLine(0, "C", {0, 100, 50, 120}),
-                                                       LinkLine(1, 1, kMid, 0, kMid), BlockLine(0, "B", {300, 0, 350, 20}),
-                                                       LinkLine(1, 0, kMid, 3, kMid)}));
+  EXPECT_EQ(Dump(d.vorm()),
+            (std::vector<std::string>{BlockLine(4, "", {100, 10, 102, 12}, 1), BlockLine(0, "C", {0, 100, 50, 120}),
+                                      LinkLine(1, 1, kMid, 0, kMid), BlockLine(0, "B", {300, 0, 350, 20}),
+                                      LinkLine(1, 0, kMid, 3, kMid)}));
 }
 
 TEST(LinkNormalize, MergingNeverHangsALinkOnItself) {

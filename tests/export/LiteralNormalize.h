@@ -26,7 +26,8 @@ inline void MergeLinkedPoints(TVorm& v) {
       TVormObj* p1 = l.End1;
       TVormObj* p2 = l.End2;
       if (v.FindLinkTo(nullptr, e) >= 0) p1->AsBlock()->Data.Mark = 1;
-      for (int h; (h = v.FindLinkTo(nullptr, e)) >= 0;) (LinkAt(v, h).End1 == e ? LinkAt(v, h).End1 : LinkAt(v, h).End2) = p1;
+      for (int h; (h = v.FindLinkTo(nullptr, e)) >= 0;)
+        (LinkAt(v, h).End1 == e ? LinkAt(v, h).End1 : LinkAt(v, h).End2) = p1;
       if (p2 != p1) {
         for (int h; (h = v.FindLinkTo(nullptr, p2)) >= 0;)
           (LinkAt(v, h).End1 == p2 ? LinkAt(v, h).End1 : LinkAt(v, h).End2) = p1;

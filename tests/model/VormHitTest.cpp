@@ -57,9 +57,12 @@ void ExpectHandles(const Diagram& d, const std::vector<HandleCase>& cases) {
 TEST(ObjectAt, RectangularKindsIncludeTheirBorder) {
   for (uint8_t kind : {bkSquare, bkPoint, bkText, bkComment, bkProcess}) {
     SCOPED_TRACE(int(kind));
-    ExpectObjectAt(Diagram().block(kind, 100, 100, 180, 120),
-                   {{{100, 100}, true}, {{180, 120}, true}, {{140, 110}, true}, {{99, 110}, false}, {{181, 110}, false},
-                    {{140, 121}, false}});
+    ExpectObjectAt(Diagram().block(kind, 100, 100, 180, 120), {{{100, 100}, true},
+                                                               {{180, 120}, true},
+                                                               {{140, 110}, true},
+                                                               {{99, 110}, false},
+                                                               {{181, 110}, false},
+                                                               {{140, 121}, false}});
   }
 }
 
@@ -78,7 +81,7 @@ TEST(ObjectAt, Ellipse) {
 
 TEST(ObjectAt, RhombCountsItsEdgeLinesAsInside) {
   ExpectObjectAt(Diagram().rhomb(0, 0, 100, 50), {{{50, 25}, true},
-                                                  {{0, 25}, true},  // a vertex
+                                                  {{0, 25}, true},   // a vertex
                                                   {{10, 20}, true},  // on the top-left edge line
                                                   {{25, 12}, false},
                                                   {{25, 13}, true},
@@ -441,13 +444,13 @@ TEST(NextInRect, RhombsParallelogramsAndPagesByTheirShape) {
   EXPECT_EQ(Walk(Diagram().parallelogram(0, 0, 60, 30).vorm(), {0, 0, 3, 3}).size(), 0u);
   EXPECT_EQ(Walk(Diagram().parallelogram(0, 0, 60, 30).vorm(), {20, 10, 30, 20}).size(), 1u);
   EXPECT_EQ(Walk(Diagram().parallelogram(0, 0, 60, 30).vorm(), {8, -5, 12, 0}).size(), 1u);  // A'
-  EXPECT_EQ(Walk(Diagram().page(0, 0, 90, 60).vorm(), {40, 55, 50, 65}).size(), 1u);  // the tip
+  EXPECT_EQ(Walk(Diagram().page(0, 0, 90, 60).vorm(), {40, 55, 50, 65}).size(), 1u);         // the tip
   EXPECT_EQ(Walk(Diagram().page(0, 0, 90, 60).vorm(), {5, 45, 8, 50}).size(), 0u);
   EXPECT_EQ(Walk(Diagram().page(0, 0, 90, 60).vorm(), {40, 45, 50, 50}).size(), 1u);
 }
 
 TEST(NextInRect, LinksMeetByEndsOrByCrossing) {
-  Diagram h = HorizontalLink();  // (0, 5) to (110, 5)
+  Diagram h = HorizontalLink();                                              // (0, 5) to (110, 5)
   EXPECT_EQ(Walk(h.vorm(), {40, 0, 60, 20}), std::vector<TVormObj*>{h[2]});  // crosses the left edge
   EXPECT_EQ(Walk(h.vorm(), {40, 6, 60, 20}), std::vector<TVormObj*>{});
   // On the line of the area's top edge, wholly to its left, it still meets.

@@ -21,7 +21,9 @@ public:
     FEntries.push_back(FVorm->GetItem(FVorm->Add(TVormItem::OfBlock(data))));
     return *this;
   }
-  Diagram& square(int l, int t, int r, int b, const std::string& text = "") { return block(bkSquare, l, t, r, b, text); }
+  Diagram& square(int l, int t, int r, int b, const std::string& text = "") {
+    return block(bkSquare, l, t, r, b, text);
+  }
   Diagram& ellipse(int l, int t, int r, int b) { return block(bkEllipse, l, t, r, b); }
   Diagram& rhomb(int l, int t, int r, int b) { return block(bkRhomb, l, t, r, b); }
   Diagram& parallelogram(int l, int t, int r, int b) { return block(bkParallelogram, l, t, r, b); }
