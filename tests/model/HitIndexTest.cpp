@@ -187,4 +187,12 @@ TEST(HitIndex, FollowsTheDiagramThroughItsOwnOperationsAndGeometryChanged) {
   EXPECT_EQ(v.ObjectAt({30025, 30025}), nullptr);
 }
 
+TEST(HitIndexDeathTest, DebugBuildsCatchAnInPlaceChangeLeftUnannounced) {
+  Diagram d;
+  for (int i = 0; i < 300; ++i) d.square(i * 100, 0, i * 100 + 50, 50);
+  ASSERT_EQ(d.vorm().ObjectAt({25, 25}), d[0]);
+  d.blockData(0).Rect = {30000, 30000, 30050, 30050};
+  EXPECT_DEBUG_DEATH(d.vorm().ObjectAt({30025, 30025}), "GeometryChanged");
+}
+
 }  // namespace
