@@ -121,7 +121,8 @@ bool EllipseSum(Real dx, Real dy, Real a, Real b, Real& sum) {
   return true;
 }
 
-bool IsUserKind(uint8_t kind) { return kind >= 10; }
+// Kinds 10 and above: user blocks, with their definition or without.
+bool IsUserBlockKind(uint8_t kind) { return kind >= 10; }
 
 // Quick refusals before the rounding work: whether p lies within margin of the rectangle, or
 // of its span across.
@@ -140,10 +141,14 @@ bool NearSpan(const TRect& r, TPoint p, int64_t margin) {
 bool RectBorder(const TRect& r, TPoint p, TPoint& snap) {
   const int64_t L = r.Left, T = r.Top, R = r.Right, B = r.Bottom;
   bool found = false;
-  if (InBand(p, L - 3, T - 3, R + 3, T + 3)) found = true, snap = {Clamp(p.X, r.Left, r.Right), r.Top};
-  if (InBand(p, R - 3, T - 3, R + 3, B + 3)) found = true, snap = {r.Right, Clamp(p.Y, r.Top, r.Bottom)};
-  if (InBand(p, L - 3, B - 3, R + 3, B + 3)) found = true, snap = {Clamp(p.X, r.Left, r.Right), r.Bottom};
-  if (InBand(p, L - 3, T - 3, L + 3, B + 3)) found = true, snap = {r.Left, Clamp(p.Y, r.Top, r.Bottom)};
+  auto take = [&](TPoint at) {
+    found = true;
+    snap = at;
+  };
+  if (InBand(p, L - 3, T - 3, R + 3, T + 3)) take({Clamp(p.X, r.Left, r.Right), r.Top});
+  if (InBand(p, R - 3, T - 3, R + 3, B + 3)) take({r.Right, Clamp(p.Y, r.Top, r.Bottom)});
+  if (InBand(p, L - 3, B - 3, R + 3, B + 3)) take({Clamp(p.X, r.Left, r.Right), r.Bottom});
+  if (InBand(p, L - 3, T - 3, L + 3, B + 3)) take({r.Left, Clamp(p.Y, r.Top, r.Bottom)});
   return found;
 }
 
@@ -229,9 +234,13 @@ bool CommentBorder(const TRect& r, TPoint p, TPoint& snap) {
   const int k = CommentArm(r);
   const int armEnd = Narrow(L + k);
   bool found = false;
-  if (InBand(p, L - 3, T - 3, L + k + 3, T + 3)) found = true, snap = {Clamp(p.X, r.Left, armEnd), r.Top};
-  if (InBand(p, L - 3, B - 3, L + k, B + 3)) found = true, snap = {Clamp(p.X, r.Left, armEnd), r.Bottom};
-  if (InBand(p, L - 3, T - 3, L + 3, B + 3)) found = true, snap = {r.Left, Clamp(p.Y, r.Top, r.Bottom)};
+  auto take = [&](TPoint at) {
+    found = true;
+    snap = at;
+  };
+  if (InBand(p, L - 3, T - 3, L + k + 3, T + 3)) take({Clamp(p.X, r.Left, armEnd), r.Top});
+  if (InBand(p, L - 3, B - 3, L + k, B + 3)) take({Clamp(p.X, r.Left, armEnd), r.Bottom});
+  if (InBand(p, L - 3, T - 3, L + 3, B + 3)) take({r.Left, Clamp(p.Y, r.Top, r.Bottom)});
   return found;
 }
 
@@ -239,14 +248,18 @@ bool DocumentBorder(const TRect& r, TPoint p, TPoint& snap) {
   const int64_t L = r.Left, T = r.Top, R = r.Right, B = r.Bottom;
   const Real quarter = (static_cast<Real>(r.Bottom) - r.Top) / 4;
   bool found = false;
-  if (InBand(p, L - 3, T - 3, R + 3, T + 3)) found = true, snap = {Clamp(p.X, r.Left, r.Right), r.Top};
-  if (InBand(p, L - 3, T - 3, L + 3, B + 3)) found = true, snap = {r.Left, Clamp(p.Y, r.Top, r.Bottom)};
+  auto take = [&](TPoint at) {
+    found = true;
+    snap = at;
+  };
+  if (InBand(p, L - 3, T - 3, R + 3, T + 3)) take({Clamp(p.X, r.Left, r.Right), r.Top});
+  if (InBand(p, L - 3, T - 3, L + 3, B + 3)) take({r.Left, Clamp(p.Y, r.Top, r.Bottom)});
   if (InBand(p, R - 3, T - 3, R + 3, Trunc(B + 3 - quarter)))
-    found = true, snap = {r.Right, Clamp(p.Y, r.Top, static_cast<int>(Trunc(B - quarter)))};
+    take({r.Right, Clamp(p.Y, r.Top, static_cast<int>(Trunc(B - quarter)))});
   // A Document without width has no wave to measure.
   if (r.Right != r.Left && L - 3 <= p.X && p.X <= R + 3) {
     const Real y = Wave(r, p.X);
-    if (std::fabs(y - p.Y) <= 3) found = true, snap = {p.X, static_cast<int32_t>(Trunc(y))};
+    if (std::fabs(y - p.Y) <= 3) take({p.X, static_cast<int32_t>(Trunc(y))});
   }
   return found;
 }
@@ -255,15 +268,17 @@ bool PageBorder(const TRect& r, TPoint p, TPoint& snap) {
   const int64_t L = r.Left, T = r.Top, R = r.Right;
   const int y3 = PageSplit(r);
   bool found = false;
-  if (InBand(p, L - 3, T - 3, R + 3, T + 3)) found = true, snap = {Clamp(p.X, r.Left, r.Right), r.Top};
-  if (InBand(p, L - 3, T - 3, L + 3, static_cast<int64_t>(y3) + 3))
-    found = true, snap = {r.Left, Clamp(p.Y, r.Top, r.Bottom)};
-  if (InBand(p, R - 3, T - 3, R + 3, static_cast<int64_t>(y3) + 3))
-    found = true, snap = {r.Right, Clamp(p.Y, r.Top, y3)};
+  auto take = [&](TPoint at) {
+    found = true;
+    snap = at;
+  };
+  if (InBand(p, L - 3, T - 3, R + 3, T + 3)) take({Clamp(p.X, r.Left, r.Right), r.Top});
+  if (InBand(p, L - 3, T - 3, L + 3, static_cast<int64_t>(y3) + 3)) take({r.Left, Clamp(p.Y, r.Top, r.Bottom)});
+  if (InBand(p, R - 3, T - 3, R + 3, static_cast<int64_t>(y3) + 3)) take({r.Right, Clamp(p.Y, r.Top, y3)});
   // A Page without width has no lower edges to measure.
   if (r.Right != r.Left && L - 3 <= p.X && p.X <= R + 3) {
     const Real y = PageEdge(r, p.X);
-    if (std::fabs(y - p.Y) <= 3) found = true, snap = {p.X, static_cast<int32_t>(Trunc(y))};
+    if (std::fabs(y - p.Y) <= 3) take({p.X, static_cast<int32_t>(Trunc(y))});
   }
   return found;
 }
@@ -345,7 +360,7 @@ bool BlockContains(const Block& block, const TUserBlock* user, TPoint p) {
       return NearRect(r, p, 0) && (PointInRect(p, {r.Left, r.Top, r.Right, PageSplit(r)}) || InPageLower(r, p));
     default:
       // A user block whose definition is missing is hit by its rectangle.
-      if (IsUserKind(block.Kind) && user) return user->IsPointIn(r, p);
+      if (IsUserBlockKind(block.Kind) && user) return user->IsPointIn(r, p);
       return PointInRect(p, r);
   }
 }
@@ -422,7 +437,7 @@ bool BlockBorderAt(const Block& block, const TUserBlock* user, TPoint p, TPoint&
       return NearSpan(r, p, 3) && PageBorder(r, p, snap);
     default: {
       // Point and Text take no links, and neither does a user block without its definition.
-      if (!IsUserKind(block.Kind) || !user) return false;
+      if (!IsUserBlockKind(block.Kind) || !user) return false;
       bool found = false;
       TPoint at{};
       user->BorderOfPoint(r, p, found, at);
@@ -526,7 +541,7 @@ Reach BlockReach(const Block& block, const TUserBlock* user) {
     default:
       break;
   }
-  if (!IsUserKind(block.Kind)) return reach;
+  if (!IsUserBlockKind(block.Kind)) return reach;
   if (user)
     for (int j = 1; j <= user->Count; ++j) {
       const TPoint q = user->Points[j];
