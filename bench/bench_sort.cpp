@@ -105,6 +105,7 @@ std::unique_ptr<TVorm> Stored(const RandomDiagram& d, const std::vector<int>& or
     l.End1 = entry[d.Entries[k].End1];
     l.End2 = entry[d.Entries[k].End2];
   }
+  v->GeometryChanged();
   return v;
 }
 

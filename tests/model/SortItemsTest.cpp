@@ -45,6 +45,7 @@ std::vector<TVormObj*> Build(TVorm& v, const Shape& s, const std::vector<int>& o
     l.End1 = entry[s.Ends[k][0]];
     l.End2 = entry[s.Ends[k][1]];
   }
+  v.GeometryChanged();
   return entry;
 }
 
