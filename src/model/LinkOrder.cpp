@@ -340,7 +340,6 @@ private:
   std::vector<uint32_t> PPriority;
 };
 
-
 template <class Way>
 std::vector<int> Finish(const LinkEnds& ends) {
   Way way(ends);
