@@ -2,7 +2,7 @@
 
 #include "Emission.h"
 #include "FlowGraph.h"
-#include "LinkPasses.h"
+#include "LinkNormalize.h"
 #include "Reductions.h"
 #include "StatementText.h"
 
@@ -31,12 +31,12 @@ void TExpForm::FormShow() {
   FVorm->UserBlockList = &UserBlocks;
   if (!step([&] { FVorm->LoadFromStream(FDiagramStream); })) FVorm->Clear();
 
-  // The steps work on an indexed copy, so each looks only at the neighbourhood of what changed.
+  step([&] { MergeLinkedPoints(*FVorm); });
+  step([&] { MergeBendPoints(*FVorm); });
+  step([&] { SplitJoinedLinks(*FVorm); });
+  step([&] { RemoveJunctionPoints(*FVorm, Errors); });
+  // The reductions work on an indexed copy, so each looks only at the neighbourhood of what changed.
   FlowGraph graph(*FVorm);
-  step([&] { MergeLinkedPoints(graph); });
-  step([&] { MergeBendPoints(graph); });
-  step([&] { SplitJoinedLinks(graph); });
-  step([&] { RemoveJunctionPoints(graph, Errors); });
   Reductions reductions(graph, Errors);
   step([&] { reductions.MergeSequences(); });
   step([&] { reductions.ReduceConditions(); });

@@ -71,18 +71,22 @@ LabelIndex::Nearest LabelIndex::Find(TPoint p) const {
       seen.push_back(i);
     }
   };
+  // Rings that miss the grid hold nothing; skip them and clip the rest to it.
+  const int64_t first = std::max<int64_t>({0, -cx, cx - (Columns - 1), -cy, cy - (Rows - 1)});
   const int64_t span = std::max<int64_t>({cx + 1, cy + 1, Columns - cx, Rows - cy, 1});
-  for (int64_t r = 0; r <= span; ++r) {
+  for (int64_t r = first; r <= span; ++r) {
     if (static_cast<double>(r - 1) * CellSize > nearest + 2) break;
     if (r == 0) {
       visit(cx, cy);
       continue;
     }
-    for (int64_t x = cx - r; x <= cx + r; ++x) {
+    const int64_t x0 = std::max<int64_t>(cx - r, 0), x1 = std::min<int64_t>(cx + r, Columns - 1);
+    for (int64_t x = x0; x <= x1; ++x) {
       visit(x, cy - r);
       visit(x, cy + r);
     }
-    for (int64_t y = cy - r + 1; y <= cy + r - 1; ++y) {
+    const int64_t y0 = std::max<int64_t>(cy - r + 1, 0), y1 = std::min<int64_t>(cy + r - 1, Rows - 1);
+    for (int64_t y = y0; y <= y1; ++y) {
       visit(cx - r, y);
       visit(cx + r, y);
     }

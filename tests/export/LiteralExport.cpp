@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "Func.h"
+#include "LiteralNormalize.h"
 #include "StatementText.h"
 
 namespace {
@@ -196,184 +197,11 @@ bool LiteralEmit(const TVorm& v, std::vector<std::string>& errors, std::vector<s
   return true;
 }
 
-namespace {
-
-bool IsPoint(const TVormObj* e) { return IsKind(e, bkPoint); }
-Link& ML(TVormObj* e) { return e->AsLink()->Data; }
-uint8_t Reversed(uint8_t s) { return s == 1 ? 2 : s == 2 ? 1 : s; }
-
-void Reattach(TVorm& v, TVormObj* from, TVormObj* to) {
-  for (int k; (k = v.FindLinkTo(nullptr, from)) >= 0;) SetEndFrom(v.GetItem(k), from, to);
-}
-
-}  // namespace
-
-void LiteralMergeLinkedPoints(TVorm& v) {
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (int i = 0; i < v.GetCount() && !changed; ++i) {
-      TVormObj* e = v.GetItem(i);
-      if (!e->IsLink() || !IsPoint(L(e).End1) || !IsPoint(L(e).End2)) continue;
-      TVormObj* p1 = L(e).End1;
-      TVormObj* p2 = L(e).End2;
-      if (v.FindLinkTo(nullptr, e) >= 0) p1->AsBlock()->Data.Mark = 1;
-      Reattach(v, e, p1);
-      if (p2 != p1) {
-        Reattach(v, p2, p1);
-        if (p2->AsBlock()->Data.Mark == 1) p1->AsBlock()->Data.Mark = 1;
-      }
-      ML(e).End1 = ML(e).End2 = nullptr;
-      v.Remove(e);
-      if (p2 != p1) v.Remove(p2);
-      changed = true;
-    }
-  }
-}
-
-void LiteralMergeBendPoints(TVorm& v) {
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (int i = 0; i < v.GetCount() && !changed; ++i) {
-      TVormObj* p = v.GetItem(i);
-      if (!IsPoint(p) || p->AsBlock()->Data.Mark == 1) continue;
-      changed = true;
-      std::vector<TVormObj*> links = Attached(v, p);
-      if (links.empty()) {
-        v.Remove(p);
-        continue;
-      }
-      if (links.size() == 1) {
-        Link& only = ML(links[0]);
-        (only.End1 == p ? only.End2 : only.End1) = nullptr;
-        v.Remove(p);
-        continue;
-      }
-      TVormObj* n = v.GetItem(v.Add(TVormItem::OfLink(Link{})));
-      TVormObj* l1 = links[0];
-      if (L(l1).End1 == p) {
-        ML(n).End1 = L(l1).End2;
-        ML(n).Pos1 = L(l1).Pos2;
-        ML(l1).End2 = nullptr;
-        ML(n).Style = Reversed(L(l1).Style);
-      } else {
-        ML(n).End1 = L(l1).End1;
-        ML(n).Pos1 = L(l1).Pos1;
-        ML(l1).End1 = nullptr;
-        ML(n).Style = L(l1).Style;
-      }
-      for (TVormObj* hung : Attached(v, l1)) {
-        Link& h = ML(hung);
-        if (h.End1 == l1) {
-          h.End1 = n;
-          h.Pos1 = ScalePoint(h.Pos1, 0.5L);
-        } else {
-          h.End2 = n;
-          h.Pos2 = ScalePoint(h.Pos2, 0.5L);
-        }
-      }
-      TVormObj* l2 = v.GetItem(v.FindLinkTo(l1, p));
-      if (L(l2).End1 == p) {
-        ML(n).End2 = L(l2).End2;
-        ML(n).Pos2 = L(l2).Pos2;
-        ML(l2).End2 = nullptr;
-        if (L(n).Style == 0 || L(n).Style == 3) ML(n).Style = L(l2).Style;
-      } else {
-        ML(n).End2 = L(l2).End1;
-        ML(n).Pos2 = L(l2).Pos1;
-        ML(l2).End1 = nullptr;
-        if ((L(n).Style == 0 || L(n).Style == 3) && (L(l2).Style == 1 || L(l2).Style == 2))
-          ML(n).Style = Reversed(L(l2).Style);
-      }
-      for (TVormObj* hung : Attached(v, l2)) {
-        Link& h = ML(hung);
-        if (h.End1 == l2) {
-          h.End1 = n;
-          h.Pos1 = AddPoints({32766, 32766}, ScalePoint(h.Pos1, 0.5L));
-        } else {
-          h.End2 = n;
-          h.Pos2 = AddPoints({32766, 32766}, ScalePoint(h.Pos2, 0.5L));
-        }
-      }
-      v.Remove(p);
-    }
-  }
-}
-
-void LiteralSplitJoinedLinks(TVorm& v) {
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (int i = 0; i < v.GetCount() && !changed; ++i) {
-      TVormObj* e = v.GetItem(i);
-      if (!e->IsLink() || v.FindLinkTo(nullptr, e) < 0) continue;
-      const TPoint m = v.EndPoint({32767, 32767}, e);
-      Block b;
-      b.Kind = bkPoint;
-      b.Rect = {m.X, m.Y, m.X + 2, m.Y + 2};
-      v.Insert(0, TVormItem::OfBlock(b));
-      TVormObj* p = v.GetItem(0);
-      Link half;
-      half.Style = L(e).Style;
-      half.End1 = L(e).End1;
-      half.Pos1 = L(e).Pos1;
-      half.End2 = p;
-      half.Pos2 = {32767, 32767};
-      v.Add(TVormItem::OfLink(half));
-      ML(e).End1 = p;
-      ML(e).Pos1 = {32767, 32767};
-      for (int k; (k = v.FindLinkTo(nullptr, e)) >= 0;) {
-        Link& h = ML(v.GetItem(k));
-        if (h.End1 == e) {
-          h.End1 = p;
-          h.Pos1 = {32767, 32767};
-        } else {
-          h.End2 = p;
-          h.Pos2 = {32767, 32767};
-        }
-      }
-      changed = true;
-    }
-  }
-}
-
-void LiteralRemoveJunctionPoints(TVorm& v, std::vector<std::string>& errors) {
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (int i = 0; i < v.GetCount() && !changed; ++i) {
-      TVormObj* p = v.GetItem(i);
-      if (!IsPoint(p)) continue;
-      TVormObj* o = OutgoingLinkOf(v, p);
-      if (!o) {
-        errors.push_back("No outgoing link");
-        return;
-      }
-      TVormObj* t = FarEnd(o, p);
-      if (v.FindLinkTo(nullptr, o) >= 0) continue;
-      for (TVormObj* x : Attached(v, p)) {
-        if (x == o) continue;
-        Link& l = ML(x);
-        if (l.End1 == p) {
-          l.End1 = t;
-          l.Pos1 = {32767, 0};
-          l.Style = 2;
-        } else {
-          l.End2 = t;
-          l.Pos2 = {32767, 0};
-          l.Style = 1;
-        }
-      }
-      ML(o).End1 = ML(o).End2 = nullptr;
-      v.Remove(o);
-      v.Remove(p);
-      changed = true;
-    }
-  }
-}
-
 bool LiteralExport(TVorm& v, std::vector<std::string>& errors, std::vector<std::string>& lines) {
-  LiteralMergeLinkedPoints(v);
-  LiteralMergeBendPoints(v);
-  LiteralSplitJoinedLinks(v);
-  LiteralRemoveJunctionPoints(v, errors);
+  literal::MergeLinkedPoints(v);
+  literal::MergeBendPoints(v);
+  literal::SplitJoinedLinks(v);
+  literal::RemoveJunctionPoints(v, errors);
   LiteralMergeSequences(v, errors);
   LiteralReduceConditions(v, errors);
   if (!LiteralEmit(v, errors, lines)) return false;

@@ -10,10 +10,5 @@ void LiteralMergeSequences(TVorm& v, std::vector<std::string>& errors);
 void LiteralReduceConditions(TVorm& v, std::vector<std::string>& errors);
 bool LiteralEmit(const TVorm& v, std::vector<std::string>& errors, std::vector<std::string>& lines);
 
-// The four link passes, word for word on the diagram.
-void LiteralMergeLinkedPoints(TVorm& v);
-void LiteralMergeBendPoints(TVorm& v);
-void LiteralSplitJoinedLinks(TVorm& v);
-void LiteralRemoveJunctionPoints(TVorm& v, std::vector<std::string>& errors);
 // Every step of the export in order, as the export window runs them.
 bool LiteralExport(TVorm& v, std::vector<std::string>& errors, std::vector<std::string>& lines);

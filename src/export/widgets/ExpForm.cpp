@@ -73,5 +73,5 @@ void ExpForm::setVisible(bool visible) {
 }
 
 void ExpForm::ShowExportError(const std::string& message) {
-  QMessageBox::warning(this, "Error", QString::fromStdString(Cp1251ToUtf8(message)));
+  QMessageBox::warning(this, ExportErrorCaption, QString::fromStdString(Cp1251ToUtf8(message)));
 }
