@@ -1,5 +1,6 @@
 // A plain 32-bit RGB picture in memory (0xRRGGBB per pixel, rows top-down).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

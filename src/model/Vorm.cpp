@@ -1,0 +1,385 @@
+#include "Vorm.h"
+
+#include "CodePage.h"
+#include "Errors.h"
+#include "Func.h"
+#include "Numeric.h"
+#include "ObjectListView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+
+std::string CleanBlockText(std::string text) {
+  if (text.size() > MaxBlockText) text.resize(MaxBlockText);
+  std::replace(text.begin(), text.end(), '\0', ' ');
+  return text;
+}
+
+int32_t ClampCoord(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 0, MaxCoord)); }
+
+TVormItem TVormItem::OfBlock(const Block& data) {
+  TVormItem item;
+  item.Kind = 0;
+  item.BlockObj = std::make_unique<TBlock>();
+  item.BlockObj->Data = data;
+  return item;
+}
+
+TVormItem TVormItem::OfLink(const Link& data) {
+  TVormItem item;
+  item.Kind = 1;
+  item.LinkObj = std::make_unique<TLink>();
+  item.LinkObj->Data = data;
+  return item;
+}
+
+TVormObj::TVormObj(TVormItem item)
+    : Kind(item.Kind), FBlock(std::move(item.BlockObj)), FLink(std::move(item.LinkObj)) {
+  if (Kind == 0 && !FBlock) FBlock = std::make_unique<TBlock>();
+  if (Kind == 1 && !FLink) FLink = std::make_unique<TLink>();
+}
+
+TVorm::TVorm(ObjectListView* listView) : ListView(listView) {}
+
+TVorm::~TVorm() { Items.clear(); }
+
+void TVorm::Clear() {
+  Items.clear();
+  if (ListView) ListView->ClearRows();
+}
+
+int TVorm::Add(TVormItem item) {
+  Items.push_back(std::make_unique<TVormObj>(std::move(item)));
+  AddListItem(Items.back().get());
+  return GetCount() - 1;
+}
+
+void TVorm::Insert(int index, TVormItem item) {
+  if (index < 0 || index > GetCount()) throw EListError(index);
+  auto entry = std::make_unique<TVormObj>(std::move(item));
+  TVormObj* raw = entry.get();
+  Items.insert(Items.begin() + index, std::move(entry));
+  AddListItem(raw);
+}
+
+TVormObj* TVorm::GetItem(int index) const {
+  if (index < 0 || index >= GetCount()) throw EListError(index);
+  return Items[index].get();
+}
+
+int TVorm::IndexOf(const TVormObj* entry) const {
+  for (int i = 0; i < GetCount(); ++i)
+    if (Items[i].get() == entry) return i;
+  return -1;
+}
+
+RemovedEntries TVorm::Delete(int index) {
+  if (index < 0 || index >= GetCount()) throw EListError(index);
+  return RemoveCascade(Items[index].get());
+}
+
+RemovedEntries TVorm::Remove(const TVormObj* entry) {
+  int index = IndexOf(entry);
+  if (index < 0) throw EListError(index);
+  return RemoveCascade(Items[index].get());
+}
+
+// The cascade takes out the entry, every link hung on anything taken out, and the Point blocks at
+// the ends of every link taken out; that closure is found without recursion and removed at once.
+RemovedEntries TVorm::RemoveCascade(TVormObj* entry) {
+  std::unordered_map<const TVormObj*, std::vector<TVormObj*>> linksOn;
+  for (const auto& e : Items) {
+    if (!e->IsLink()) continue;
+    const Link& l = e->AsLink()->Data;
+    if (l.End1) linksOn[l.End1].push_back(e.get());
+    if (l.End2 && l.End2 != l.End1) linksOn[l.End2].push_back(e.get());
+  }
+  std::unordered_set<const TVormObj*> doomed{entry};
+  std::vector<const TVormObj*> work{entry};
+  auto take = [&](const TVormObj* e) {
+    if (doomed.insert(e).second) work.push_back(e);
+  };
+  while (!work.empty()) {
+    const TVormObj* e = work.back();
+    work.pop_back();
+    if (auto it = linksOn.find(e); it != linksOn.end())
+      for (TVormObj* l : it->second) take(l);
+    if (e->IsLink()) {
+      const Link& l = e->AsLink()->Data;
+      for (const TVormObj* end : {l.End1, l.End2})
+        if (end && end->IsBlock() && end->AsBlock()->Data.Kind == bkPoint) take(end);
+    }
+  }
+  RemovedEntries removed;
+  removed.reserve(doomed.size());
+  for (const auto& e : Items)
+    if (doomed.count(e.get())) removed.push_back(e.get());
+  std::erase_if(Items, [&](const std::unique_ptr<TVormObj>& e) { return doomed.count(e.get()) > 0; });
+  return removed;
+}
+
+int TVorm::StartIndexAfter(const TVormObj* after) const {
+  if (!after) return 0;
+  int index = IndexOf(after);
+  return index < 0 ? GetCount() : index + 1;
+}
+
+int TVorm::FindLinkTo(const TVormObj* after, const TVormObj* target) const {
+  for (int i = StartIndexAfter(after); i < GetCount(); ++i) {
+    const TVormObj* e = Items[i].get();
+    if (e->IsLink() && (e->AsLink()->Data.End1 == target || e->AsLink()->Data.End2 == target)) return i;
+  }
+  return -1;
+}
+
+namespace {
+
+const long double kUnit = 1.0L / 65535;
+
+TPoint Along(TPoint a, TPoint b, int32_t fraction) {
+  return {a.X + static_cast<int32_t>(Round(fraction * kUnit * (static_cast<long double>(b.X) - a.X))),
+          a.Y + static_cast<int32_t>(Round(fraction * kUnit * (static_cast<long double>(b.Y) - a.Y)))};
+}
+
+TPoint OnBlock(const TRect& r, TPoint pos) {
+  return {r.Left + static_cast<int32_t>(Round(pos.X * kUnit * (static_cast<long double>(r.Right) - r.Left))),
+          r.Top + static_cast<int32_t>(Round(pos.Y * kUnit * (static_cast<long double>(r.Bottom) - r.Top)))};
+}
+
+}  // namespace
+
+// Links hung on links are evaluated once each, depth first with an explicit stack, so a long
+// chain costs linear time and no deep recursion.
+TPoint TVorm::EndPoint(TPoint pos, const TVormObj* target) const {
+  if (!target) return {};
+  if (target->IsBlock()) return OnBlock(target->AsBlock()->Data.Rect, pos);
+  const Link& direct = target->AsLink()->Data;
+  auto plain = [](const TVormObj* end) { return !end || end->IsBlock(); };
+  if (plain(direct.End1) && plain(direct.End2))
+    return Along(EndPoint(direct.Pos1, direct.End1), EndPoint(direct.Pos2, direct.End2), pos.X);
+
+  struct Ends {
+    TPoint A, B;
+  };
+  std::unordered_map<const TVormObj*, Ends> done;
+  std::unordered_set<const TVormObj*> onPath{target};
+  std::vector<const TVormObj*> path{target};
+  while (!path.empty()) {
+    const Link& l = path.back()->AsLink()->Data;
+    const TVormObj* pending = nullptr;
+    auto endOf = [&](const TVormObj* end, TPoint p) -> TPoint {
+      if (!end) return {};
+      if (end->IsBlock()) return OnBlock(end->AsBlock()->Data.Rect, p);
+      if (auto it = done.find(end); it != done.end()) return Along(it->second.A, it->second.B, p.X);
+      // A link already on the path would close a cycle; it counts as the origin.
+      if (!onPath.count(end) && !pending) pending = end;
+      return {};
+    };
+    Ends ends{endOf(l.End1, l.Pos1), endOf(l.End2, l.Pos2)};
+    if (pending) {
+      onPath.insert(pending);
+      path.push_back(pending);
+      continue;
+    }
+    done[path.back()] = ends;
+    onPath.erase(path.back());
+    path.pop_back();
+  }
+  const Ends& e = done[target];
+  return Along(e.A, e.B, pos.X);
+}
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& s, bool matchCase) {
+  if (s.empty()) return false;
+  return (matchCase ? text : AsciiLowerCase(text)).find(s) != std::string::npos;
+}
+
+}  // namespace
+
+TVormObj* TVorm::FindText(const TVormObj* after, const std::string& s, bool matchCase) const {
+  std::string needle = matchCase ? s : AsciiLowerCase(s);
+  for (int i = StartIndexAfter(after); i < GetCount(); ++i) {
+    TVormObj* e = Items[i].get();
+    if (e->IsBlock() && Contains(e->AsBlock()->Data.Text, needle, matchCase)) return e;
+  }
+  return nullptr;
+}
+
+TVormObj* TVorm::ReplaceText(const TVormObj* after, const std::string& s, const std::string& replacement,
+                             bool matchCase, bool* tooLong) {
+  if (tooLong) *tooLong = false;
+  TVormObj* e = FindText(after, s, matchCase);
+  if (!e) return nullptr;
+  std::string needle = matchCase ? s : AsciiLowerCase(s);
+  std::string& text = e->AsBlock()->Data.Text;
+  const std::string original = text;
+  for (;;) {
+    size_t at = (matchCase ? text : AsciiLowerCase(text)).find(needle);
+    if (at == std::string::npos) break;
+    if (text.size() - s.size() + replacement.size() > MaxBlockText) {
+      text = original;
+      if (tooLong) *tooLong = true;
+      break;
+    }
+    text = text.substr(0, at) + replacement + text.substr(at + s.size());
+  }
+  return e;
+}
+
+TRect TVorm::GetBounds() const {
+  TRect r{65535, 65535, 0, 0};
+  for (const auto& e : Items) {
+    if (!e->IsBlock()) continue;
+    const TRect& b = e->AsBlock()->Data.Rect;
+    r.Left = Min(r.Left, b.Left);
+    r.Top = Min(r.Top, b.Top);
+    r.Right = Max(r.Right, b.Right);
+    r.Bottom = Max(r.Bottom, b.Bottom);
+  }
+  return r;
+}
+
+namespace {
+
+void AddRowFor(ObjectListView& view, TVormObj* entry) {
+  const Block& b = entry->AsBlock()->Data;
+  std::string caption = b.Text.substr(0, b.Text.find('\r'));
+  TPoint size = SubPoints({b.Rect.Right, b.Rect.Bottom}, {b.Rect.Left, b.Rect.Top});
+  view.AddRow(caption, b.Kind, PointToStr({b.Rect.Left, b.Rect.Top}), PointToStr(size), entry);
+}
+
+bool HasRow(const TVormObj* entry) { return entry->IsBlock() && entry->AsBlock()->Data.Kind != bkPoint; }
+
+}  // namespace
+
+void TVorm::FillListView() {
+  if (!ListView || !ListView->IsVisible()) return;
+  ListView->BeginUpdate();
+  ListView->ClearRows();
+  for (const auto& e : Items)
+    if (HasRow(e.get())) AddRowFor(*ListView, e.get());
+  ListView->EndUpdate();
+}
+
+void TVorm::AddListItem(TVormObj* entry) {
+  if (ListView && HasRow(entry)) AddRowFor(*ListView, entry);
+}
+
+void TVorm::AddCopy(const TVorm& source, TPoint offset, std::vector<TVormObj*>* selected) {
+  if (source.GetCount() == 0) return;
+  std::unordered_map<const TVormObj*, TVormObj*> copies;
+  std::vector<TVormObj*> mapped;
+  mapped.reserve(source.GetCount());
+  for (const auto& e : source.Items) {
+    TVormObj* copy = nullptr;
+    if (e->IsBlock()) {
+      Block b = e->AsBlock()->Data;
+      TPoint topLeft = AddPoints({b.Rect.Left, b.Rect.Top}, offset);
+      TPoint bottomRight = AddPoints({b.Rect.Right, b.Rect.Bottom}, offset);
+      b.Rect = {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
+      copy = GetItem(Add(TVormItem::OfBlock(b)));
+    } else {
+      Link l = e->AsLink()->Data;
+      auto end1 = copies.find(l.End1);
+      auto end2 = copies.find(l.End2);
+      if (end1 != copies.end() && end2 != copies.end()) {
+        l.End1 = end1->second;
+        l.End2 = end2->second;
+        copy = GetItem(Add(TVormItem::OfLink(l)));
+      }
+    }
+    if (copy) copies[e.get()] = copy;
+    mapped.push_back(copy);
+  }
+  if (selected) {
+    selected->clear();
+    for (TVormObj* m : mapped)
+      if (m) selected->push_back(m);
+  }
+}
+
+namespace {
+
+// Where a link end on a block of the new kind goes so that it stays on the new outline.
+TPoint Refit(TPoint p, uint8_t kind) {
+  const long double x = p.X, y = p.Y;
+  switch (kind) {
+    case bkSquare:
+    case bkProcess:
+      if (p.X == 0 || p.X == 65535 || p.Y == 0 || p.Y == 65535) return p;
+      return {p.X <= 32767 ? 0 : 65535, p.Y};
+    case bkEllipse: {
+      long double dx = x - 32767, dy = y - 32767;
+      long double d = std::sqrt(dx * dx + dy * dy);
+      if (std::fabs(d - 32767) <= 2) return p;
+      long double s = std::sqrt(x * (65535 - x));
+      return {p.X, static_cast<int32_t>(Trunc(p.Y > 32767 ? 32767 + s : 32767 - s))};
+    }
+    case bkRhomb: {
+      int32_t off = std::abs(p.X - 32767);
+      return {p.X, p.Y < 32767 ? off : 65535 - off};
+    }
+    case bkParallelogram:
+      if (p.X < 10923 && p.Y != 65535) return {p.X, 65535 - 6 * p.X};
+      if (p.X > 54612 && p.Y != 0) return {p.X, 65535 - 6 * (p.X - 54612)};
+      if (p.X >= 10923 && p.X <= 54612) return {p.X, p.Y > 32767 ? 65535 : 0};
+      return p;
+    case bkComment: {
+      TPoint r{Min(6553, p.X), p.Y};
+      if (r.X != 0) r.Y = p.Y < 32767 ? 0 : 65535;
+      return r;
+    }
+    case bkDocument:
+      if (p.X == 0 || p.Y == 0 || (p.X == 65535 && p.Y <= 49151)) return p;
+      return {p.X, static_cast<int32_t>(Trunc(65535 - 0.25L * x + 4095 * std::sin(2 * x * 3.14159265358979323846264338327950288L / 65535)))};
+    case bkPage:
+      if (p.Y >= 43690) return {p.X, static_cast<int32_t>(Trunc(65535 - 2 * std::fabs(x - 32767) / 3))};
+      if (p.Y != 0) return {p.X < 32767 ? 0 : 65535, p.Y};
+      return p;
+    default:
+      return p;
+  }
+}
+
+}  // namespace
+
+RemovedEntries TVorm::SetBlockKind(TVormObj* entry, uint8_t newKind) {
+  RemovedEntries removed;
+  if (!entry || !entry->IsBlock() || entry->AsBlock()->Data.Kind == bkPoint || newKind == bkPoint) return removed;
+  for (int i = FindLinkTo(nullptr, entry); i >= 0;) {
+    TVormObj* link = Items[i].get();
+    if (newKind == bkText) {
+      RemovedEntries gone = Delete(i);
+      removed.insert(removed.end(), gone.begin(), gone.end());
+      i = FindLinkTo(nullptr, entry);
+      continue;
+    }
+    Link& l = link->AsLink()->Data;
+    TPoint& pos = l.End1 == entry ? l.Pos1 : l.Pos2;
+    TPoint refit = Refit(pos, newKind);
+    pos = {ClampCoord(refit.X), ClampCoord(refit.Y)};
+    i = FindLinkTo(link, entry);
+  }
+  entry->AsBlock()->Data.Kind = newKind;
+  return removed;
+}
+
+bool TVorm::CanAttach(const TVormObj* link, const TVormObj* target) const {
+  if (!target || !target->IsLink()) return true;
+  // Walk down from target through the links it hangs on; meeting link closes a cycle.
+  std::unordered_set<const TVormObj*> seen;
+  std::vector<const TVormObj*> work{target};
+  while (!work.empty()) {
+    const TVormObj* e = work.back();
+    work.pop_back();
+    if (e == link) return false;
+    if (!e || !e->IsLink() || !seen.insert(e).second) continue;
+    work.push_back(e->AsLink()->Data.End1);
+    work.push_back(e->AsLink()->Data.End2);
+  }
+  return true;
+}

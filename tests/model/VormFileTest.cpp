@@ -1,0 +1,258 @@
+#include "Errors.h"
+#include "ModelFixture.h"
+#include "Types.h"
+#include "Vorm.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+const std::string kHead = "FileFlorivantEditorV";
+
+std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+std::vector<uint8_t> Cat(std::initializer_list<std::vector<uint8_t>> parts) {
+  std::vector<uint8_t> all;
+  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+bool Load(TVorm& v, const std::vector<uint8_t>& bytes) {
+  TMemoryStream s(bytes);
+  s.SetPosition(static_cast<int64_t>(bytes.size()));  // reading starts at 0 wherever the stream stands
+  return v.LoadFromStream(s);
+}
+
+std::unique_ptr<TUserBlock> Shape(int32_t id1, int32_t id2, const std::string& name) {
+  auto b = std::make_unique<TUserBlock>();
+  b->Name = name;
+  b->Id1 = id1;
+  b->Id2 = id2;
+  for (TPoint p : {TPoint{0, 0}, TPoint{100, 50}, TPoint{0, 100}}) b->AddPoint(p);
+  b->SetEditRect({5, 5, 60, 95});
+  return b;
+}
+
+// A block record with no text, as the reader sees it.
+std::vector<uint8_t> BlockRecord(uint8_t flags, uint16_t l, uint16_t t, uint16_t r, uint16_t b) {
+  return {0, flags, 0, uint8_t(l), uint8_t(l >> 8), uint8_t(t), uint8_t(t >> 8), uint8_t(r), uint8_t(r >> 8),
+          uint8_t(b), uint8_t(b >> 8)};
+}
+
+std::vector<uint8_t> LinkRecord(uint16_t end1, uint16_t end2) {
+  return {1, 0, uint8_t(end1), uint8_t(end1 >> 8), uint8_t(end2), uint8_t(end2 >> 8), 0, 0, 0, 0, 0, 0, 0, 0};
+}
+
+}  // namespace
+
+TEST(VormFile, EmptyDiagramIsTwentyOneBytes) {
+  TVorm v;
+  EXPECT_EQ(Saved(v), Bytes(kHead + "2"));
+  AddBlock(v, bkSquare, {});
+  EXPECT_TRUE(Load(v, Bytes(kHead + "2")));
+  EXPECT_EQ(v.GetCount(), 0);
+}
+
+TEST(VormFile, BlockAndLinkRecordBytes) {
+  TVorm v;
+  TVormObj* a = AddBlock(v, bkSquare, {10, 20, 90, 40}, "a");
+  Block b;
+  b.Kind = bkParallelogram;
+  b.TextAlign = 2;
+  b.Filled = true;
+  b.Rect = {1, 2, 300, 4};
+  TVormObj* p = v.GetItem(v.Add(TVormItem::OfBlock(b)));
+  AddLink(v, a, p, {65535, 32767}, {1, 2}, 7);
+  EXPECT_EQ(Saved(v), Cat({Bytes(kHead + "2"),
+                           {0x00, 0x00, 0x61, 0x00, 0x0A, 0x00, 0x14, 0x00, 0x5A, 0x00, 0x28, 0x00},
+                           {0x00, 0xA3, 0x00, 1, 0, 2, 0, 0x2C, 0x01, 4, 0},
+                           {0x01, 7, 0, 0, 1, 0, 0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 2, 0}}));
+  p->AsBlock()->Data.Dotted = true;
+  EXPECT_EQ(Saved(v)[21 + 12 + 1], 0xB3);
+}
+
+TEST(VormFile, WriterClampsIntoThePlane) {
+  TVorm v;
+  TVormObj* a = AddBlock(v, bkSquare, {-5, 70000, 65535, 65536});
+  AddLink(v, a, a, {-1, 65536}, {0, 0});
+  std::vector<uint8_t> bytes = Saved(v);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 21 + 3, bytes.begin() + 21 + 11),
+            (std::vector<uint8_t>{0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 32 + 6, bytes.begin() + 32 + 10),
+            (std::vector<uint8_t>{0, 0, 0xFF, 0xFF}));
+}
+
+TEST(VormFile, RoundTripWithUserBlocks) {
+  TUserBlockList writerList;
+  writerList.Add(Shape(1, 1, "unused"));
+  writerList.Add(Shape(0x11, -2, "Valve"));
+  TVorm v;
+  v.UserBlockList = &writerList;
+  TVormObj* u1 = AddBlock(v, bkFirstUserBlock + 1, {0, 0, 50, 50}, "one");
+  TVormObj* u2 = AddBlock(v, bkFirstUserBlock + 1, {100, 0, 150, 50}, "two\r\nlines");
+  AddBlock(v, bkMissingUserBlock, {0, 100, 40, 140});
+  AddLink(v, u1, u2, {65535, 32767}, {0, 32767}, lsArrowEnd2 | lsDotted);
+  std::vector<uint8_t> bytes = Saved(v);
+  ASSERT_EQ(bytes[20], '3');
+  TMemoryStream record;
+  writerList.GetBlock(1)->SaveToStream(record);
+  int32_t sectionLength = bytes[21] | bytes[22] << 8 | bytes[23] << 16 | bytes[24] << 24;
+  EXPECT_EQ(sectionLength, 2 * record.GetSize());  // once per block that uses it
+
+  TUserBlockList readerList;
+  readerList.Add(Shape(7, 7, "own"));
+  TVorm back;
+  back.UserBlockList = &readerList;
+  ASSERT_TRUE(Load(back, bytes));
+  ASSERT_EQ(readerList.GetCount(), 2);  // added once
+  EXPECT_EQ(readerList.GetBlock(1)->Name, "Valve");
+  ASSERT_EQ(back.GetCount(), 4);
+  EXPECT_EQ(back.GetItem(0)->AsBlock()->Data.Kind, bkFirstUserBlock + 1);
+  EXPECT_EQ(back.GetItem(1)->AsBlock()->Data.Text, "two\r\nlines");
+  EXPECT_EQ(back.GetItem(2)->AsBlock()->Data.Kind, bkMissingUserBlock);
+  const Link& l = back.GetItem(3)->AsLink()->Data;
+  EXPECT_EQ(l.End1, back.GetItem(0));
+  EXPECT_EQ(l.End2, back.GetItem(1));
+  EXPECT_EQ(l.Style, lsArrowEnd2 | lsDotted);
+  // Written again through the reader's list, the indexes differ but the file does not.
+  EXPECT_EQ(Saved(back), bytes);
+}
+
+TEST(VormFile, UnknownUserBlocksReadAsMissing) {
+  TUserBlockList list;
+  list.Add(Shape(1, 2, "x"));
+  TVorm v;
+  v.UserBlockList = &list;
+  AddBlock(v, bkFirstUserBlock, {0, 0, 10, 10});
+  std::vector<uint8_t> bytes = Saved(v);
+  // Without its section the identifiers are unknown to the reader's list.
+  size_t sectionEnd = 25 + (bytes[21] | bytes[22] << 8);
+  std::vector<uint8_t> version2 = Cat({Bytes(kHead + "2"), {bytes.begin() + sectionEnd, bytes.end()}});
+  TUserBlockList empty;
+  TVorm back;
+  back.UserBlockList = &empty;
+  ASSERT_TRUE(Load(back, version2));
+  EXPECT_EQ(back.GetItem(0)->AsBlock()->Data.Kind, bkMissingUserBlock);
+  // A user block without a definition is written as a missing one.
+  TVorm orphan;
+  AddBlock(orphan, bkFirstUserBlock + 3, {});
+  EXPECT_EQ(Saved(orphan)[22], bkMissingUserBlock);
+}
+
+TEST(VormFile, UserBlockIndexesBeyondTheKindByteReadAsMissing) {
+  TUserBlockList list;
+  for (int i = 0; i < 242; ++i) list.Add(Shape(i, 0, "s"));
+  TVorm v;
+  v.UserBlockList = &list;
+  AddBlock(v, bkFirstUserBlock + 240, {});
+  std::vector<uint8_t> bytes = Saved(v);
+  TVorm back;
+  back.UserBlockList = &list;
+  ASSERT_TRUE(Load(back, bytes));
+  EXPECT_EQ(back.GetItem(0)->AsBlock()->Data.Kind, 255);
+  // Identifiers of the 242nd user block cannot be a kind.
+  std::vector<uint8_t> last = Cat({Bytes(kHead + "2"), {0, 0x0F, 241, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}});
+  ASSERT_TRUE(Load(back, last));
+  EXPECT_EQ(back.GetItem(0)->AsBlock()->Data.Kind, bkMissingUserBlock);
+}
+
+TEST(VormFile, ForwardReferencesAndBothSortingPhases) {
+  // File order: link B (on link A), link A (block 3 to block 4), block, block.
+  std::vector<uint8_t> bytes = Cat({Bytes(kHead + "2"), LinkRecord(1, 3), LinkRecord(2, 3),
+                                    BlockRecord(0, 0, 0, 10, 10), BlockRecord(0, 20, 0, 30, 10)});
+  TVorm v;
+  ASSERT_TRUE(Load(v, bytes));
+  ASSERT_EQ(v.GetCount(), 4);
+  EXPECT_TRUE(v.GetItem(0)->IsBlock());
+  EXPECT_TRUE(v.GetItem(1)->IsBlock());
+  EXPECT_EQ(v.GetItem(0)->AsBlock()->Data.Rect.Left, 0);  // blocks keep their order
+  const TVormObj* linkA = v.GetItem(2);
+  const TVormObj* linkB = v.GetItem(3);
+  EXPECT_EQ(linkA->AsLink()->Data.End1, v.GetItem(0));
+  EXPECT_EQ(linkA->AsLink()->Data.End2, v.GetItem(1));
+  EXPECT_EQ(linkB->AsLink()->Data.End1, linkA);
+  EXPECT_EQ(linkB->AsLink()->Data.End2, v.GetItem(1));
+}
+
+TEST(VormFile, ReaderSkipsUnknownTagsAndAcceptsOtherVersionsAsEmpty) {
+  TVorm v;
+  ASSERT_TRUE(Load(v, Cat({Bytes(kHead + "2"), {7, 9}, BlockRecord(0, 1, 2, 3, 4)})));
+  ASSERT_EQ(v.GetCount(), 1);
+  EXPECT_EQ(v.GetItem(0)->AsBlock()->Data.Rect, (TRect{1, 2, 3, 4}));
+  EXPECT_TRUE(Load(v, Cat({Bytes(kHead + "1"), BlockRecord(0, 1, 2, 3, 4)})));
+  EXPECT_EQ(v.GetCount(), 0);
+}
+
+TEST(VormFile, WrongSignatureLeavesTheDiagramAsItWas) {
+  TVorm v;
+  AddBlock(v, bkSquare, {});
+  EXPECT_FALSE(Load(v, Bytes(kHead.substr(0, 19))));
+  EXPECT_FALSE(Load(v, Bytes("FileFlorivantEditorX2")));
+  EXPECT_EQ(v.GetCount(), 1);
+}
+
+TEST(VormFile, FaultyFilesFailAndLeaveTheDiagramEmpty) {
+  const std::vector<uint8_t> block = BlockRecord(0, 1, 2, 3, 4);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"record cut off", Cat({Bytes(kHead + "2"), {block.begin(), block.end() - 1}})},
+      {"text without end", Cat({Bytes(kHead + "2"), {0, 0, 'a', 'b'}})},
+      {"link cut off", Cat({Bytes(kHead + "2"), block, {1, 0, 0, 0}})},
+      {"section past the data", Cat({Bytes(kHead + "3"), {50, 0, 0, 0}, block})},
+      {"negative section", Cat({Bytes(kHead + "3"), {0xFF, 0xFF, 0xFF, 0xFF}, block})},
+      {"section length cut off", Cat({Bytes(kHead + "3"), {1, 0}})},
+      {"forward reference beyond the entries", Cat({Bytes(kHead + "2"), block, LinkRecord(0, 5)})},
+      {"end not in the file", Cat({Bytes(kHead + "2"), block, LinkRecord(0, 65535)})},
+      {"user-block ids cut off", Cat({Bytes(kHead + "2"), {0, 0x0F, 1, 2}})},
+  };
+  for (const Case& c : cases) {
+    TVorm v;
+    AddBlock(v, bkSquare, {});
+    EXPECT_FALSE(Load(v, c.bytes)) << c.what;
+    EXPECT_EQ(v.GetCount(), 0) << c.what;
+  }
+}
+
+TEST(VormFile, MoreThanTheFormatCanAddressFails) {
+  std::vector<uint8_t> bytes = Bytes(kHead + "2");
+  for (int i = 0; i < 65537; ++i) bytes.insert(bytes.end(), {0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  TVorm v;
+  EXPECT_FALSE(Load(v, bytes));
+  EXPECT_EQ(v.GetCount(), 0);
+  bytes.resize(bytes.size() - 11);
+  EXPECT_TRUE(Load(v, bytes));
+  EXPECT_EQ(v.GetCount(), 65536);
+}
+
+TEST(VormFile, LinkCyclesAreRefusedAndTheDiagramKept) {
+  const std::vector<uint8_t> block = BlockRecord(0, 1, 2, 3, 4);
+  for (const auto& bytes : {Cat({Bytes(kHead + "2"), block, LinkRecord(2, 0), LinkRecord(1, 0)}),
+                            Cat({Bytes(kHead + "2"), block, LinkRecord(1, 1)})}) {
+    TVorm v;
+    AddBlock(v, bkSquare, {}, "kept");
+    EXPECT_FALSE(Load(v, bytes));
+    ASSERT_EQ(v.GetCount(), 1);
+    EXPECT_EQ(v.GetItem(0)->AsBlock()->Data.Text, "kept");
+  }
+}
+
+TEST(VormFile, FilesAreWrittenWhole) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("florivant-vorm-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::string path = (dir / "d.qvd").string();
+  TVorm v;
+  AddBlock(v, bkSquare, {10, 20, 90, 40}, "a");
+  v.SaveToFile(path);
+  TVorm back;
+  EXPECT_TRUE(back.LoadFromFile(path));
+  EXPECT_EQ(Saved(back), Saved(v));
+  EXPECT_THROW(back.LoadFromFile((dir / "missing.qvd").string()), EFOpenError);
+  EXPECT_THROW(v.SaveToFile((dir / "no" / "such.qvd").string()), EFCreateError);
+  fs::remove_all(dir);
+}
