@@ -1,5 +1,7 @@
 #include "ChildDForm.h"
 
+#include "RasterCanvas.h"
+
 #include <QCloseEvent>
 #include <QImage>
 #include <QPainter>
@@ -66,11 +68,11 @@ void TChildD::SetHint(const std::string& text, bool enabled) {
 }
 
 void TChildD::paintEvent(QPaintEvent* event) {
-  const TPixelImage& image = FLogic.Image();
+  const TRasterCanvas& image = FLogic.Image();
   QPainter painter(this);
-  if (image.Width > 0 && image.Height > 0) {
-    const QImage view(reinterpret_cast<const uchar*>(image.Pixels.data()), image.Width, image.Height,
-                      image.Width * 4, QImage::Format_RGB32);
+  if (image.Width() > 0 && image.Height() > 0) {
+    const QImage view(reinterpret_cast<const uchar*>(image.Bits()), image.Width(), image.Height(),
+                      image.Width() * 4, QImage::Format_RGB32);
     painter.drawImage(event->rect().topLeft(), view, event->rect());
   }
 }

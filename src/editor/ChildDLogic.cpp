@@ -1,6 +1,7 @@
 #include "ChildDLogic.h"
 
 #include "Func.h"
+#include "RasterCanvas.h"
 
 #include <algorithm>
 #include <exception>
@@ -16,6 +17,7 @@ ChildDLogic::ChildDLogic(ChildDHost& host, DocumentServices& services, const Doc
       Color(setup.Color),
       FHost(host),
       FServices(services),
+      FCanvas(std::make_unique<TRasterCanvas>(0, 0)),
       FFontName(setup.FontName) {
   FVorm->UserBlockList = setup.UserBlockList;
 }
@@ -35,10 +37,6 @@ void ChildDLogic::SetCaption(const std::string& caption) {
   FHost.SetCaption(caption);
 }
 
-void ChildDLogic::SetScale(int scale) {
-  FScale = static_cast<uint8_t>(scale);
-}
-
 void ChildDLogic::SetFontName(const std::string& name) { FFontName = name; }
 
 void ChildDLogic::FormShow(int clientWidth, int clientHeight) { FormResize(clientWidth, clientHeight); }
@@ -46,6 +44,7 @@ void ChildDLogic::FormShow(int clientWidth, int clientHeight) { FormResize(clien
 void ChildDLogic::FormResize(int clientWidth, int clientHeight) {
   FClientWidth = std::max(0, clientWidth);
   FClientHeight = std::max(0, clientHeight);
+  FCanvas->Resize(FClientWidth, FClientHeight, Color);
   const int barTop = FClientHeight - ScrollBarSize;
   const int barLeft = FClientWidth - ScrollBarSize;
   FHost.PlaceScrollBars({1, barTop, 1 + barLeft, barTop + ScrollBarSize},

@@ -12,6 +12,7 @@
 #include <vector>
 
 class ObjectListView;
+class TRasterCanvas;
 class TUserBlockList;
 
 struct DocumentSetup {
@@ -34,6 +35,8 @@ public:
   TPoint DocToScreen(TPoint p) const;
   void UpdateLayout();
   void PaintDocument();
+  void DrawBlock(const Block& data, bool selected);
+  void DrawLink(const Link& data, bool selected);
   void UpdateHint(TPoint p);
   void ScrollToBlock(const Block& b);
 
@@ -47,7 +50,6 @@ public:
 
   const std::string& Caption() const { return FCaption; }
   void SetCaption(const std::string& caption);
-  void SetScale(int scale);
   void SetFontName(const std::string& name);
   const std::string& FontName() const { return FFontName; }
   int FontSize() const { return FFontSize; }
@@ -55,6 +57,8 @@ public:
   const ScrollBarState& VerticalBar() const { return FVertical; }
   int ClientWidth() const { return FClientWidth; }
   int ClientHeight() const { return FClientHeight; }
+  // The persistent image of the client area that painting draws on.
+  const TRasterCanvas& Image() const { return *FCanvas; }
 
   TPoint FOrigin{};
   TPoint FAreaTopLeft{};
@@ -76,6 +80,7 @@ private:
   ChildDHost& FHost;
   DocumentServices& FServices;
   std::string FCaption;
+  std::unique_ptr<TRasterCanvas> FCanvas;
   std::string FFontName;
   int FFontSize = 8;
   int FClientWidth = 0;

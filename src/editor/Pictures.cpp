@@ -18,15 +18,15 @@ struct CursorPicture {
 constexpr std::array<CursorPicture, 11> CursorPictures = {{
     {"Link", 1, 1},
     {"BlockLink", 1, 1},
-    {"HandClosed", 8, 8},
-    {"Move", 8, 8},
-    {"SizeNS", 8, 8},
-    {"SizeNESW", 8, 8},
-    {"SizeWE", 8, 8},
-    {"SizeNWSE", 8, 8},
+    {"HandClosed", 16, 16},
+    {"Move", 16, 16},
+    {"SizeNS", 16, 16},
+    {"SizeNESW", 16, 16},
+    {"SizeWE", 16, 16},
+    {"SizeNWSE", 16, 16},
     {"CornerPlus", 1, 1},
     {"CornerMinus", 1, 1},
-    {"Hand", 8, 8},
+    {"Hand", 16, 16},
 }};
 
 std::array<QCursor, CursorPictures.size() + 1> Cursors;
