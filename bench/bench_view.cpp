@@ -66,9 +66,15 @@ void DenseDiagram(TVorm& v) {
   }
 }
 
+// Random blocks all over the plane, links between them and long chains of links hung on links,
+// read back from the file the editor would write for it (records in list order).
 void RandomDiagramInto(TVorm& v) {
-  TMemoryStream s(RandomDiagram::EditorLike(kEntries, 1).ShuffledFile(2));
-  v.LoadFromStream(s);
+  TVorm built;
+  TMemoryStream shuffled(RandomDiagram::EditorLike(kEntries, 1).ShuffledFile(2));
+  built.LoadFromStream(shuffled);
+  TMemoryStream saved;
+  built.SaveToStream(saved);
+  v.LoadFromStream(saved);
 }
 
 void Repaint(benchmark::State& state, void (*fill)(TVorm&)) {

@@ -1,9 +1,11 @@
 // Painting of the document window: background, dot grid and the entries that meet the view.
 #include "BlockDraw.h"
 #include "ChildDLogic.h"
+#include "Func.h"
 #include "RasterCanvas.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -43,6 +45,18 @@ void ChildDLogic::PaintDocument() {
   std::sort(selected.begin(), selected.end());
   auto isSelected = [&](const TVormObj* e) { return std::binary_search(selected.begin(), selected.end(), e); };
 
+  // A link's end lies inside the rectangle of the block it is on, or inside the box of the link
+  // it hangs on; those boxes, kept as the walk goes, tell which links to draw without following
+  // chains of links again and again.
+  std::unordered_map<const TVormObj*, TRect> linkBoxes;
+  linkBoxes.reserve(static_cast<size_t>(FVorm->GetCount()));
+  auto boxOf = [&](const TVormObj* end, TPoint pos) -> TRect {
+    if (end && end->IsBlock()) return end->AsBlock()->Data.Rect;
+    if (end)
+      if (const auto it = linkBoxes.find(end); it != linkBoxes.end()) return it->second;
+    const TPoint p = FVorm->EndPoint(pos, end);
+    return {p.X, p.Y, p.X, p.Y};
+  };
   const int count = FVorm->GetCount();
   for (int i = 0; i < count; ++i) {
     const TVormObj* entry = FVorm->GetItem(i);
@@ -51,6 +65,14 @@ void ChildDLogic::PaintDocument() {
       if (Meets(data.Rect, view)) DrawBlock(data, isSelected(entry));
     } else {
       const Link& data = entry->AsLink()->Data;
+      TRect a = boxOf(data.End1, data.Pos1);
+      NormalizeRect(a);
+      TRect b = boxOf(data.End2, data.Pos2);
+      NormalizeRect(b);
+      const TRect box{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+                      std::max(a.Bottom, b.Bottom)};
+      linkBoxes.emplace(entry, box);
+      if (!Meets(box, view)) continue;
       const TPoint p1 = FVorm->EndPoint(data.Pos1, data.End1);
       const TPoint p2 = FVorm->EndPoint(data.Pos2, data.End2);
       if (Meets({p1.X, p1.Y, p2.X, p2.Y}, view)) DrawLink(data, isSelected(entry));

@@ -39,7 +39,8 @@ TMainForm::TMainForm(Dialogs& dialogs, QWidget* parent)
 
 TMainForm::~TMainForm() {
   // Windows go first: their diagrams refer to the user-block list and the object list.
-  for (QMdiSubWindow* sub : FMdiArea->subWindowList()) delete sub;
+  // Closed ones still waiting for deletion included.
+  for (QMdiSubWindow* sub : FMdiArea->findChildren<QMdiSubWindow*>()) delete sub;
   if (MainForm == this) MainForm = nullptr;
 }
 

@@ -16,6 +16,12 @@ QApplication& TestApplication() {
   return *app;
 }
 
+void Settle() {
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+}
+
 namespace {
 // Widgets need the application before the first test makes one.
 const bool ApplicationMade = (TestApplication(), true);

@@ -14,6 +14,8 @@
 #include <vector>
 
 QApplication& TestApplication();
+// Lets the frame settle: posted events, timers and the deletion of closed windows.
+void Settle();
 
 class FakeDialogs : public Dialogs {
 public:

@@ -21,6 +21,7 @@ protected:
   MainFormLogic& Logic = Form.Logic();
   TempFolder Folder;
 
+  void SetUp() override { Form.show(); }
   std::vector<std::string> Captions() {
     std::vector<std::string> captions;
     for (ChildDLogic* d : Form.DocumentWindows()) captions.push_back(d->Caption());
@@ -31,9 +32,9 @@ protected:
     std::vector<std::string> items;
     bool after = false;
     for (QAction* a : Form.FileItem->actions()) {
-      if (a->objectName() == "FileExitItem") break;
+      if (a == Form.Action("FileExitItem")) break;
       if (after && !a->isSeparator()) items.push_back(a->text().toStdString());
-      if (a->objectName() == "FileExportItem") after = true;
+      if (a == Form.Action("FileExportItem")) after = true;
     }
     return items;
   }
@@ -48,7 +49,7 @@ TEST_F(FileCommands, NewNumbersByTheWindowsOpen) {
   EXPECT_EQ(Captions(), (std::vector<std::string>{"Block-diagram №2", "Block-diagram №1"}));
   ChildDLogic* first = Form.DocumentWindows().back();
   Form.CloseDocument(*first);
-  QApplication::processEvents();
+  Settle();
   Logic.FileNewItemClick();
   EXPECT_EQ(Form.ActiveDocument()->Caption(), "Block-diagram №2");
   EXPECT_EQ(Form.ActiveDocument()->FScale, 2);
@@ -173,7 +174,9 @@ TEST_F(FileCommands, SaveKeepsAnExistingFileWhenItCannotWrite) {
   doc->FModified = true;
   std::filesystem::permissions(Folder.Root(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   const bool writable = ::access(Folder.Root().c_str(), W_OK) == 0;  // root writes anyway
-  if (!writable) EXPECT_THROW(Logic.FileSaveItemClick(), std::exception);
+  if (!writable) {
+    EXPECT_THROW(Logic.FileSaveItemClick(), std::exception);
+  }
   std::filesystem::permissions(Folder.Root(), std::filesystem::perms::owner_all);
   TVorm reread;
   ASSERT_TRUE(reread.LoadFromFile(a));
@@ -229,12 +232,12 @@ TEST_F(FileCommands, ClosingAskAboutChangesYesNoCancel) {
 
   Dialogs.Answers = {MsgResult::Cancel};
   Logic.FileCloseItemClick();
-  QApplication::processEvents();
+  Settle();
   EXPECT_EQ(WindowCount(), 1);
 
   Dialogs.Answers = {MsgResult::Yes};
   Logic.FileCloseItemClick();
-  QApplication::processEvents();
+  Settle();
   EXPECT_EQ(WindowCount(), 0);
   TVorm reread;
   ASSERT_TRUE(reread.LoadFromFile(a));
@@ -246,7 +249,7 @@ TEST_F(FileCommands, ClosingAskAboutChangesYesNoCancel) {
   doc->FModified = true;
   Dialogs.Answers = {MsgResult::No};
   Logic.FileCloseItemClick();
-  QApplication::processEvents();
+  Settle();
   EXPECT_EQ(WindowCount(), 0);
   ASSERT_TRUE(reread.LoadFromFile(a));
   EXPECT_EQ(BlockTexts(reread).size(), 2u);
@@ -283,14 +286,14 @@ TEST_F(FileCommands, ObjectListShowsTheActiveDiagramsBlocks) {
   Logic.OpenFile(a);
   Logic.OpenFile(b);
   Logic.OpenFile(a);
-  QApplication::processEvents();
+  Settle();
   ASSERT_EQ(Form.ListView1->topLevelItemCount(), 2);
   EXPECT_EQ(Form.ListView1->topLevelItem(0)->text(0).toStdString(), "first");
   EXPECT_EQ(Form.ListView1->topLevelItem(0)->text(1).toStdString(), "(10, 10)");
   EXPECT_EQ(Form.ListView1->topLevelItem(0)->text(2).toStdString(), "(80, 20)");
   // A window that closes takes its rows with it.
   Form.CloseDocument(*Form.ActiveDocument());
-  QApplication::processEvents();
+  Settle();
   ASSERT_EQ(Form.ListView1->topLevelItemCount(), 1);
   EXPECT_EQ(Form.ListView1->topLevelItem(0)->text(0).toStdString(), "other");
 }

@@ -156,6 +156,7 @@ TEST_F(HandOver, PluginsFindLoadFileInTheProgram) {
   // The program itself exports it too.
   QProcess nm;
   nm.start("nm", {"-D", "--defined-only", QCoreApplication::applicationDirPath() + "/Florivant"});
-  if (nm.waitForFinished(10000) && nm.exitCode() == 0)
+  if (nm.waitForFinished(10000) && nm.exitCode() == 0) {
     EXPECT_TRUE(nm.readAllStandardOutput().contains(" T LoadFile\n"));
+  }
 }
