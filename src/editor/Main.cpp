@@ -10,6 +10,8 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPixmap>
@@ -24,6 +26,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -231,7 +234,11 @@ void TMainForm::CreateMenus() {
 
   QMenu* help = bar->addMenu("&?");
   help->setObjectName("Help1");
-  AddItem(help, "N3", "&Contents");
+  connect(AddItem(help, "N3", "&Contents"), &QAction::triggered, this, [] {
+    // No help file ships; one placed in the program's folder opens in the desktop's viewer.
+    const QString helpFile = QString::fromStdString(ProgramFolder()) + "/quennix.hlp";
+    if (QFileInfo::exists(helpFile)) QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
+  });
   AddItem(help, "HelpAboutItem", "&About");
 
   PopupMenu1 = new QMenu(this);

@@ -35,6 +35,7 @@ protected:
   int BroughtForward = 0;
 
   void SetUp() override {
+    std::filesystem::permissions(Runtime.Root(), std::filesystem::perms::owner_all);
     setenv("XDG_RUNTIME_DIR", Runtime.Root().c_str(), 1);
     Form = std::make_unique<TMainForm>(Dialogs);
     Server = std::make_unique<InstanceServer>([this] { ++BroughtForward; },
