@@ -13,6 +13,8 @@
 
 #include <cstdlib>
 #include <dlfcn.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -91,6 +93,19 @@ TEST(HandOverFrames, PathsTravelLengthPrefixedAndBadFramesAreRefused) {
     std::vector<std::string> taken;
     EXPECT_EQ(TakeHandOverPaths(buffer, taken), c.Good) << c.Bytes.size();
   }
+}
+
+TEST(HandOverPeer, OnlyAConnectedSocketOfThisUserCounts) {
+  int pair[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+  EXPECT_TRUE(PeerIsSameUser(pair[0]));
+  close(pair[0]);
+  close(pair[1]);
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  EXPECT_FALSE(PeerIsSameUser(pipeEnds[0]));
+  close(pipeEnds[0]);
+  close(pipeEnds[1]);
 }
 
 TEST_F(HandOver, SecondStartHandsItsFilesOverInOrderAndEnds) {
