@@ -116,10 +116,10 @@ void MainFormLogic::SaveDocument(ChildDLogic& document) {
   AddRecentFile(document.Caption());
 }
 
-bool MainFormLogic::SaveDocumentAs(ChildDLogic& document) {
+void MainFormLogic::SaveDocumentAs(ChildDLogic& document) {
   const std::optional<SaveFileAnswer> answer =
       FDialogs.SaveFile({DiagramFilter, document.Caption(), FLastDir, ".qvd"});
-  if (!answer) return false;
+  if (!answer) return;
   const std::string& fileName = answer->FileName;
   document.FVorm->SaveToFile(fileName);
   document.SetCaption(fileName);
@@ -127,7 +127,6 @@ bool MainFormLogic::SaveDocumentAs(ChildDLogic& document) {
   document.FModified = false;
   AddRecentFile(document.Caption());
   FLastDir = FolderOf(fileName);
-  return true;
 }
 
 void MainFormLogic::AddRecentFile(const std::string& path) {

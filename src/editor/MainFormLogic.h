@@ -67,8 +67,8 @@ public:
   void SaveDocument(ChildDLogic& document) override;
   void ReportError(const std::string& text) override;
 
-  // Saves the window under a new name; false when the user cancelled.
-  bool SaveDocumentAs(ChildDLogic& document);
+  // Saves the window under a name the user chooses; nothing changes when the user cancels.
+  void SaveDocumentAs(ChildDLogic& document);
 
   std::unique_ptr<TUserBlockList> FUserBlockList;
   uint8_t FTool = etSelect;

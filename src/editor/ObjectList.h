@@ -6,6 +6,7 @@
 #include <QList>
 
 class QTreeWidget;
+class QTreeWidgetItem;
 
 class ObjectList : public ObjectListView {
 public:
@@ -19,7 +20,7 @@ public:
               const std::string& size, TVormObj* entry) override;
 
   // The entry a row stands for.
-  static TVormObj* EntryOf(const class QTreeWidgetItem* row);
+  static TVormObj* EntryOf(const QTreeWidgetItem* row);
   // Pictures by block kind; a kind without one shows none.
   QList<QIcon> Pictures;
 
