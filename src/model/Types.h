@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class TCanvas;
+
 class TUserBlock {
 public:
   static constexpr int MaxNameLength = 255;
@@ -32,6 +34,8 @@ public:
   bool AddPoint(TPoint p);
   void SetEditRect(const TRect& r);
 
+  // The outline into rect with the canvas's pen; nothing is filled.
+  void Draw(TCanvas& canvas, const TRect& rect) const;
   bool IsPointIn(const TRect& rect, TPoint p) const;
   void BorderOfPoint(const TRect& rect, TPoint p, bool& found, TPoint& snap) const;
   TRect GetEditRect(const TRect& rect) const;

@@ -1,5 +1,6 @@
 // The diagram: an ordered list of block and link entries with its editing operations.
 #pragma once
+#include "Canvas.h"
 #include "Geometry.h"
 #include "Stream.h"
 
@@ -140,6 +141,17 @@ public:
   void SaveToFile(const std::string& fileName) const;
   bool LoadFromFile(const std::string& fileName);
   void SortItems();
+
+  // Pictures. Draw paints the blocks' bounds (a margin of up to 2 units left and top) at scale
+  // onto a canvas of that size. The savers and ExportPicture make the whole picture before
+  // anything is written and raise EPlatformError with the reason when there is none to make
+  // (no blocks, too large, a name not ending in .bmp or .emf); the file is then left alone.
+  void Draw(int scale, const TFont& font, TCanvas& canvas) const;
+  // The width and height in pixels of what Draw paints; not positive without blocks.
+  TPoint PictureSize(int scale) const;
+  void ExportPicture(const std::string& fileName, int scale, const TFont& font) const;
+  void SaveBitmap(TStream& stream, int scale, const TFont& font) const;
+  void SaveMetafile(TStream& stream, int scale, const TFont& font) const;
 
 private:
   int StartIndexAfter(const TVormObj* after) const;

@@ -1,0 +1,3 @@
+implementation
+function F(a: Integer): Integer; forward;
+procedure Q; begin s := 'it''s (* no {comment} // here'; end;begin F; end.

@@ -1,0 +1,103 @@
+// Whole-diagram rendering and picture export.
+#include "BlockDraw.h"
+#include "CodePage.h"
+#include "Errors.h"
+#include "Func.h"
+#include "Metafile.h"
+#include "MonoBitmap.h"
+#include "RasterCanvas.h"
+#include "Vorm.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// The picture shows the blocks' bounds with a margin of up to 2 units on the left and top.
+struct PictureFrame {
+  TPoint Origin;
+  int64_t Width;
+  int64_t Height;
+};
+
+PictureFrame FrameOf(const TVorm& vorm, int scale) {
+  const TRect b = vorm.GetBounds();
+  const TPoint origin{Max(b.Left - 2, 0), Max(b.Top - 2, 0)};
+  return {origin, (int64_t{b.Right} - origin.X) * scale, (int64_t{b.Bottom} - origin.Y) * scale};
+}
+
+bool HasBlocks(const TVorm& vorm) {
+  for (int i = 0; i < vorm.GetCount(); ++i)
+    if (vorm.GetItem(i)->IsBlock()) return true;
+  return false;
+}
+
+// The size a saver may make, or an error with the reason.
+PictureFrame CheckedFrame(const TVorm& vorm, int scale) {
+  if (!HasBlocks(vorm)) throw EPlatformError("The diagram has no blocks: there is no picture to export");
+  const PictureFrame frame = FrameOf(vorm, scale);
+  if (frame.Width <= 0 || frame.Height <= 0) throw EPlatformError("The picture of the diagram would be empty");
+  if (frame.Width > INT32_MAX || frame.Height > INT32_MAX)
+    throw EPlatformError("The picture of the diagram is too large");
+  return frame;
+}
+
+}  // namespace
+
+void TVorm::Draw(int scale, const TFont& font, TCanvas& canvas) const {
+  const PictureFrame frame = FrameOf(*this, scale);
+  canvas.BrushColor = clWhite;
+  canvas.BrushStyle = bsSolid;
+  canvas.PenMode = pmBlack;
+  canvas.FillRect({0, 0, static_cast<int>(std::max<int64_t>(frame.Width, 0)),
+                   static_cast<int>(std::max<int64_t>(frame.Height, 0))});
+  canvas.Font = font;
+  canvas.BrushStyle = bsClear;
+  const TDrawMapping mapping{frame.Origin, scale, {0, 0}};
+  for (const auto& entry : Items) {
+    canvas.PenStyle = psSolid;
+    if (entry->IsBlock())
+      DrawBlock(canvas, *this, entry->AsBlock()->Data, mapping, TDrawStyle::Picture, false);
+    else
+      DrawLink(canvas, *this, entry->AsLink()->Data, mapping, TDrawStyle::Picture, false);
+  }
+}
+
+TPoint TVorm::PictureSize(int scale) const {
+  const PictureFrame frame = FrameOf(*this, scale);
+  return {static_cast<int32_t>(std::clamp<int64_t>(frame.Width, INT32_MIN, INT32_MAX)),
+          static_cast<int32_t>(std::clamp<int64_t>(frame.Height, INT32_MIN, INT32_MAX))};
+}
+
+void TVorm::SaveBitmap(TStream& stream, int scale, const TFont& font) const {
+  const PictureFrame frame = CheckedFrame(*this, scale);
+  TRasterCanvas canvas(static_cast<int>(frame.Width), static_cast<int>(frame.Height));
+  Draw(scale, font, canvas);
+  TMonoBitmap::FromCanvas(canvas).SaveToStream(stream);
+}
+
+void TVorm::SaveMetafile(TStream& stream, int scale, const TFont& font) const {
+  const PictureFrame frame = CheckedFrame(*this, scale);
+  TMetafile metafile(static_cast<int>(frame.Width), static_cast<int>(frame.Height));
+  {
+    TMetafileCanvas canvas(metafile);
+    Draw(scale, font, canvas);
+  }
+  metafile.SaveToStream(stream);
+}
+
+void TVorm::ExportPicture(const std::string& fileName, int scale, const TFont& font) const {
+  const size_t slash = fileName.find_last_of('/');
+  const size_t dot = fileName.find_last_of('.');
+  const std::string extension =
+      dot != std::string::npos && (slash == std::string::npos || dot > slash) ? fileName.substr(dot) : std::string();
+  const std::string format = AsciiLowerCase(extension);
+  TMemoryStream picture;
+  if (format == ".bmp")
+    SaveBitmap(picture, scale, font);
+  else if (format == ".emf")
+    SaveMetafile(picture, scale, font);
+  else
+    throw EPlatformError("Cannot export a picture as \"" + extension + "\": the file name must end in .bmp or .emf");
+  SaveBytesToFile(fileName, picture.Memory(), picture.Bytes().size());
+}

@@ -1,0 +1,82 @@
+#include "TextLayout.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// Breaks one paragraph (no line ends inside) into lines no wider than width.
+void WrapParagraph(const TFontFace& face, std::string_view text, size_t begin, size_t end, int64_t width,
+                   std::vector<TTextLine>& lines) {
+  size_t pos = begin;
+  do {
+    size_t lineEnd = pos;
+    int64_t lineWidth = 0;
+    for (size_t i = pos; i < end;) {
+      size_t k = i;
+      int64_t w = lineWidth;
+      while (k < end && text[k] == ' ') w += face.CharWidth(' '), ++k;
+      while (k < end && text[k] != ' ') w += face.CharWidth(static_cast<uint8_t>(text[k])), ++k;
+      if (w > width) break;
+      lineEnd = k;
+      lineWidth = w;
+      i = k;
+    }
+    if (lineEnd == pos && pos < end) {
+      // Not even the first word fits: break it between characters, keeping at least one.
+      int64_t w = face.CharWidth(static_cast<uint8_t>(text[pos]));
+      lineEnd = pos + 1;
+      while (lineEnd < end) {
+        const int64_t next = w + face.CharWidth(static_cast<uint8_t>(text[lineEnd]));
+        if (next > width) break;
+        w = next;
+        ++lineEnd;
+      }
+    }
+    lines.push_back({pos, lineEnd - pos, 0, 0});
+    pos = lineEnd;
+    while (pos < end && text[pos] == ' ') ++pos;  // the blanks at a break are not shown
+  } while (pos < end);
+}
+
+}  // namespace
+
+void LayoutText(const TFontFace& face, std::string_view text, const TRect& rect, unsigned flags,
+                std::vector<TTextLine>& lines) {
+  lines.clear();
+  if (text.empty()) return;
+  const int64_t width = int64_t{rect.Right} - rect.Left;
+  const int64_t height = int64_t{rect.Bottom} - rect.Top;
+
+  size_t begin = 0;
+  for (;;) {
+    size_t end = begin;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    if (flags & DT_WORDBREAK)
+      WrapParagraph(face, text, begin, end, width, lines);
+    else
+      lines.push_back({begin, end - begin, 0, 0});
+    if (end == text.size()) break;
+    begin = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    if (begin == text.size()) break;
+  }
+
+  const int64_t lineHeight = face.Height;
+  int64_t y = rect.Top;
+  if (lines.size() == 1 && (flags & DT_VCENTER)) y = rect.Top + (height - lineHeight) / 2;
+  size_t shown = 0;
+  for (TTextLine& line : lines) {
+    if (y + lineHeight > rect.Bottom) break;
+    const int64_t w = face.TextWidth(text.substr(line.Start, line.Length));
+    int64_t x = rect.Left;
+    if (flags & DT_CENTER)
+      x = rect.Left + (width - w) / 2;
+    else if (flags & DT_RIGHT)
+      x = rect.Right - w;
+    line.X = static_cast<int>(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX));
+    line.Y = static_cast<int>(y);
+    y += lineHeight;
+    ++shown;
+  }
+  lines.resize(shown);
+}

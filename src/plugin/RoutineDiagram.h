@@ -1,0 +1,22 @@
+// Turns a routine into a framed diagram and writes it as a diagram file.
+#pragma once
+#include "Convert.h"
+
+#include <string>
+
+class TVorm;
+
+// Lays out the routine's body with its "begin" and "end" ellipses and the title block holding
+// the header, into vorm, which is cleared first. False, with vorm untouched, when the body
+// fails CheckBlocks. Raises EConvertError when the diagram cannot be written in the file format.
+bool BuildRoutineDiagram(const std::string& header, const StringList& body, TVorm& vorm);
+
+// Full name of the file for the routine: the name part of the header made safe for a file name
+// inside targetFolder, and unique among fileList (case ignored).
+std::string RoutineFileName(const std::string& header, const std::string& targetFolder,
+                            const StringList& fileList);
+
+// Writes the routine's diagram into targetFolder and returns the file's full name, or the empty
+// text when the body fails CheckBlocks. Raises EConvertError or the file's error.
+std::string MakeRoutineDiagram(const std::string& header, const StringList& body,
+                               const std::string& targetFolder, const StringList& fileList);

@@ -1,0 +1,145 @@
+#include "FontFace.h"
+#include "RasterCanvas.h"
+#include "TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TFont Mono() {
+  TFont f;
+  f.Name = "Courier New";
+  f.SetSize(8);
+  return f;
+}
+
+struct Laid {
+  std::string Text;
+  int X, Y;
+  friend bool operator==(const Laid&, const Laid&) = default;
+};
+
+void PrintTo(const Laid& l, std::ostream* os) { *os << '"' << l.Text << "\" at " << l.X << "," << l.Y; }
+
+std::vector<Laid> Layout(const std::string& text, const TRect& rect, unsigned flags) {
+  std::vector<TTextLine> lines;
+  LayoutText(FontFaceOf(Mono()), text, rect, flags, lines);
+  std::vector<Laid> out;
+  for (const TTextLine& l : lines) out.push_back({text.substr(l.Start, l.Length), l.X, l.Y});
+  return out;
+}
+
+}  // namespace
+
+TEST(Font, SizeInPointsAtNinetySixDpi) {
+  TFont f;
+  for (const auto& [points, height] : std::vector<std::pair<int, int>>{{5, -7}, {8, -11}, {10, -13}, {20, -27}, {40, -53}}) {
+    f.SetSize(points);
+    EXPECT_EQ(f.Height, height) << points;
+    EXPECT_EQ(f.Size(), points);
+  }
+}
+
+TEST(Font, TheProjectFacesResolveToFixedOrProportionalPitch) {
+  TFont f = Mono();
+  const TFontFace& mono = FontFaceOf(f);
+  EXPECT_EQ(mono.CharWidth('i'), mono.CharWidth('W'));
+  EXPECT_EQ(mono.AverageCharWidth, mono.CharWidth('W'));
+  EXPECT_EQ(mono.MaxCharWidth, mono.AverageCharWidth);
+  EXPECT_GT(mono.Height, 8);
+  EXPECT_EQ(mono.Height, mono.Ascent + mono.Descent);
+  f.Name = "Arial";
+  const TFontFace& sans = FontFaceOf(f);
+  EXPECT_LT(sans.CharWidth('i'), sans.CharWidth('W'));
+  EXPECT_NE(sans.MaxCharWidth, sans.AverageCharWidth);  // how a proportional font is told apart
+  f.Bold = true;
+  EXPECT_NE(&FontFaceOf(f), &sans);
+}
+
+TEST(TextLayout, BreaksBetweenWordsAndAtLineEnds) {
+  const TFontFace& face = FontFaceOf(Mono());
+  const int cw = face.CharWidth('a'), h = face.Height;
+  const TRect rect{0, 0, 7 * cw, 10 * h};
+  // "aaa bbb" fits exactly in seven characters; the blank at the break is dropped.
+  EXPECT_EQ(Layout("aaa bbb ccc", rect, DT_LEFT | DT_WORDBREAK),
+            (std::vector<Laid>{{"aaa bbb", 0, 0}, {"ccc", 0, h}}));
+  EXPECT_EQ(Layout("aa\r\nb\r\n\r\nc", rect, DT_LEFT | DT_WORDBREAK),
+            (std::vector<Laid>{{"aa", 0, 0}, {"b", 0, h}, {"", 0, 2 * h}, {"c", 0, 3 * h}}));
+  // A word wider than the rectangle is broken between characters.
+  EXPECT_EQ(Layout("abcdefghij xy", rect, DT_LEFT | DT_WORDBREAK),
+            (std::vector<Laid>{{"abcdefg", 0, 0}, {"hij xy", 0, h}}));
+  // Without word breaks only the line ends break.
+  EXPECT_EQ(Layout("aaa bbb ccc\r\nd", rect, DT_LEFT), (std::vector<Laid>{{"aaa bbb ccc", 0, 0}, {"d", 0, h}}));
+}
+
+TEST(TextLayout, AlignsEachLineOnItsOwn) {
+  const TFontFace& face = FontFaceOf(Mono());
+  const int cw = face.CharWidth('a'), h = face.Height;
+  const TRect rect{10, 20, 10 + 9 * cw, 20 + 10 * h};
+  EXPECT_EQ(Layout("a\r\nbbb", rect, DT_CENTER | DT_WORDBREAK),
+            (std::vector<Laid>{{"a", 10 + 4 * cw, 20}, {"bbb", 10 + 3 * cw, 20 + h}}));
+  EXPECT_EQ(Layout("a\r\nbbb", rect, DT_RIGHT | DT_WORDBREAK),
+            (std::vector<Laid>{{"a", 10 + 8 * cw, 20}, {"bbb", 10 + 6 * cw, 20 + h}}));
+}
+
+TEST(TextLayout, CentresOnlyALoneLineAndDropsAPartialLastLine) {
+  const TFontFace& face = FontFaceOf(Mono());
+  const int cw = face.CharWidth('a'), h = face.Height;
+  const TRect tall{0, 0, 10 * cw, 3 * h + 5};
+  EXPECT_EQ(Layout("one", tall, DT_LEFT | DT_VCENTER | DT_WORDBREAK), (std::vector<Laid>{{"one", 0, (3 * h + 5 - h) / 2}}));
+  EXPECT_EQ(Layout("one\r\ntwo", tall, DT_LEFT | DT_VCENTER | DT_WORDBREAK),
+            (std::vector<Laid>{{"one", 0, 0}, {"two", 0, h}}));
+  // The fourth line would show only in part.
+  EXPECT_EQ(Layout("1\r\n2\r\n3\r\n4\r\n5", tall, DT_LEFT | DT_WORDBREAK),
+            (std::vector<Laid>{{"1", 0, 0}, {"2", 0, h}, {"3", 0, 2 * h}}));
+  EXPECT_TRUE(Layout("1", {0, 0, 10 * cw, h - 1}, DT_LEFT | DT_WORDBREAK).empty());
+  EXPECT_TRUE(Layout("", tall, DT_LEFT).empty());
+}
+
+TEST(DrawText, GlyphsAreTwoColouredAndClippedToTheRectangle) {
+  TRasterCanvas c(80, 40);
+  c.Font = Mono();
+  c.Font.Color = 0xFF0000;
+  c.BrushStyle = bsClear;
+  const TRect rect{10, 5, 30, 30};
+  c.DrawText("WWWWWWWWWW\r\nWWW", rect, DT_LEFT);
+  int red = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 80; ++x) {
+      const uint32_t p = c.Pixel(x, y);
+      ASSERT_TRUE(p == 0xFF0000 || p == 0xFFFFFF) << x << "," << y;
+      if (p == 0xFF0000) {
+        ++red;
+        EXPECT_TRUE(x >= rect.Left && x < rect.Right && y >= rect.Top && y < rect.Bottom) << x << "," << y;
+      }
+    }
+  EXPECT_GT(red, 20);
+}
+
+TEST(DrawText, WindowsCyrillicBytesDrawTheirGlyphs) {
+  TRasterCanvas c(60, 20);
+  c.Font = Mono();
+  c.BrushStyle = bsClear;
+  c.TextOut(0, 0, "\xc6");  // Cyrillic capital Zhe in code page 1251
+  int black = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 60; ++x) black += c.Pixel(x, y) == 0;
+  EXPECT_GT(black, 8);
+  EXPECT_EQ(c.TextWidth("\xc6\xc6"), 2 * FontFaceOf(c.Font).CharWidth('a'));
+  EXPECT_EQ(c.TextHeight("x"), FontFaceOf(c.Font).Height);
+}
+
+TEST(DrawText, ASolidBrushPaintsTheTextCells) {
+  TRasterCanvas c(60, 20);
+  c.Font = Mono();
+  c.BrushStyle = bsSolid;
+  c.BrushColor = 0x00FF00;
+  c.TextOut(2, 1, "ab");
+  const TFontFace& face = FontFaceOf(c.Font);
+  EXPECT_EQ(c.Pixel(2, 1), 0x00FF00u);
+  EXPECT_EQ(c.Pixel(2 + 2 * face.CharWidth('a') - 1, face.Height), 0x00FF00u);
+  EXPECT_EQ(c.Pixel(2 + 2 * face.CharWidth('a'), 1), 0xFFFFFFu);
+}

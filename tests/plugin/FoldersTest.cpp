@@ -1,0 +1,36 @@
+#include "Folders.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+TEST(FoldersTest, PathsAndTheirFolders) {
+  EXPECT_EQ(AddBackslash(""), "/");
+  EXPECT_EQ(AddBackslash("/a/b"), "/a/b/");
+  EXPECT_EQ(AddBackslash("/a/b/"), "/a/b/");
+  EXPECT_EQ(FolderOf("/home/u/Unit1.pas"), "/home/u/");
+  EXPECT_EQ(FolderOf("Unit1.pas"), "");
+}
+
+TEST(FoldersTest, ForceFolderMakesEveryMissingLevel) {
+  std::filesystem::path root = std::filesystem::temp_directory_path() / ("corvenna_folders_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root);
+  std::string deep = (root / "a" / "b" / "c").string() + "/";
+  EXPECT_FALSE(FolderExists(deep));
+  ForceFolder(deep);
+  EXPECT_TRUE(FolderExists(deep));
+  ForceFolder(deep);  // an existing folder is left alone
+  EXPECT_TRUE(FolderExists(deep));
+  // A folder that cannot be made is left to the writing of the files to report.
+  std::string blocked = (root / "file").string();
+  std::fclose(std::fopen(blocked.c_str(), "w"));
+  ForceFolder(blocked + "/sub/");
+  EXPECT_FALSE(FolderExists(blocked + "/sub/"));
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include "PluginFixture.h"
+#include "RoutineDiagram.h"
+#include "VormForConverter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+std::vector<uint8_t> Bytes(const TVorm& v) {
+  TMemoryStream s;
+  v.SaveToStream(s);
+  return s.Bytes();
+}
+
+std::vector<uint8_t> Header() {
+  std::string h = "FileFlorivantEditorV2";
+  return {h.begin(), h.end()};
+}
+
+TVormObj* Add(TVorm& v, uint8_t kind, TRect r, const std::string& text = "") {
+  Block b;
+  b.Kind = kind;
+  b.Rect = r;
+  b.Text = text;
+  return v.GetItem(v.Add(TVormItem::OfBlock(b)));
+}
+
+TVormObj* AddLink(TVorm& v, uint8_t style, TVormObj* a, TPoint pa, TVormObj* b, TPoint pb) {
+  Link l;
+  l.Style = style;
+  l.End1 = a;
+  l.End2 = b;
+  l.Pos1 = pa;
+  l.Pos2 = pb;
+  return v.GetItem(v.Add(TVormItem::OfLink(l)));
+}
+
+TEST(WriterTest, EllipseRecord) {
+  TVorm v;
+  Add(v, bkEllipse, {10, 10, 90, 30}, "begin");
+  std::vector<uint8_t> expected = Header();
+  for (uint8_t b : {0x00, 0x01, 0x62, 0x65, 0x67, 0x69, 0x6E, 0x00, 0x0A, 0x00, 0x0A, 0x00, 0x5A, 0x00, 0x1E, 0x00})
+    expected.push_back(b);
+  EXPECT_EQ(Bytes(v), expected);
+}
+
+TEST(WriterTest, LinkRecord) {
+  TVorm v;
+  TVormObj* a = Add(v, bkSquare, {0, 0, 10, 10});
+  Add(v, bkSquare, {0, 20, 10, 30});
+  TVormObj* c = Add(v, bkPoint, {4, 40, 6, 42});
+  AddLink(v, 1, c, {32767, 65535}, a, {32767, 0});
+  std::vector<uint8_t> bytes = Bytes(v);
+  std::vector<uint8_t> tail(bytes.end() - 14, bytes.end());
+  EXPECT_EQ(tail, (std::vector<uint8_t>{0x01, 0x01, 0x02, 0x00, 0x00, 0x00, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x00}));
+}
+
+TEST(WriterTest, EveryKindThePlugInMakesIsItsOwnFlagsByte) {
+  for (uint8_t kind : {bkSquare, bkEllipse, bkRhomb, bkPoint, bkText}) {
+    TVorm v;
+    Add(v, kind, {1, 2, 3, 4});
+    std::vector<uint8_t> bytes = Bytes(v);
+    ASSERT_EQ(bytes.size(), 21u + 11u);
+    EXPECT_EQ(bytes[20], '2');
+    EXPECT_EQ(bytes[22], kind);
+  }
+}
+
+TEST(WriterTest, AddCopyFollowsItsTwoReferences) {
+  TVorm source;
+  TVormObj* a = Add(source, bkSquare, {0, 0, 80, 20}, "a");
+  TVormObj* b = Add(source, bkSquare, {0, 30, 80, 50}, "b");
+  TVormObj* ab = AddLink(source, 1, a, {32767, 65535}, b, {32767, 0});
+
+  TVorm target;
+  Add(target, bkRhomb, {0, 0, 1, 1});
+  TVormObj* first = a;
+  TVormObj* last = ab;
+  AddCopy(target, source, {100, 5}, first, last);
+  ASSERT_EQ(target.GetCount(), 4);
+  EXPECT_EQ(first, target.GetItem(1));
+  EXPECT_EQ(last, target.GetItem(3));
+  EXPECT_EQ(RectOf(target.GetItem(2)), (TRect{100, 35, 180, 55}));
+  EXPECT_EQ(last->AsLink()->Data.End1, target.GetItem(1));
+  EXPECT_EQ(last->AsLink()->Data.End2, target.GetItem(2));
+  EXPECT_EQ(source.GetCount(), 3);
+  EXPECT_EQ(RectOf(b), (TRect{0, 30, 80, 50}));
+
+  // A link with an end outside the source is not copied, and a reference to it becomes null.
+  TVorm outside;
+  TVorm partial;
+  TVormObj* stranger = Add(outside, bkSquare, {0, 0, 1, 1});
+  TVormObj* x = Add(partial, bkSquare, {0, 0, 1, 1});
+  TVormObj* loose = AddLink(partial, 0, x, {0, 0}, stranger, {0, 0});
+  TVorm into;
+  TVormObj* refA = loose;
+  TVormObj* refB = x;
+  AddCopy(into, partial, {0, 0}, refA, refB);
+  EXPECT_EQ(into.GetCount(), 1);
+  EXPECT_EQ(refA, nullptr);
+  EXPECT_EQ(refB, into.GetItem(0));
+
+  // An empty source leaves everything as it was.
+  TVorm empty;
+  TVormObj* kept = x;
+  AddCopy(into, empty, {0, 0}, kept, kept);
+  EXPECT_EQ(kept, x);
+  EXPECT_EQ(into.GetCount(), 1);
+}
+
+TEST(WriterTest, FileNamesFromHeaders) {
+  struct Case {
+    const char* header;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"procedure TForm1.Button1Click(Sender: TObject)", "/t/TForm1.Button1Click.qvd"},
+      {"function Sum(a, b: Integer):", "/t/Sum.qvd"},
+      {"function Count:", "/t/Count.qvd"},
+      {"procedure Foo", "/t/Foo.qvd"},
+      // Names that would leave the folder or name no file.
+      {"procedure ../../etc/passwd", "/t/______etc_passwd.qvd"},
+      {"procedure a\\b", "/t/a_b.qvd"},
+      {"procedure ..", "/t/__.qvd"},
+      {"procedure (x: Integer)", "/t/routine.qvd"},
+      {"procedure ", "/t/routine.qvd"},
+      {"procedure", "/t/routine.qvd"},
+      {"procedure a\tb", "/t/a_b.qvd"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RoutineFileName(c.header, "/t/", {}), c.name) << c.header;
+  EXPECT_EQ(RoutineFileName("procedure " + std::string(300, 'n'), "/t/", {}).size(), 3u + 200u + 4u);
+  // Code-page letters become UTF-8, and a long name is never cut inside a character.
+  EXPECT_EQ(RoutineFileName("procedure \xCF\xF0\xE8(x)", "/t/", {}), "/t/\xD0\x9F\xD1\x80\xD0\xB8.qvd");
+  std::string hundredA;  // "а" is two bytes in UTF-8, so 200 bytes hold 100 of them
+  for (int k = 0; k < 100; ++k) hundredA += "\xD0\xB0";
+  EXPECT_EQ(RoutineFileName("procedure " + std::string(150, '\xE0'), "/t/", {}), "/t/" + hundredA + ".qvd");
+  EXPECT_EQ(RoutineFileName("procedure x" + std::string(150, '\xE0'), "/t/", {}).size(), 3u + 199u + 4u);
+}
+
+TEST(WriterTest, FileNamesStayUnique) {
+  StringList written{"/t/Foo.qvd"};
+  EXPECT_EQ(RoutineFileName("procedure FOO", "/t/", written), "/t/FOO1.qvd");
+  written = {"/t/Foo.qvd", "/t/foo1.qvd", "/t/Foo2.qvd"};
+  EXPECT_EQ(RoutineFileName("procedure Foo(x: Integer)", "/t/", written), "/t/Foo3.qvd");
+  // A name made safe can meet one that was safe already.
+  written = {"/t/a_b.qvd"};
+  EXPECT_EQ(RoutineFileName("procedure a/b", "/t/", written), "/t/a_b1.qvd");
+}
+
+TEST(WriterTest, WrittenFileLoadsInTheModel) {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvenna_writer_test";
+  std::filesystem::create_directories(folder);
+  TPascalUnit unit = ReadUnit(
+      "implementation\r\nfunction Max(a, b: Integer): Integer;\r\nbegin\r\n"
+      "  if a > b then Result := a else Result := b;\r\nend;\r\n");
+  ASSERT_EQ(unit.Routines.size(), 1u);
+  std::string name = MakeRoutineDiagram(unit.Routines[0].Header, unit.Routines[0].Body, folder.string() + "/", {});
+  EXPECT_EQ(name, folder.string() + "/Max.qvd");
+
+  TVorm built;
+  ASSERT_TRUE(BuildRoutineDiagram(unit.Routines[0].Header, unit.Routines[0].Body, built));
+  TVorm loaded;
+  ASSERT_TRUE(loaded.LoadFromFile(name));
+  EXPECT_EQ(loaded.GetCount(), built.GetCount());
+  TMemoryStream file;
+  file.LoadFromFile(name);
+  EXPECT_EQ(file.Bytes(), Bytes(built));
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
