@@ -77,6 +77,13 @@ void RandomDiagramInto(TVorm& v) {
   v.LoadFromStream(saved);
 }
 
+// The same diagram read straight from a file whose records are shuffled: the entries lie all
+// over the heap, the worst case for the walk over them.
+void ShuffledDiagramInto(TVorm& v) {
+  TMemoryStream shuffled(RandomDiagram::EditorLike(kEntries, 1).ShuffledFile(2));
+  v.LoadFromStream(shuffled);
+}
+
 void Repaint(benchmark::State& state, void (*fill)(TVorm&)) {
   NoHost host;
   NoServices services;
@@ -94,9 +101,11 @@ void Repaint(benchmark::State& state, void (*fill)(TVorm&)) {
 
 void BM_RepaintDense(benchmark::State& state) { Repaint(state, DenseDiagram); }
 void BM_RepaintRandom(benchmark::State& state) { Repaint(state, RandomDiagramInto); }
+void BM_RepaintShuffled(benchmark::State& state) { Repaint(state, ShuffledDiagramInto); }
 
 BENCHMARK(BM_RepaintDense)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintRandom)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintShuffled)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

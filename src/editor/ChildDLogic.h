@@ -15,6 +15,23 @@ class ObjectListView;
 class TRasterCanvas;
 class TUserBlockList;
 
+// The boxes of the links met so far while painting, by entry; kept between repaints so that a
+// repaint does not allocate.
+class LinkBoxTable {
+public:
+  void Reset(int entries);
+  void Add(const TVormObj* link, const TRect& box);
+  const TRect* Find(const TVormObj* link) const;
+
+private:
+  struct Slot {
+    const TVormObj* Link = nullptr;
+    TRect Box{};
+  };
+  size_t SlotOf(const TVormObj* link) const;
+  std::vector<Slot> FSlots;
+};
+
 struct DocumentSetup {
   TUserBlockList* UserBlockList = nullptr;
   ObjectListView* ObjectList = nullptr;
@@ -81,6 +98,7 @@ private:
   DocumentServices& FServices;
   std::string FCaption;
   std::unique_ptr<TRasterCanvas> FCanvas;
+  LinkBoxTable FLinkBoxes;
   std::string FFontName;
   int FFontSize = 8;
   int FClientWidth = 0;

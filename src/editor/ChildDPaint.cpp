@@ -1,11 +1,9 @@
 // Painting of the document window: background, dot grid and the entries that meet the view.
 #include "BlockDraw.h"
 #include "ChildDLogic.h"
-#include "Func.h"
 #include "RasterCanvas.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace {
 
@@ -19,6 +17,29 @@ bool Meets(const TRect& r, const TRect& view) {
 }
 
 }  // namespace
+
+void LinkBoxTable::Reset(int entries) {
+  size_t size = 16;
+  while (size < 2 * static_cast<size_t>(entries)) size *= 2;
+  FSlots.assign(size, Slot{});
+}
+
+void LinkBoxTable::Add(const TVormObj* link, const TRect& box) {
+  size_t i = SlotOf(link);
+  while (FSlots[i].Link && FSlots[i].Link != link) i = (i + 1) & (FSlots.size() - 1);
+  FSlots[i] = {link, box};
+}
+
+const TRect* LinkBoxTable::Find(const TVormObj* link) const {
+  if (!link) return nullptr;
+  for (size_t i = SlotOf(link); FSlots[i].Link; i = (i + 1) & (FSlots.size() - 1))
+    if (FSlots[i].Link == link) return &FSlots[i].Box;
+  return nullptr;
+}
+
+size_t LinkBoxTable::SlotOf(const TVormObj* link) const {
+  return (reinterpret_cast<uintptr_t>(link) >> 4) * 0x9E3779B97F4A7C15ull >> 20 & (FSlots.size() - 1);
+}
 
 void ChildDLogic::PaintDocument() {
   TRasterCanvas& canvas = *FCanvas;
@@ -48,12 +69,10 @@ void ChildDLogic::PaintDocument() {
   // A link's end lies inside the rectangle of the block it is on, or inside the box of the link
   // it hangs on; those boxes, kept as the walk goes, tell which links to draw without following
   // chains of links again and again.
-  std::unordered_map<const TVormObj*, TRect> linkBoxes;
-  linkBoxes.reserve(static_cast<size_t>(FVorm->GetCount()));
+  FLinkBoxes.Reset(FVorm->GetCount());
   auto boxOf = [&](const TVormObj* end, TPoint pos) -> TRect {
     if (end && end->IsBlock()) return end->AsBlock()->Data.Rect;
-    if (end)
-      if (const auto it = linkBoxes.find(end); it != linkBoxes.end()) return it->second;
+    if (const TRect* box = FLinkBoxes.Find(end)) return *box;
     const TPoint p = FVorm->EndPoint(pos, end);
     return {p.X, p.Y, p.X, p.Y};
   };
@@ -65,13 +84,11 @@ void ChildDLogic::PaintDocument() {
       if (Meets(data.Rect, view)) DrawBlock(data, isSelected(entry));
     } else {
       const Link& data = entry->AsLink()->Data;
-      TRect a = boxOf(data.End1, data.Pos1);
-      NormalizeRect(a);
-      TRect b = boxOf(data.End2, data.Pos2);
-      NormalizeRect(b);
-      const TRect box{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-                      std::max(a.Bottom, b.Bottom)};
-      linkBoxes.emplace(entry, box);
+      const TRect a = boxOf(data.End1, data.Pos1);
+      const TRect b = boxOf(data.End2, data.Pos2);
+      const TRect box{std::min({a.Left, a.Right, b.Left, b.Right}), std::min({a.Top, a.Bottom, b.Top, b.Bottom}),
+                      std::max({a.Left, a.Right, b.Left, b.Right}), std::max({a.Top, a.Bottom, b.Top, b.Bottom})};
+      FLinkBoxes.Add(entry, box);
       if (!Meets(box, view)) continue;
       const TPoint p1 = FVorm->EndPoint(data.Pos1, data.End1);
       const TPoint p2 = FVorm->EndPoint(data.Pos2, data.End2);
