@@ -159,6 +159,33 @@ TEST_F(Painting, EntriesOnlyPartlyInViewAreDrawn) {
   EXPECT_TRUE(Black(200, 205)) << "a link crossing the view with both ends outside";
 }
 
+TEST_F(Painting, LinksHungOnLinksAreDrawnWhereverTheyStandInTheList) {
+  // A link far below the view carries a link that rises into the view, to a block in it.
+  TVormObj* left = Add(bkSquare, {0, 1000, 10, 1010});
+  TVormObj* right = Add(bkSquare, {400, 1000, 410, 1010});
+  TVormObj* carrier = AddLink(*Doc.FVorm, left, right, {65535, 32767}, {0, 32767});
+  TVormObj* top = Add(bkSquare, {195, 20, 215, 30});
+  AddLink(*Doc.FVorm, carrier, top, {32767, 0}, {32767, 65535});
+  Paint(1);
+  // The hung link runs from (205, 1005) up to (205, 30).
+  EXPECT_TRUE(Black(205, 100));
+  EXPECT_TRUE(Black(205, 250));
+
+  // The same with the hung link standing before the link it hangs on.
+  Doc.FVorm->Clear();
+  left = Add(bkSquare, {0, 1000, 10, 1010});
+  right = Add(bkSquare, {400, 1000, 410, 1010});
+  top = Add(bkSquare, {195, 20, 215, 30});
+  Link carrierData;
+  carrierData.End1 = left, carrierData.End2 = right, carrierData.Pos1 = {65535, 32767}, carrierData.Pos2 = {0, 32767};
+  Doc.FVorm->Add(TVormItem::OfLink(carrierData));
+  Link hung;
+  hung.End1 = Doc.FVorm->GetItem(3), hung.End2 = top, hung.Pos1 = {32767, 0}, hung.Pos2 = {32767, 65535};
+  Doc.FVorm->Insert(3, TVormItem::OfLink(hung));
+  Paint(1);
+  EXPECT_TRUE(Black(205, 100));
+}
+
 TEST_F(Painting, DocumentWaveIsDrawnPerScreenColumn) {
   // The same pixel rectangle (0, 0)-(80, 40) at zoom 1 and at zoom 2.
   for (uint8_t scale : {1, 2}) {
