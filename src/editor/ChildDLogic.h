@@ -4,6 +4,7 @@
 #pragma once
 #include "ChildDHost.h"
 #include "Geometry.h"
+#include "LinkBoxTable.h"
 #include "Vorm.h"
 
 #include <cstdint>
@@ -14,23 +15,6 @@
 class ObjectListView;
 class TRasterCanvas;
 class TUserBlockList;
-
-// The boxes of the links met so far while painting, by entry; kept between repaints so that a
-// repaint does not allocate.
-class LinkBoxTable {
-public:
-  void Reset(int entries);
-  void Add(const TVormObj* link, const TRect& box);
-  const TRect* Find(const TVormObj* link) const;
-
-private:
-  struct Slot {
-    const TVormObj* Link = nullptr;
-    TRect Box{};
-  };
-  size_t SlotOf(const TVormObj* link) const;
-  std::vector<Slot> FSlots;
-};
 
 struct DocumentSetup {
   TUserBlockList* UserBlockList = nullptr;
