@@ -47,11 +47,13 @@ TVorm::~TVorm() { Items.clear(); }
 
 void TVorm::Clear() {
   Items.clear();
+  GeometryChanged();
   if (ListView) ListView->ClearRows();
 }
 
 int TVorm::Add(TVormItem item) {
   Items.push_back(std::make_unique<TVormObj>(std::move(item)));
+  GeometryChanged();
   AddListItem(Items.back().get());
   return GetCount() - 1;
 }
@@ -61,6 +63,7 @@ void TVorm::Insert(int index, TVormItem item) {
   auto entry = std::make_unique<TVormObj>(std::move(item));
   TVormObj* raw = entry.get();
   Items.insert(Items.begin() + index, std::move(entry));
+  GeometryChanged();
   AddListItem(raw);
 }
 
@@ -117,6 +120,7 @@ RemovedEntries TVorm::RemoveCascade(TVormObj* entry) {
   for (const auto& e : Items)
     if (doomed.count(e.get())) removed.push_back(e.get());
   std::erase_if(Items, [&](const std::unique_ptr<TVormObj>& e) { return doomed.count(e.get()) > 0; });
+  GeometryChanged();
   return removed;
 }
 
@@ -365,6 +369,7 @@ RemovedEntries TVorm::SetBlockKind(TVormObj* entry, uint8_t newKind) {
     i = FindLinkTo(link, entry);
   }
   entry->AsBlock()->Data.Kind = newKind;
+  GeometryChanged();
   return removed;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 class ObjectListView;
+class THitIndex;
 class TUserBlockList;
 class TVormObj;
 
@@ -153,7 +154,25 @@ public:
   void SaveBitmap(TStream& stream, int scale, const TFont& font) const;
   void SaveMetafile(TStream& stream, int scale, const TFont& font) const;
 
+  // Hit testing and attachment (VormHit.cpp). Each answers the first entry in list order.
+  TVormObj* ObjectAt(TPoint p) const;
+  // area is normalised; after null starts at the first entry.
+  TVormObj* NextInRect(const TVormObj* after, const TRect& area) const;
+  // snap: the attachment point on the outline found; untouched when nothing is found.
+  TVormObj* BorderOfPoint(TPoint p, TPoint& snap) const;
+  // handleNo: 1 top, then clockwise to 8 top-left; 0 when nothing is found.
+  TVormObj* HandleAt(TPoint p, uint8_t& handleNo) const;
+  TVormObj* LinkEndAt(TPoint p, bool& atEnd1) const;
+  // The point hit tests keep a spatial index of the entries, which the diagram's own operations
+  // refresh. Code that changes a block's Rect or Kind, or a link's ends or positions, in place
+  // calls this before the next hit test.
+  void GeometryChanged();
+
 private:
+  const THitIndex& HitIndex() const;
+  mutable std::shared_ptr<const THitIndex> FHitIndex;
+  mutable int FAreaHint = 0;  // where NextInRect found its last entry
+
   int StartIndexAfter(const TVormObj* after) const;
   RemovedEntries RemoveCascade(TVormObj* entry);
 

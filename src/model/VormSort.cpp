@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 void TVorm::SortItems() {
+  GeometryChanged();
   // Blocks first: each block met after the first link takes the place of the run of links
   // before it, whose first link moves to the run's end.
   std::vector<std::unique_ptr<TVormObj>> sorted;

@@ -1,6 +1,5 @@
 #include "Numeric.h"
 
-#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -17,20 +16,8 @@ int64_t Saturate(long double x) {
 
 }  // namespace
 
-int64_t Round(long double x) {
-  // Ties to even regardless of the caller's rounding mode.
-  long double down = std::floor(x);
-  long double diff = x - down;
-  long double r;
-  if (diff < 0.5L) {
-    r = down;
-  } else if (diff > 0.5L) {
-    r = down + 1;
-  } else {
-    r = std::fmod(down, 2.0L) == 0 ? down : down + 1;
-  }
-  return Saturate(r);
-}
+// The program never leaves the default rounding mode, so rint rounds halves to even.
+int64_t Round(long double x) { return Saturate(std::rint(x)); }
 
 int64_t Trunc(long double x) { return Saturate(std::trunc(x)); }
 

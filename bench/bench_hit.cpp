@@ -1,0 +1,113 @@
+// The hit tests of one mouse move over a diagram of 65,536 entries.
+#include "DiagramBuilder.h"
+#include "Types.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+constexpr int kColumns = 181, kRows = 181;  // 32,761 blocks on a grid of 360 by 360 units
+
+// Blocks of every kind in a grid, links to the right and downward neighbours, bend points on
+// some of them, links hung on links, a few long links across the plane; 65,536 entries.
+struct Fixture {
+  TUserBlockList users;
+  Diagram d;
+  std::vector<TPoint> moves;
+
+  Fixture() {
+    auto star = std::make_unique<TUserBlock>();
+    for (TPoint p : {TPoint{50, 0}, TPoint{100, 40}, TPoint{80, 100}, TPoint{20, 100}, TPoint{0, 40}})
+      star->AddPoint(p);
+    users.Add(std::move(star));
+    d.users(&users);
+    std::mt19937 rng(7);
+    const uint8_t kinds[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 15};
+    for (int row = 0; row < kRows; ++row)
+      for (int col = 0; col < kColumns; ++col) {
+        const int x = 100 + col * 360, y = 100 + row * 360;
+        d.block(kinds[rng() % 10], x, y, x + 120, y + 60);
+      }
+    auto at = [](int row, int col) { return row * kColumns + col; };
+    int links = 0;
+    const int target = 65536 - kColumns * kRows;
+    for (int row = 0; row < kRows && links < target; ++row)
+      for (int col = 0; col + 1 < kColumns && links < target; ++col) {
+        d.link(at(row, col), at(row, col + 1), 1, {65535, 32767}, {0, 32767});
+        ++links;
+        if (row + 1 < kRows && links < target) {
+          d.link(at(row, col), at(row + 1, col), 1, {32767, 65535}, {32767, 0});
+          ++links;
+        }
+      }
+    const int count = d.vorm().GetCount();
+    for (int i = kColumns * kRows + 3; i < count && i + 2 < 65536; i += 9) {
+      d.linkData(i).End2 = d[i - 1];  // hangs the downward link on the rightward one of its block
+      d.linkData(i).Pos2 = {32767, 0};
+    }
+    while (d.vorm().GetCount() < 65536) {
+      const int a = rng() % (kColumns * kRows), b = rng() % (kColumns * kRows);
+      d.link(a, b, 1, {65535, 32767}, {0, 32767});
+    }
+    // Half the moves anywhere on the plane, half close to an entry.
+    for (int k = 0; k < 4096; ++k) {
+      if (k % 2) {
+        moves.push_back({static_cast<int>(rng() % 65536), static_cast<int>(rng() % 65536)});
+        continue;
+      }
+      const TRect& r = d.blockData(rng() % (kColumns * kRows)).Rect;
+      moves.push_back({r.Left + static_cast<int>(rng() % 160) - 20, r.Top + static_cast<int>(rng() % 100) - 20});
+    }
+  }
+};
+
+Fixture& Shared() {
+  static Fixture f;
+  return f;
+}
+
+void MouseMove(const TVorm& v, TPoint p) {
+  uint8_t handle;
+  bool atEnd1;
+  TPoint snap;
+  benchmark::DoNotOptimize(v.HandleAt(p, handle));
+  benchmark::DoNotOptimize(v.LinkEndAt(p, atEnd1));
+  benchmark::DoNotOptimize(v.ObjectAt(p));
+  benchmark::DoNotOptimize(v.BorderOfPoint(p, snap));
+}
+
+void BM_MouseMoveHitTests(benchmark::State& state) {
+  Fixture& f = Shared();
+  size_t k = 0;
+  for (auto _ : state) MouseMove(f.d.vorm(), f.moves[k++ % f.moves.size()]);
+}
+BENCHMARK(BM_MouseMoveHitTests)->Unit(benchmark::kMicrosecond);
+
+// The first move after an edit pays for the index.
+void BM_FirstMoveAfterAnEdit(benchmark::State& state) {
+  Fixture& f = Shared();
+  size_t k = 0;
+  for (auto _ : state) {
+    f.d.vorm().GeometryChanged();
+    MouseMove(f.d.vorm(), f.moves[k++ % f.moves.size()]);
+  }
+}
+BENCHMARK(BM_FirstMoveAfterAnEdit)->Unit(benchmark::kMillisecond);
+
+// Rubber-band selection over a tenth of the plane's width and height.
+void BM_RubberBandWalk(benchmark::State& state) {
+  Fixture& f = Shared();
+  const TRect area{20000, 20000, 26553, 26553};
+  for (auto _ : state) {
+    int n = 0;
+    for (TVormObj* e = f.d.vorm().NextInRect(nullptr, area); e; e = f.d.vorm().NextInRect(e, area)) ++n;
+    benchmark::DoNotOptimize(n);
+  }
+}
+BENCHMARK(BM_RubberBandWalk)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

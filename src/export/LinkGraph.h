@@ -1,0 +1,68 @@
+// A working copy of a diagram for the export's rewriting steps. Each entry keeps its place in
+// list order and the links attached to it, so "the first link attached to X" and the removal
+// cascade cost no scan of the whole diagram; the result is written back in one go.
+#pragma once
+#include "Vorm.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class LinkGraph {
+public:
+  using Node = int;
+  static constexpr Node None = -1;
+
+  explicit LinkGraph(const TVorm& vorm);
+
+  bool Alive(Node n) const { return Nodes[n].Alive; }
+  bool IsLink(Node n) const { return n != None && Nodes[n].Obj->IsLink(); }
+  bool IsPoint(Node n) const { return n != None && Nodes[n].Obj->IsBlock() && BlockOf(n).Kind == bkPoint; }
+  Block& BlockOf(Node n) const { return Nodes[n].Obj->AsBlock()->Data; }
+  // Set the ends only through SetEnd.
+  Link& LinkOf(Node n) const { return Nodes[n].Obj->AsLink()->Data; }
+  const TVormObj* Entry(Node n) const { return n == None ? nullptr : Nodes[n].Obj; }
+  int64_t Place(Node n) const { return Nodes[n].Place; }
+  int Count() const { return static_cast<int>(Nodes.size()); }
+
+  Node End(Node link, int which) const { return Nodes[link].Ends[which - 1]; }
+  // Which end of link is x: 1 when End1 is x, otherwise 2.
+  int EndAt(Node link, Node x) const { return End(link, 1) == x ? 1 : 2; }
+  void SetEnd(Node link, int which, Node target);
+
+  // The links attached to x in list order: the first, and the first after link `after`.
+  Node FirstAttached(Node x) const;
+  Node NextAttached(Node x, Node after) const;
+  bool HasAttached(Node x) const { return !Nodes[x].Attached.empty(); }
+
+  Node Append(TVormItem item);
+  Node InsertFirst(TVormItem item);
+  // Takes out x with the cascade of TVorm::Remove.
+  void Remove(Node x);
+
+  // The point EndPoint gives for pos on the entry n.
+  TPoint EndPoint(TPoint pos, Node n) const { return FVorm.EndPoint(pos, Entry(n)); }
+  // Whether link may hang on target without a cycle of links hung on links.
+  bool CanAttach(Node link, Node target) const { return FVorm.CanAttach(Entry(link), Entry(target)); }
+
+  // Replaces the diagram's entries by the live ones in list order; the entries are new.
+  void WriteBack(TVorm& vorm) const;
+
+private:
+  struct NodeData {
+    TVormObj* Obj = nullptr;
+    int64_t Place = 0;
+    bool Alive = true;
+    Node Ends[2] = {None, None};
+    std::vector<Node> Attached;  // links with an end here, ascending Place
+  };
+
+  Node AddNode(TVormObj* obj, int64_t place);
+  void Attach(Node x, Node link);
+  void Detach(Node x, Node link);
+
+  const TVorm& FVorm;
+  std::vector<NodeData> Nodes;
+  std::vector<std::unique_ptr<TVormObj>> Made;  // entries the steps added
+  int64_t FirstPlace = 0, LastPlace = -1;
+};
