@@ -1,9 +1,11 @@
 #include "ChildDForm.h"
 
+#include "CodePage.h"
 #include "RasterCanvas.h"
 
 #include <QCloseEvent>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -64,7 +66,7 @@ void TChildD::SetScrollBars(const ScrollBarState& horizontal, const ScrollBarSta
 void TChildD::ShowImage() { update(); }
 
 void TChildD::SetHint(const std::string& text, bool enabled) {
-  setToolTip(enabled ? QString::fromStdString(text) : QString());
+  setToolTip(enabled ? QString::fromStdString(Cp1251ToUtf8(text)) : QString());
 }
 
 void TChildD::paintEvent(QPaintEvent* event) {
@@ -83,6 +85,13 @@ void TChildD::resizeEvent(QResizeEvent*) {
 }
 
 void TChildD::showEvent(QShowEvent*) { FLogic.FormShow(width(), height()); }
+
+void TChildD::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() == Qt::NoButton) {
+    const QPoint p = event->position().toPoint();
+    FLogic.UpdateHint(FLogic.ScreenToDoc({p.x(), p.y()}));
+  }
+}
 
 void TChildD::closeEvent(QCloseEvent* event) {
   if (FLogic.FormCloseQuery()) {

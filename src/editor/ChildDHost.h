@@ -22,7 +22,7 @@ public:
   virtual void SetScrollBars(const ScrollBarState& horizontal, const ScrollBarState& vertical) = 0;
   // The persistent image changed; copy it to the screen.
   virtual void ShowImage() = 0;
-  // The tool tip over the window: the text, and whether tips show at all.
+  // The tool tip over the window: the text (Windows-1251), and whether tips show at all.
   virtual void SetHint(const std::string& text, bool enabled) = 0;
 };
 

@@ -95,6 +95,12 @@ void ChildDLogic::ScrollToBlock(const Block& b) {
   PaintDocument();
 }
 
+void ChildDLogic::UpdateHint(TPoint p) {
+  const TVormObj* entry = FVorm->ObjectAt(p);
+  if (entry && entry->IsBlock()) FHost.SetHint(entry->AsBlock()->Data.Text, true);
+  else FHost.SetHint(std::string(), false);
+}
+
 bool ChildDLogic::FormCloseQuery() {
   if (!FModified) return true;
   bool canClose = false;

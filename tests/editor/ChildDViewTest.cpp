@@ -83,6 +83,23 @@ TEST(ChildDView, ScrollToBlockCentresAndClampsToThePlane) {
   EXPECT_EQ(w.Host.HBar.Position, w.Doc.FOrigin.X);
 }
 
+TEST(ChildDView, HintShowsTheTextOfTheBlockUnderThePointer) {
+  LoneDocument w;
+  TVormObj* a = AddBlock(*w.Doc.FVorm, bkSquare, {10, 10, 50, 30}, "first\r\nblock");
+  TVormObj* b = AddBlock(*w.Doc.FVorm, bkSquare, {100, 10, 140, 30}, "");
+  AddLink(*w.Doc.FVorm, a, b, {65535, 32767}, {0, 32767});
+  w.Doc.UpdateHint({20, 20});
+  EXPECT_EQ(w.Host.Hint, "first\r\nblock");
+  EXPECT_TRUE(w.Host.HintOn);
+  w.Doc.UpdateHint({75, 20});
+  EXPECT_FALSE(w.Host.HintOn) << "over a link";
+  w.Doc.UpdateHint({120, 20});
+  EXPECT_TRUE(w.Host.HintOn);
+  EXPECT_EQ(w.Host.Hint, "");
+  w.Doc.UpdateHint({300, 300});
+  EXPECT_FALSE(w.Host.HintOn);
+}
+
 TEST(ChildDView, CloseQuestionAsksOnlyWhenModified) {
   LoneDocument w;
   w.Doc.SetCaption("/tmp/a.qvd");
