@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QSignalBlocker>
@@ -37,6 +38,7 @@ TMainForm::TMainForm(Dialogs& dialogs, QWidget* parent)
   MainForm = this;
   setObjectName("MainForm");
   setWindowTitle(ApplicationTitle);
+  resize(1000, 720);
   FormCreate();
 }
 
@@ -423,10 +425,10 @@ void TMainForm::FillFontCombo() {
   }
   FontCombo->addItems(faces);
   int index = FontCombo->findText("Courier", Qt::MatchFixedString);
-  // Without a face of that name, the nearest monospaced one stands in.
-  if (index < 0) index = FontCombo->findText("Courier New", Qt::MatchFixedString);
-  if (index < 0) index = FontCombo->findText(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(),
-                                             Qt::MatchFixedString);
+  // Without a face of that name, the face the system draws for it stands in.
+  if (index < 0) index = FontCombo->findText(QFontInfo(QFont("Courier")).family(), Qt::MatchFixedString);
+  if (index < 0)
+    index = FontCombo->findText(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), Qt::MatchFixedString);
   if (index < 0 && FontCombo->count() > 0) index = 0;
   FontCombo->setCurrentIndex(index);
 }

@@ -3,6 +3,8 @@
 #include "EditorFixture.h"
 #include "Main.h"
 
+#include <QComboBox>
+#include <QFontInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -319,6 +321,15 @@ TEST_F(FileCommands, MenusCarryTheirCaptionsAndShortcuts) {
   Logic.FileNewItemClick();
   EXPECT_TRUE(Form.Action("FileSaveItem")->isEnabled());
   EXPECT_EQ(Form.Action("FileExitItem")->data().toInt(), 99);
+}
+
+TEST_F(FileCommands, NewWindowsUseTheFontChosenInTheFontBox) {
+  const std::string face = Form.FontCombo->currentText().toStdString();
+  EXPECT_FALSE(face.empty());
+  const QFontInfo shown(QFont("Courier"));
+  EXPECT_EQ(face, shown.family().toStdString()) << "Courier, or the face the system draws for it";
+  Logic.FileNewItemClick();
+  EXPECT_EQ(Form.ActiveDocument()->FontName(), face);
 }
 
 TEST_F(FileCommands, ZoomCommandKeepsTheScrollPosition) {
