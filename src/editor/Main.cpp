@@ -346,6 +346,8 @@ void TMainForm::CreateToolBars() {
   Special = new QToolBar("Special tollbar", this);
   Special->setObjectName("Special");
   Special->setToolTip("Special toolbar");
+  // A row of its own, so that neither bar is cut off in a window of ordinary width.
+  addToolBarBreak(Qt::TopToolBarArea);
   addToolBar(Qt::TopToolBarArea, Special);
   FToolGroup = new QActionGroup(this);
   FToolGroup->setExclusive(true);
