@@ -1,6 +1,7 @@
 // The main window's file commands on real windows offscreen, with dialogs that answer as told.
 #include "ChildDForm.h"
 #include "EditorFixture.h"
+#include "Func.h"
 #include "Main.h"
 
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -300,6 +302,19 @@ TEST_F(FileCommands, ObjectListShowsTheActiveDiagramsBlocks) {
   EXPECT_EQ(Form.ListView1->topLevelItem(0)->text(0).toStdString(), "other");
 }
 
+TEST_F(FileCommands, DoubleClickOnARowCentresTheViewOnItsBlock) {
+  Logic.FileNewItemClick();
+  ChildDLogic* doc = Form.ActiveDocument();
+  AddBlock(*doc->FVorm, bkSquare, {5000, 6000, 5100, 6040}, "far");
+  Form.ToolButtonListClick();
+  ASSERT_EQ(Form.ListView1->topLevelItemCount(), 1);
+  Form.ListView1->topLevelItem(0)->setSelected(true);
+  Form.ListView1DblClick();
+  const TPoint half = ScalePoint(SubPoints(MidPoint(doc->FAreaTopLeft, doc->FAreaBottomRight), doc->FAreaTopLeft), 0.5L);
+  EXPECT_EQ(doc->FOrigin, (TPoint{5050 - half.X, 6020 - half.Y}));
+  EXPECT_TRUE(doc->FSelection.empty());
+}
+
 TEST_F(FileCommands, MenusCarryTheirCaptionsAndShortcuts) {
   const struct {
     const char* Name;
@@ -320,6 +335,14 @@ TEST_F(FileCommands, MenusCarryTheirCaptionsAndShortcuts) {
   EXPECT_FALSE(Form.Action("FileSaveItem")->isEnabled());
   Logic.FileNewItemClick();
   EXPECT_TRUE(Form.Action("FileSaveItem")->isEnabled());
+  EXPECT_FALSE(Form.Special->isHidden());
+  Logic.FileCloseItemClick();
+  Settle();
+  EXPECT_FALSE(Form.Action("FileSaveItem")->isEnabled());
+  EXPECT_FALSE(Form.Action("FileCloseItem")->isEnabled());
+  EXPECT_TRUE(Form.Special->isHidden());
+  Logic.OpenFile(Folder.Path("missing.qvd"));
+  EXPECT_FALSE(Form.Action("FileSaveAsItem")->isEnabled()) << "a file that did not load leaves nothing open";
   EXPECT_EQ(Form.Action("FileExitItem")->data().toInt(), 99);
 }
 
