@@ -582,8 +582,13 @@ void TMainForm::UpdateMenuItems() {
   Special->setVisible(any);
   UserBlocks->setVisible(any && FLogic->FUserBlockList->GetCount() > 0);
   if (TChildD* child = ActiveChild()) {
-    child->Logic().FVorm->FillListView();
-    child->Logic().FShowGrid = FGridChecked;
+    ChildDLogic& document = child->Logic();
+    document.FVorm->FillListView();
+    // The window's image shows its grid as it now is.
+    if (document.FShowGrid != FGridChecked) {
+      document.FShowGrid = FGridChecked;
+      document.PaintDocument();
+    }
   }
 }
 
