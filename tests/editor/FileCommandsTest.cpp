@@ -3,6 +3,7 @@
 #include "EditorFixture.h"
 #include "Func.h"
 #include "Main.h"
+#include "RasterCanvas.h"
 
 #include <QComboBox>
 #include <QFontInfo>
@@ -363,6 +364,22 @@ TEST_F(FileCommands, ZoomCommandKeepsTheScrollPosition) {
   EXPECT_EQ(doc->FScale, 4);
   EXPECT_EQ(doc->FontSize(), 20);
   EXPECT_EQ(doc->FOrigin.X, 40);
+}
+
+TEST_F(FileCommands, GridCommandTogglesTheActiveWindowsGrid) {
+  Logic.FileNewItemClick();
+  Settle();
+  ChildDLogic* doc = Form.ActiveDocument();
+  ASSERT_GT(doc->Image().Width(), 10);
+  Form.GridButtonClick();
+  EXPECT_TRUE(doc->FShowGrid);
+  EXPECT_TRUE(Form.Action("Grid1")->isChecked());
+  EXPECT_TRUE(Form.Action("GridButton")->isChecked());
+  EXPECT_EQ(doc->Image().Pixel(10, 10), 0x000000u);
+  Form.Action("GridButton")->trigger();
+  EXPECT_FALSE(doc->FShowGrid);
+  EXPECT_FALSE(Form.Action("Grid1")->isChecked());
+  EXPECT_EQ(doc->Image().Pixel(10, 10), 0xC0C0C0u);
 }
 
 TEST_F(FileCommands, ToolButtonsSetToolAndKind) {
