@@ -37,7 +37,6 @@ TChildD::TChildD(DocumentServices& services, const DocumentSetup& setup, QWidget
   setMouseTracking(true);
   connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int v) { FLogic.ScrollBar1Scroll(v); });
   connect(ScrollBar2, &QScrollBar::valueChanged, this, [this](int v) { FLogic.ScrollBar2Scroll(v); });
-  resize(400, 300);
 }
 
 TChildD::~TChildD() { emit Destroying(this); }

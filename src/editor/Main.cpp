@@ -483,6 +483,7 @@ ChildDLogic& TMainForm::CreateDocumentWindow() {
   connect(child, &TChildD::Destroying, this, [this](TChildD* c) { ChildDestroyed(c); });
   QMdiSubWindow* sub = FMdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->resize(560, 400);
   sub->show();
   FMdiArea->setActiveSubWindow(sub);
   return child->Logic();

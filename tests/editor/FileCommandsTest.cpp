@@ -371,6 +371,7 @@ TEST_F(FileCommands, GridCommandTogglesTheActiveWindowsGrid) {
   Settle();
   ChildDLogic* doc = Form.ActiveDocument();
   ASSERT_GT(doc->Image().Width(), 10);
+  ASSERT_GT(doc->Image().Height(), 10) << doc->Image().Width();
   Form.GridButtonClick();
   EXPECT_TRUE(doc->FShowGrid);
   EXPECT_TRUE(Form.Action("Grid1")->isChecked());
