@@ -44,7 +44,13 @@ MainFormLogic::~MainFormLogic() = default;
 void MainFormLogic::LoadUserBlocks(const std::string& fileName) {
   std::error_code error;
   if (!std::filesystem::exists(fileName, error)) return;
-  FUserBlockList->LoadFromFile(fileName);
+  // The window is still being made: an unreadable file is reported and the program starts
+  // with the blocks read so far.
+  try {
+    FUserBlockList->LoadFromFile(fileName);
+  } catch (const std::exception& e) {
+    ReportError(e.what());
+  }
   FHost.RebuildUserBlockButtons();
 }
 

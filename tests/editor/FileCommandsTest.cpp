@@ -3,6 +3,7 @@
 #include "EditorFixture.h"
 #include "Func.h"
 #include "Main.h"
+#include "Types.h"
 #include "RasterCanvas.h"
 
 #include <QComboBox>
@@ -381,6 +382,39 @@ TEST_F(FileCommands, GridCommandTogglesTheActiveWindowsGrid) {
   EXPECT_FALSE(doc->FShowGrid);
   EXPECT_FALSE(Form.Action("Grid1")->isChecked());
   EXPECT_EQ(doc->Image().Pixel(10, 10), 0xC0C0C0u);
+}
+
+TEST_F(FileCommands, UserBlocksComeFromTheirFileAndMakeButtons) {
+  TUserBlockList source;
+  for (int i = 0; i < 2; ++i) {
+    auto block = std::make_unique<TUserBlock>();
+    block->Name = "ub" + std::to_string(i);
+    block->Id1 = 7;
+    block->Id2 = i;
+    block->AddPoint({0, 0});
+    block->AddPoint({100, 50});
+    block->AddPoint({0, 100});
+    source.Add(std::move(block));
+  }
+  TMemoryStream bytes;
+  source.SaveToStream(bytes);
+  bytes.SaveToFile(Folder.Path("UserBlock.qvu"));
+  Logic.LoadUserBlocks(Folder.Path("UserBlock.qvu"));
+  EXPECT_EQ(Logic.FUserBlockList->GetCount(), 2);
+  ASSERT_EQ(Form.UserBlocks->actions().size(), 2);
+  EXPECT_EQ(Form.UserBlocks->actions()[1]->data().toInt(), 21);
+  Form.UserBlocks->actions()[1]->trigger();
+  EXPECT_EQ(Logic.FTool, etBlock);
+  EXPECT_EQ(Logic.FBlockKind, 16);
+  EXPECT_FALSE(Form.Action("ToolButton9")->isChecked());
+  Form.Action("ToolButton18")->trigger();
+  EXPECT_FALSE(Form.UserBlocks->actions()[1]->isChecked());
+  EXPECT_EQ(Logic.FTool, etMoveDocument);
+
+  // A missing file leaves the list as it was, without a message.
+  Logic.LoadUserBlocks(Folder.Path("none.qvu"));
+  EXPECT_EQ(Logic.FUserBlockList->GetCount(), 2);
+  EXPECT_TRUE(Dialogs.Messages.empty());
 }
 
 TEST_F(FileCommands, ToolButtonsSetToolAndKind) {
