@@ -4,7 +4,7 @@
 #pragma once
 #include "ChildDHost.h"
 #include "Geometry.h"
-#include "LinkBoxTable.h"
+#include "EntryBoxTable.h"
 #include "Vorm.h"
 
 #include <cstdint>
@@ -82,7 +82,7 @@ private:
   DocumentServices& FServices;
   std::string FCaption;
   std::unique_ptr<TRasterCanvas> FCanvas;
-  LinkBoxTable FLinkBoxes;
+  EntryBoxTable FEntryBoxes;
   std::string FFontName;
   int FFontSize = 8;
   int FClientWidth = 0;

@@ -44,12 +44,12 @@ void ChildDLogic::PaintDocument() {
   auto isSelected = [&](const TVormObj* e) { return std::binary_search(selected.begin(), selected.end(), e); };
 
   // A link's end lies inside the rectangle of the block it is on, or inside the box of the link
-  // it hangs on; those boxes, kept as the walk goes, tell which links to draw without following
-  // chains of links again and again.
-  FLinkBoxes.Reset(FVorm->GetCount());
+  // it hangs on. The boxes, kept by entry as the walk goes, tell which links to draw without
+  // following chains of links again and again, and without going back to each end's block.
+  FEntryBoxes.Reset(FVorm->GetCount());
   auto boxOf = [&](const TVormObj* end, TPoint pos) -> TRect {
+    if (const TRect* box = FEntryBoxes.Find(end)) return *box;
     if (end && end->IsBlock()) return end->AsBlock()->Data.Rect;
-    if (const TRect* box = FLinkBoxes.Find(end)) return *box;
     const TPoint p = FVorm->EndPoint(pos, end);
     return {p.X, p.Y, p.X, p.Y};
   };
@@ -58,6 +58,7 @@ void ChildDLogic::PaintDocument() {
     const TVormObj* entry = FVorm->GetItem(i);
     if (entry->IsBlock()) {
       const Block& data = entry->AsBlock()->Data;
+      FEntryBoxes.Add(entry, data.Rect);
       if (Meets(data.Rect, view)) DrawBlock(data, isSelected(entry));
     } else {
       const Link& data = entry->AsLink()->Data;
@@ -65,7 +66,7 @@ void ChildDLogic::PaintDocument() {
       const TRect b = boxOf(data.End2, data.Pos2);
       const TRect box{std::min({a.Left, a.Right, b.Left, b.Right}), std::min({a.Top, a.Bottom, b.Top, b.Bottom}),
                       std::max({a.Left, a.Right, b.Left, b.Right}), std::max({a.Top, a.Bottom, b.Top, b.Bottom})};
-      FLinkBoxes.Add(entry, box);
+      FEntryBoxes.Add(entry, box);
       if (!Meets(box, view)) continue;
       const TPoint p1 = FVorm->EndPoint(data.Pos1, data.End1);
       const TPoint p2 = FVorm->EndPoint(data.Pos2, data.End2);
