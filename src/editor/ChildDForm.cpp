@@ -83,7 +83,11 @@ void TChildD::resizeEvent(QResizeEvent*) {
   FLogic.PaintDocument();
 }
 
-void TChildD::showEvent(QShowEvent*) { FLogic.FormShow(width(), height()); }
+void TChildD::showEvent(QShowEvent*) {
+  FLogic.FormShow(width(), height());
+  // Shown again after being minimised, the window may keep its size and get no resize event.
+  FLogic.PaintDocument();
+}
 
 void TChildD::mouseMoveEvent(QMouseEvent* event) {
   if (event->buttons() == Qt::NoButton) {

@@ -44,7 +44,8 @@ void ChildDLogic::FormShow(int clientWidth, int clientHeight) { FormResize(clien
 void ChildDLogic::FormResize(int clientWidth, int clientHeight) {
   FClientWidth = std::max(0, clientWidth);
   FClientHeight = std::max(0, clientHeight);
-  FCanvas->Resize(FClientWidth, FClientHeight, Color);
+  if (FCanvas->Width() != FClientWidth || FCanvas->Height() != FClientHeight)
+    FCanvas->Resize(FClientWidth, FClientHeight, Color);
   const int barTop = FClientHeight - ScrollBarSize;
   const int barLeft = FClientWidth - ScrollBarSize;
   FHost.PlaceScrollBars({1, barTop, 1 + barLeft, barTop + ScrollBarSize},

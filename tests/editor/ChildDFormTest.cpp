@@ -47,4 +47,12 @@ TEST(ChildDForm, ShowsItsImageAndScrollsByItsScrollBars) {
   EXPECT_EQ(shown.pixel(41, 40) & 0xFFFFFF, 0xC0C0C0u);
   EXPECT_EQ(shown.pixel(60, 30) & 0xFFFFFF, 0x000000u);
   EXPECT_EQ(doc.Image().Pixel(40, 40), 0x000000u);
+
+  // Minimised and shown again at the same size, it still shows its diagram.
+  sub->showMinimized();
+  Settle();
+  sub->showNormal();
+  Settle();
+  EXPECT_EQ(doc.Image().Pixel(40, 40), 0x000000u);
+  EXPECT_EQ(window->grab().toImage().pixel(40, 40) & 0xFFFFFF, 0x000000u);
 }
