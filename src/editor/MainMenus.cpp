@@ -20,7 +20,7 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include <map>
+#include <utility>
 
 QAction* TMainForm::AddItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut) {
   QAction* item = menu->addAction(QString::fromUtf8(caption));
@@ -133,11 +133,9 @@ void TMainForm::CreateMenus() {
   QMenu* toolbars = view->addMenu("Toolbars");
   toolbars->setObjectName("Toolbars1");
   FActions["Toolbars1"] = toolbars->menuAction();
-  for (const char* name : {"Standart1", "Special1", "Align1", "Userblocks1"}) {
-    static const std::map<std::string, const char*> captions = {
-        {"Standart1", "Standard"}, {"Special1", "Special"}, {"Align1", "Alignment Palette"}, {"Userblocks1", "User blocks"}};
-    AddItem(toolbars, name, captions.at(name))->setCheckable(true);
-  }
+  const std::pair<const char*, const char*> toolbarItems[] = {
+      {"Standart1", "Standard"}, {"Special1", "Special"}, {"Align1", "Alignment Palette"}, {"Userblocks1", "User blocks"}};
+  for (const auto& [name, caption] : toolbarItems) AddItem(toolbars, name, caption)->setCheckable(true);
   Action("Standart1")->setChecked(true);
   view->addSeparator();
   AddItem(view, "Userblockslist1", "User blocks list");
