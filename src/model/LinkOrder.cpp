@@ -1,0 +1,367 @@
+#include "LinkOrder.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Between readings of the clock: exchanges, or trees crossed.
+constexpr int kWorkBetweenClockReadings = 1024;
+// How long each way runs before the other takes its turn. Where the trees win they win by far
+// (a hundredfold on a reversed chain), where the exchanges win it is by a few times, so the
+// exchanges get the longer turn.
+constexpr auto kExchangesTurn = std::chrono::milliseconds(3);
+constexpr auto kTreesTurn = std::chrono::milliseconds(1);
+
+// The scan as it stands: places before i stay valid after an exchange, so it never goes back.
+// The exchanges at place i carry one link from place to place: the link at i goes to the
+// highest place of the links it hangs on and the link found there comes to i, until the link
+// at i hangs on none above i. Quadratic at worst (a reversed chain carries its whole rest at
+// every place), but each exchange is cheap.
+class ExchangeScan {
+public:
+  explicit ExchangeScan(const LinkEnds& ends) : Order(ends.size()), Ends(ends), At(ends.size()) {
+    for (size_t k = 0; k < ends.size(); ++k) Order[k] = At[k] = static_cast<int>(k);
+    if (!ends.empty()) Carried = Order[0];
+  }
+
+  // Goes on with the exchanges until all places are taken (true) or the clock passes until.
+  bool Advance(Clock::time_point until) {
+    const int n = static_cast<int>(Ends.size());
+    int next = Next, carried = Carried, work = 0;
+    while (next < n) {
+      if (++work == kWorkBetweenClockReadings) {
+        work = 0;
+        if (Clock::now() >= until) break;
+      }
+      const std::array<int, 2>& e = Ends[carried];
+      const int highest = std::max(e[0] >= 0 ? At[e[0]] : -1, e[1] >= 0 ? At[e[1]] : -1);
+      if (highest > next) {
+        const int found = Order[highest];
+        Order[highest] = carried;
+        At[carried] = highest;
+        carried = found;
+        continue;
+      }
+      Order[next] = carried;
+      At[carried] = next;
+      if (++next < n) carried = Order[next];
+    }
+    Next = next;
+    Carried = carried;
+    return next == n;
+  }
+
+  std::vector<int> Order;  // the link at each place; at the place being filled, see Carried
+
+private:
+  const LinkEnds& Ends;
+  int Next = 0;     // the place being filled
+  int Carried = 0;  // the link standing at it now
+  std::vector<int> At;  // the place of each link not being carried
+};
+
+// The same order, reached by whole walks instead of single exchanges.
+//
+// The exchanges at place i walk from the link at i to the higher-placed link it hangs on, then
+// on from that one, until a link that hangs on no link above i: that link takes place i, and
+// every other link of the walk moves into the place of the link it stepped to. So the walks are
+// taken in bulk:
+//
+// - A link that hangs on exactly one unplaced link always steps to it. These steps form a
+//   forest, kept as a link-cut forest: splay trees over paths, in the order from the root down.
+//   Beside each path's splay tree runs a treap of the path's places, in the same order, so that
+//   the k-th link of a path stands at the k-th place of its treap. Moving every link of a path
+//   into the place of the link above it is then one place taken off the bottom of the treap
+//   and one put on its top.
+// - A link that hangs on two unplaced links is a root of the forest; a walk reaching it
+//   compares the places of the two and goes on in the tree of the higher one.
+// - The link that ends a walk hangs on no unplaced link; once placed, the links hanging on it
+//   lose that end: one with no end left becomes a root, one with one end left joins the tree
+//   of that end.
+//
+// A walk costs O(log n), amortized, for each tree it passes through, that is one more than the
+// number of links it passes that hang on two unplaced links.
+class TreeWalks {
+public:
+  explicit TreeWalks(const LinkEnds& ends) : Order(ends.size()), Ends(ends) {
+    const int n = static_cast<int>(ends.size());
+    Left.assign(n, -1), Right.assign(n, -1), Up.assign(n, -1), Size.assign(n, 1), Places.resize(n);
+    PLeft.assign(n, -1), PRight.assign(n, -1), PUp.assign(n, -1), PSize.assign(n, 1), PPath.resize(n);
+    PPriority.resize(n);
+    uint32_t seed = 2463534242u;
+    for (int k = 0; k < n; ++k) {
+      seed ^= seed << 13, seed ^= seed >> 17, seed ^= seed << 5;
+      PPriority[k] = seed;
+      Places[k] = k;
+      PPath[k] = k;
+    }
+    Unplaced.resize(n);
+    std::vector<int> count(n + 1, 0);
+    for (int k = 0; k < n; ++k) {
+      for (int e : Ends[k])
+        if (e >= 0) ++count[e + 1];
+      Unplaced[k] = (Ends[k][0] >= 0) + (Ends[k][1] >= 0);
+    }
+    for (int k = 0; k < n; ++k) count[k + 1] += count[k];
+    HangersStart = count;
+    Hangers.resize(count[n]);
+    for (int k = 0; k < n; ++k)
+      for (int e : Ends[k])
+        if (e >= 0) Hangers[count[e]++] = k;
+    for (int k = 0; k < n; ++k)
+      if (Unplaced[k] == 1) Up[k] = OnlyEnd(k);
+  }
+
+  // Goes on with the walks until all places are taken (true) or the clock passes until.
+  bool Advance(Clock::time_point until) {
+    const int n = static_cast<int>(Ends.size());
+    int work = 0;
+    for (; Next < n; ++Next) {
+      if (work >= kWorkBetweenClockReadings) {
+        if (Clock::now() >= until) return false;
+        work = 0;
+      }
+      Roots.clear();
+      int link = LinkAt(Next);
+      for (;;) {
+        int root = FindRoot(link);
+        Roots.push_back(root);
+        if (Unplaced[root] == 0) break;
+        link = PlaceOf(Ends[root][0]) > PlaceOf(Ends[root][1]) ? Ends[root][0] : Ends[root][1];
+      }
+      work += static_cast<int>(Roots.size());
+      // Each path gives its bottom place to the path before it; the first path's bottom is
+      // this place, which goes to the root that ends the walk.
+      const size_t paths = Roots.size();
+      Bottoms.resize(paths);
+      for (size_t j = 0; j < paths; ++j) {
+        auto [rest, bottom] = Split(Places[Roots[j]], PSize[Places[Roots[j]]] - 1);
+        Bottoms[j] = bottom;
+        SetPlaces(Roots[j], rest);
+      }
+      for (size_t j = 0; j < paths; ++j) SetPlaces(Roots[j], Merge(Bottoms[(j + 1) % paths], Places[Roots[j]]));
+      const int placed = Roots.back();
+      Order[Next] = placed;
+      for (int h = HangersStart[placed]; h < HangersStart[placed + 1]; ++h) Release(Hangers[h], placed);
+    }
+    return true;
+  }
+
+  std::vector<int> Order;  // the link for each place taken so far
+
+private:
+  int OnlyEnd(int k) const { return Ends[k][0] >= 0 ? Ends[k][0] : Ends[k][1]; }
+
+  // The link hanger loses its end on placed, the link that just ended a walk (and so a root).
+  void Release(int hanger, int placed) {
+    if (Unplaced[hanger] == 1) {
+      Access(hanger);
+      const int above = Left[hanger];
+      auto [top, rest] = Split(Places[hanger], Size[above]);
+      Left[hanger] = -1;
+      Up[above] = -1;
+      Update(hanger);
+      SetPlaces(above, top);
+      SetPlaces(hanger, rest);
+    } else {
+      std::array<int, 2>& e = Ends[hanger];
+      if (e[0] == placed) e[0] = -1;
+      if (e[1] == placed) e[1] = -1;
+      Access(hanger);
+      Up[hanger] = OnlyEnd(hanger);
+    }
+    --Unplaced[hanger];
+  }
+
+  // Link-cut forest. Up is the splay parent, or for a splay root the link above its path.
+  bool IsSplayRoot(int x) const { return Up[x] < 0 || (Left[Up[x]] != x && Right[Up[x]] != x); }
+  int SizeOf(int x) const { return x >= 0 ? Size[x] : 0; }
+  void Update(int x) { Size[x] = 1 + SizeOf(Left[x]) + SizeOf(Right[x]); }
+  void SetPlaces(int splayRoot, int treap) {
+    Places[splayRoot] = treap;
+    if (treap >= 0) PPath[treap] = splayRoot;
+  }
+
+  void Rotate(int x) {
+    const int p = Up[x], g = Up[p];
+    const bool pIsRoot = IsSplayRoot(p);
+    if (Left[p] == x) {
+      Left[p] = Right[x];
+      if (Right[x] >= 0) Up[Right[x]] = p;
+      Right[x] = p;
+    } else {
+      Right[p] = Left[x];
+      if (Left[x] >= 0) Up[Left[x]] = p;
+      Left[x] = p;
+    }
+    Up[p] = x;
+    Up[x] = g;
+    if (!pIsRoot) (Left[g] == p ? Left[g] : Right[g]) = x;
+    Update(p);
+    Update(x);
+  }
+
+  void Splay(int x) {
+    int root = x;
+    while (!IsSplayRoot(root)) root = Up[root];
+    if (root == x) return;
+    const int places = Places[root];
+    while (!IsSplayRoot(x)) {
+      const int p = Up[x];
+      if (!IsSplayRoot(p)) Rotate((Left[Up[p]] == p) == (Left[p] == x) ? p : x);
+      Rotate(x);
+    }
+    SetPlaces(x, places);
+  }
+
+  // Makes the path from x's root down to x one splay tree, rooted at x.
+  void Access(int x) {
+    int below = -1;
+    for (int y = x; y >= 0; y = Up[y]) {
+      Splay(y);
+      auto [upper, lower] = Split(Places[y], SizeOf(Left[y]) + 1);
+      if (Right[y] >= 0) SetPlaces(Right[y], lower);
+      Right[y] = below;
+      SetPlaces(y, below >= 0 ? Merge(upper, Places[below]) : upper);
+      Update(y);
+      below = y;
+    }
+    Splay(x);
+  }
+
+  // The root of x's tree; afterwards it is the splay root of the path down to x.
+  int FindRoot(int x) {
+    if (Up[x] < 0 && Left[x] < 0 && Right[x] < 0) return x;
+    Access(x);
+    int root = x;
+    while (Left[root] >= 0) root = Left[root];
+    Splay(root);
+    return root;
+  }
+
+  int PlaceOf(int x) {
+    if (Size[x] == 1 && IsSplayRoot(x)) return Places[x];
+    Splay(x);
+    return Select(Places[x], SizeOf(Left[x]));
+  }
+
+  int LinkAt(int place) {
+    int rank = PSizeOf(PLeft[place]);
+    int t = place;
+    while (PUp[t] >= 0) {
+      if (PRight[PUp[t]] == t) rank += PSizeOf(PLeft[PUp[t]]) + 1;
+      t = PUp[t];
+    }
+    int x = PPath[t];
+    for (;;) {
+      const int left = SizeOf(Left[x]);
+      if (rank == left) break;
+      if (rank < left) {
+        x = Left[x];
+      } else {
+        rank -= left + 1;
+        x = Right[x];
+      }
+    }
+    Splay(x);
+    return x;
+  }
+
+  // Treaps of places, by rank. PPath is kept at a treap's root: the splay root of its path.
+  int PSizeOf(int t) const { return t >= 0 ? PSize[t] : 0; }
+  void PUpdate(int t) {
+    PSize[t] = 1 + PSizeOf(PLeft[t]) + PSizeOf(PRight[t]);
+    if (PLeft[t] >= 0) PUp[PLeft[t]] = t;
+    if (PRight[t] >= 0) PUp[PRight[t]] = t;
+  }
+
+  int Merge(int a, int b) {
+    if (a < 0 || b < 0) {
+      const int t = a < 0 ? b : a;
+      if (t >= 0) PUp[t] = -1;
+      return t;
+    }
+    if (PPriority[a] > PPriority[b]) {
+      PRight[a] = Merge(PRight[a], b);
+      PUpdate(a);
+      PUp[a] = -1;
+      return a;
+    }
+    PLeft[b] = Merge(a, PLeft[b]);
+    PUpdate(b);
+    PUp[b] = -1;
+    return b;
+  }
+
+  // The first k places of t, and the rest.
+  std::pair<int, int> Split(int t, int k) {
+    if (t < 0) return {-1, -1};
+    if (PSizeOf(PLeft[t]) >= k) {
+      auto [a, b] = Split(PLeft[t], k);
+      PLeft[t] = b;
+      PUpdate(t);
+      PUp[t] = -1;
+      if (a >= 0) PUp[a] = -1;
+      return {a, t};
+    }
+    auto [a, b] = Split(PRight[t], k - PSizeOf(PLeft[t]) - 1);
+    PRight[t] = a;
+    PUpdate(t);
+    PUp[t] = -1;
+    if (b >= 0) PUp[b] = -1;
+    return {t, b};
+  }
+
+  int Select(int t, int rank) const {
+    for (;;) {
+      const int left = PSizeOf(PLeft[t]);
+      if (rank == left) return t;
+      if (rank < left) {
+        t = PLeft[t];
+      } else {
+        rank -= left + 1;
+        t = PRight[t];
+      }
+    }
+  }
+
+  LinkEnds Ends;
+  int Next = 0;  // the place the next walk fills
+  std::vector<int> Roots, Bottoms;
+  std::vector<int> Unplaced;  // how many of a link's ends are unplaced links
+  std::vector<int> Hangers, HangersStart;
+  std::vector<int> Left, Right, Up, Size, Places;
+  std::vector<int> PLeft, PRight, PUp, PSize, PPath;
+  std::vector<uint32_t> PPriority;
+};
+
+template <class Way>
+std::vector<int> Finish(const LinkEnds& ends) {
+  Way way(ends);
+  way.Advance(Clock::time_point::max());
+  return std::move(way.Order);
+}
+
+}  // namespace
+
+std::vector<int> OrderLinksByExchanges(const LinkEnds& ends) { return Finish<ExchangeScan>(ends); }
+
+std::vector<int> OrderLinksByTrees(const LinkEnds& ends) { return Finish<TreeWalks>(ends); }
+
+// Neither way is fast on all diagrams: the exchanges are slow on long chains, the trees on
+// links hung on two links each. Taking turns costs at most 4/3 of the exchanges' time alone, or
+// 4 times the trees' time alone, whichever is less.
+std::vector<int> OrderLinks(const LinkEnds& ends) {
+  ExchangeScan exchanges(ends);
+  if (exchanges.Advance(Clock::now() + kExchangesTurn)) return std::move(exchanges.Order);
+  TreeWalks trees(ends);
+  for (;;) {
+    if (trees.Advance(Clock::now() + kTreesTurn)) return std::move(trees.Order);
+    if (exchanges.Advance(Clock::now() + kExchangesTurn)) return std::move(exchanges.Order);
+  }
+}

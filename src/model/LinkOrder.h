@@ -1,0 +1,17 @@
+// The order SortItems gives a diagram's links: every link after the links it hangs on, as the
+// exchanges of its scan leave them.
+#pragma once
+#include <array>
+#include <vector>
+
+// Link k stands at place k at first; ends[k] holds the links it hangs on: distinct, other than
+// k, -1 for an end that is not a link. The links must not hang on each other in a circle.
+using LinkEnds = std::vector<std::array<int, 2>>;
+
+// The link for each place after the scan. The scan at place i exchanges the link there with the
+// highest-placed link it hangs on until it hangs on none placed above i.
+std::vector<int> OrderLinks(const LinkEnds& ends);
+
+// The two ways OrderLinks has of reaching that order; each is fast where the other is slow.
+std::vector<int> OrderLinksByExchanges(const LinkEnds& ends);
+std::vector<int> OrderLinksByTrees(const LinkEnds& ends);
