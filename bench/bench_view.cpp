@@ -1,0 +1,112 @@
+// Repainting a 1280 by 1024 document window that shows part of a 65,536-entry diagram, at zoom 1
+// and at zoom 8: each repaint should take under 16 ms.
+#include "ChildDLogic.h"
+#include "RandomDiagram.h"
+#include "Vorm.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kEntries = 65536;
+
+class NoHost : public ChildDHost {
+public:
+  void SetCaption(const std::string&) override {}
+  void PlaceScrollBars(const TRect&, const TRect&) override {}
+  void SetScrollBars(const ScrollBarState&, const ScrollBarState&) override {}
+  void ShowImage() override {}
+  void SetHint(const std::string&, bool) override {}
+};
+
+class NoDialogs : public Dialogs {
+public:
+  MsgResult MessageBox(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgResult::Cancel; }
+  std::vector<std::string> OpenFiles(const OpenFileRequest&) override { return {}; }
+  std::optional<SaveFileAnswer> SaveFile(const SaveFileRequest&) override { return std::nullopt; }
+};
+
+class NoServices : public DocumentServices {
+public:
+  NoDialogs None;
+  Dialogs& GetDialogs() override { return None; }
+  void SaveDocument(ChildDLogic&) override {}
+  void ReportError(const std::string&) override {}
+};
+
+// Blocks of every built-in kind in rows, each with a text, joined by links along the rows and
+// by chains of bend points down the columns: the view always meets many entries.
+void DenseDiagram(TVorm& v) {
+  const int columns = 128;
+  std::vector<TVormObj*> previousRow(columns, nullptr);
+  int count = 0;
+  for (int row = 0; count < kEntries; ++row) {
+    TVormObj* left = nullptr;
+    for (int c = 0; c < columns && count < kEntries; ++c) {
+      Block b;
+      const uint8_t kinds[] = {bkSquare, bkEllipse, bkRhomb, bkParallelogram, bkText,
+                               bkComment, bkDocument, bkProcess, bkPage};
+      b.Kind = kinds[(row + c) % 9];
+      b.Text = "Block " + std::to_string(count);
+      b.Rect = {c * 120, row * 60, c * 120 + 80, row * 60 + 30};
+      TVormObj* block = v.GetItem(v.Add(TVormItem::OfBlock(b)));
+      ++count;
+      auto link = [&](TVormObj* a, TVormObj* z, TPoint p1, TPoint p2) {
+        if (!a || count >= kEntries) return;
+        Link l;
+        l.End1 = a, l.End2 = z, l.Pos1 = p1, l.Pos2 = p2, l.Style = 1;
+        v.Add(TVormItem::OfLink(l));
+        ++count;
+      };
+      link(left, block, {65535, 32767}, {0, 32767});
+      link(previousRow[c], block, {32767, 65535}, {32767, 0});
+      left = block;
+      previousRow[c] = block;
+    }
+  }
+}
+
+// Random blocks all over the plane, links between them and long chains of links hung on links,
+// read back from the file the editor would write for it (records in list order).
+void RandomDiagramInto(TVorm& v) {
+  TVorm built;
+  TMemoryStream shuffled(RandomDiagram::EditorLike(kEntries, 1).ShuffledFile(2));
+  built.LoadFromStream(shuffled);
+  TMemoryStream saved;
+  built.SaveToStream(saved);
+  v.LoadFromStream(saved);
+}
+
+// The same diagram read straight from a file whose records are shuffled: the entries lie all
+// over the heap, the worst case for the walk over them.
+void ShuffledDiagramInto(TVorm& v) {
+  TMemoryStream shuffled(RandomDiagram::EditorLike(kEntries, 1).ShuffledFile(2));
+  v.LoadFromStream(shuffled);
+}
+
+void Repaint(benchmark::State& state, void (*fill)(TVorm&)) {
+  NoHost host;
+  NoServices services;
+  ChildDLogic window(host, services, {nullptr, nullptr, "Courier New", 0xC0C0C0});
+  fill(*window.FVorm);
+  window.FScale = static_cast<uint8_t>(state.range(0));
+  window.FShowGrid = true;
+  window.FormShow(1280, 1024);
+  window.ScrollBar1Scroll(2000);
+  window.ScrollBar2Scroll(1000);
+  for (int i = 0; i < window.FVorm->GetCount(); i += 97) window.FSelection.push_back(window.FVorm->GetItem(i));
+  for (auto _ : state) window.PaintDocument();
+  state.counters["entries"] = window.FVorm->GetCount();
+}
+
+void BM_RepaintDense(benchmark::State& state) { Repaint(state, DenseDiagram); }
+void BM_RepaintRandom(benchmark::State& state) { Repaint(state, RandomDiagramInto); }
+void BM_RepaintShuffled(benchmark::State& state) { Repaint(state, ShuffledDiagramInto); }
+
+BENCHMARK(BM_RepaintDense)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintRandom)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintShuffled)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,106 @@
+#include "ChildDForm.h"
+
+#include "CodePage.h"
+#include "RasterCanvas.h"
+
+#include <QCloseEvent>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace {
+
+QScrollBar* MakeScrollBar(Qt::Orientation orientation, QWidget* parent) {
+  auto* bar = new QScrollBar(orientation, parent);
+  bar->setSingleStep(1);
+  bar->setPageStep(10);
+  bar->setFocusPolicy(Qt::NoFocus);
+  return bar;
+}
+
+void ApplyState(QScrollBar* bar, const ScrollBarState& state) {
+  const QSignalBlocker blocker(bar);
+  bar->setRange(state.Min, state.Max);
+  bar->setValue(state.Position);
+}
+
+}  // namespace
+
+TChildD::TChildD(DocumentServices& services, const DocumentSetup& setup, QWidget* parent)
+    : QWidget(parent),
+      FLogic(*this, services, setup),
+      ScrollBar1(MakeScrollBar(Qt::Horizontal, this)),
+      ScrollBar2(MakeScrollBar(Qt::Vertical, this)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int v) { FLogic.ScrollBar1Scroll(v); });
+  connect(ScrollBar2, &QScrollBar::valueChanged, this, [this](int v) { FLogic.ScrollBar2Scroll(v); });
+}
+
+TChildD::~TChildD() { emit Destroying(this); }
+
+void TChildD::Discard() { FClosing = true; }
+
+void TChildD::SetCaption(const std::string& caption) {
+  // A caption is a path or a name, never Qt's modified-mark placeholder.
+  QString title = QString::fromStdString(caption);
+  title.replace("[*]", "[**]");
+  setWindowTitle(title);
+}
+
+void TChildD::PlaceScrollBars(const TRect& horizontal, const TRect& vertical) {
+  ScrollBar1->setGeometry(horizontal.Left, horizontal.Top, horizontal.Right - horizontal.Left,
+                          horizontal.Bottom - horizontal.Top);
+  ScrollBar2->setGeometry(vertical.Left, vertical.Top, vertical.Right - vertical.Left,
+                          vertical.Bottom - vertical.Top);
+}
+
+void TChildD::SetScrollBars(const ScrollBarState& horizontal, const ScrollBarState& vertical) {
+  ApplyState(ScrollBar1, horizontal);
+  ApplyState(ScrollBar2, vertical);
+}
+
+void TChildD::ShowImage() { update(); }
+
+void TChildD::SetHint(const std::string& text, bool enabled) {
+  setToolTip(enabled ? QString::fromStdString(Cp1251ToUtf8(text)) : QString());
+}
+
+void TChildD::paintEvent(QPaintEvent* event) {
+  const TRasterCanvas& image = FLogic.Image();
+  QPainter painter(this);
+  if (image.Width() > 0 && image.Height() > 0) {
+    const QImage view(reinterpret_cast<const uchar*>(image.Bits()), image.Width(), image.Height(),
+                      image.Width() * 4, QImage::Format_RGB32);
+    painter.drawImage(event->rect().topLeft(), view, event->rect());
+  }
+}
+
+void TChildD::resizeEvent(QResizeEvent*) {
+  FLogic.FormResize(width(), height());
+  FLogic.PaintDocument();
+}
+
+void TChildD::showEvent(QShowEvent*) {
+  FLogic.FormShow(width(), height());
+  // Shown again after being minimised, the window may keep its size and get no resize event.
+  FLogic.PaintDocument();
+}
+
+void TChildD::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() == Qt::NoButton) {
+    const QPoint p = event->position().toPoint();
+    FLogic.UpdateHint(FLogic.ScreenToDoc({p.x(), p.y()}));
+  }
+}
+
+void TChildD::closeEvent(QCloseEvent* event) {
+  if (FLogic.FormCloseQuery()) {
+    FClosing = true;
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}

@@ -1,0 +1,43 @@
+// The document window: a thin widget over ChildDLogic that shows its image and scroll bars.
+#pragma once
+#include "ChildDHost.h"
+#include "ChildDLogic.h"
+
+#include <QWidget>
+
+class QScrollBar;
+
+class TChildD : public QWidget, public ChildDHost {
+  Q_OBJECT
+public:
+  TChildD(DocumentServices& services, const DocumentSetup& setup, QWidget* parent = nullptr);
+  ~TChildD() override;
+
+  ChildDLogic& Logic() { return FLogic; }
+  // Set once the window has agreed to close; it no longer counts as open.
+  bool Closing() const { return FClosing; }
+  // The window is about to be freed without the question (a document that could not be loaded).
+  void Discard();
+
+  void SetCaption(const std::string& caption) override;
+  void PlaceScrollBars(const TRect& horizontal, const TRect& vertical) override;
+  void SetScrollBars(const ScrollBarState& horizontal, const ScrollBarState& vertical) override;
+  void ShowImage() override;
+  void SetHint(const std::string& text, bool enabled) override;
+
+signals:
+  void Destroying(TChildD* window);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+  ChildDLogic FLogic;
+  QScrollBar* ScrollBar1;
+  QScrollBar* ScrollBar2;
+  bool FClosing = false;
+};

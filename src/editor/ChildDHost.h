@@ -1,0 +1,38 @@
+// What a document window's logic asks of its widget and of the main window.
+#pragma once
+#include "Dialogs.h"
+#include "Geometry.h"
+
+#include <string>
+
+class ChildDLogic;
+
+struct ScrollBarState {
+  int Min = 0;
+  int Max = 0;
+  int Position = 0;
+};
+
+class ChildDHost {
+public:
+  virtual ~ChildDHost() = default;
+  virtual void SetCaption(const std::string& caption) = 0;
+  // Client rectangles of the horizontal and the vertical scroll bar.
+  virtual void PlaceScrollBars(const TRect& horizontal, const TRect& vertical) = 0;
+  virtual void SetScrollBars(const ScrollBarState& horizontal, const ScrollBarState& vertical) = 0;
+  // The persistent image changed; copy it to the screen.
+  virtual void ShowImage() = 0;
+  // The tool tip over the window: the text (Windows-1251), and whether tips show at all.
+  virtual void SetHint(const std::string& text, bool enabled) = 0;
+};
+
+// The main window's side: its dialogs and its Save command, which the close question uses.
+class DocumentServices {
+public:
+  virtual ~DocumentServices() = default;
+  virtual Dialogs& GetDialogs() = 0;
+  // Saves the window as the Save command does; raises when the file cannot be written.
+  virtual void SaveDocument(ChildDLogic& document) = 0;
+  // Shows the text of an error that ended a command.
+  virtual void ReportError(const std::string& text) = 0;
+};

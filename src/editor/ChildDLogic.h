@@ -1,0 +1,92 @@
+// The document window's state and behaviour without a widget: its diagram, the view of the
+// document plane (origin, zoom, scroll bars), painting onto its persistent image, the hint and
+// the close question.
+#pragma once
+#include "ChildDHost.h"
+#include "Geometry.h"
+#include "EntryBoxTable.h"
+#include "Vorm.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ObjectListView;
+class TRasterCanvas;
+class TUserBlockList;
+
+struct DocumentSetup {
+  TUserBlockList* UserBlockList = nullptr;
+  ObjectListView* ObjectList = nullptr;
+  std::string FontName;
+  uint32_t Color = 0xC0C0C0;  // 0xRRGGBB
+};
+
+class ChildDLogic {
+public:
+  ChildDLogic(ChildDHost& host, DocumentServices& services, const DocumentSetup& setup);
+  ~ChildDLogic();
+  ChildDLogic(const ChildDLogic&) = delete;
+  ChildDLogic& operator=(const ChildDLogic&) = delete;
+
+  static constexpr int ScrollBarSize = 16;
+
+  TPoint ScreenToDoc(TPoint p) const;
+  TPoint DocToScreen(TPoint p) const;
+  void UpdateLayout();
+  void PaintDocument();
+  void DrawBlock(const Block& data, bool selected);
+  void DrawLink(const Link& data, bool selected);
+  void UpdateHint(TPoint p);
+  void ScrollToBlock(const Block& b);
+
+  // The widget's events.
+  void FormShow(int clientWidth, int clientHeight);
+  void FormResize(int clientWidth, int clientHeight);
+  void ScrollBar1Scroll(int position);
+  void ScrollBar2Scroll(int position);
+  // Whether the window may close; asks when the diagram has unsaved changes.
+  bool FormCloseQuery();
+
+  const std::string& Caption() const { return FCaption; }
+  void SetCaption(const std::string& caption);
+  void SetFontName(const std::string& name);
+  const std::string& FontName() const { return FFontName; }
+  int FontSize() const { return FFontSize; }
+  const ScrollBarState& HorizontalBar() const { return FHorizontal; }
+  const ScrollBarState& VerticalBar() const { return FVertical; }
+  int ClientWidth() const { return FClientWidth; }
+  int ClientHeight() const { return FClientHeight; }
+  // The persistent image of the client area that painting draws on.
+  const TRasterCanvas& Image() const { return *FCanvas; }
+
+  TPoint FOrigin{};
+  TPoint FAreaTopLeft{};
+  TPoint FAreaBottomRight{};
+  uint8_t FScale = 2;
+  std::unique_ptr<TVorm> FVorm;
+  std::vector<TVormObj*> FSelection;
+  bool FModified = false;
+  bool FShowGrid = false;
+  bool FPanning = false;
+  bool FCanUndo = false;
+  bool FCanRedo = false;
+  std::string FFileName;
+  uint32_t Color;
+
+private:
+  void SetOrigin(TPoint origin);
+
+  ChildDHost& FHost;
+  DocumentServices& FServices;
+  std::string FCaption;
+  std::unique_ptr<TRasterCanvas> FCanvas;
+  EntryBoxTable FEntryBoxes;
+  std::string FFontName;
+  int FFontSize = 8;
+  int FClientWidth = 0;
+  int FClientHeight = 0;
+  ScrollBarState FHorizontal;
+  ScrollBarState FVertical;
+};

@@ -1,0 +1,85 @@
+// Painting of the document window: background, dot grid and the entries that meet the view.
+#include "BlockDraw.h"
+#include "ChildDLogic.h"
+#include "RasterCanvas.h"
+
+#include <algorithm>
+
+namespace {
+
+// Arrowheads reach 5 units past a link's ends and handles 2 pixels past a block; entries this
+// close to the view are drawn too.
+constexpr int ViewMargin = 6;
+
+bool Meets(const TRect& r, const TRect& view) {
+  return std::min(r.Left, r.Right) <= view.Right && std::max(r.Left, r.Right) >= view.Left &&
+         std::min(r.Top, r.Bottom) <= view.Bottom && std::max(r.Top, r.Bottom) >= view.Top;
+}
+
+}  // namespace
+
+void ChildDLogic::PaintDocument() {
+  TRasterCanvas& canvas = *FCanvas;
+  canvas.PenMode = pmCopy;
+  canvas.BrushStyle = bsSolid;
+  canvas.BrushColor = Color;
+  canvas.FillRect({0, 0, canvas.Width(), canvas.Height()});
+  canvas.BrushStyle = bsClear;
+  canvas.PenStyle = psDot;
+  canvas.Font.Name = FFontName;
+  canvas.Font.SetSize(FFontSize);
+
+  if (FShowGrid && !FPanning) {
+    const int step = 5 * FScale;
+    for (int x = FAreaTopLeft.X; x <= FAreaBottomRight.X; x += step)
+      for (int y = FAreaTopLeft.Y; y <= FAreaBottomRight.Y; y += step) canvas.SetPixel(x, y, clBlack);
+  }
+
+  const TPoint topLeft = ScreenToDoc(FAreaTopLeft);
+  const TPoint bottomRight = ScreenToDoc(FAreaBottomRight);
+  const TRect view{topLeft.X - ViewMargin, topLeft.Y - ViewMargin, bottomRight.X + ViewMargin,
+                   bottomRight.Y + ViewMargin};
+  std::vector<const TVormObj*> selected(FSelection.begin(), FSelection.end());
+  std::sort(selected.begin(), selected.end());
+  auto isSelected = [&](const TVormObj* e) { return std::binary_search(selected.begin(), selected.end(), e); };
+
+  // A link's end lies inside the rectangle of the block it is on, or inside the box of the link
+  // it hangs on. The boxes, kept by entry as the walk goes, tell which links to draw without
+  // following chains of links again and again, and without going back to each end's block.
+  FEntryBoxes.Reset(FVorm->GetCount());
+  auto boxOf = [&](const TVormObj* end, TPoint pos) -> TRect {
+    if (const TRect* box = FEntryBoxes.Find(end)) return *box;
+    if (end && end->IsBlock()) return end->AsBlock()->Data.Rect;
+    const TPoint p = FVorm->EndPoint(pos, end);
+    return {p.X, p.Y, p.X, p.Y};
+  };
+  const int count = FVorm->GetCount();
+  for (int i = 0; i < count; ++i) {
+    const TVormObj* entry = FVorm->GetItem(i);
+    if (entry->IsBlock()) {
+      const Block& data = entry->AsBlock()->Data;
+      FEntryBoxes.Add(entry, data.Rect);
+      if (Meets(data.Rect, view)) DrawBlock(data, isSelected(entry));
+    } else {
+      const Link& data = entry->AsLink()->Data;
+      const TRect a = boxOf(data.End1, data.Pos1);
+      const TRect b = boxOf(data.End2, data.Pos2);
+      const TRect box{std::min({a.Left, a.Right, b.Left, b.Right}), std::min({a.Top, a.Bottom, b.Top, b.Bottom}),
+                      std::max({a.Left, a.Right, b.Left, b.Right}), std::max({a.Top, a.Bottom, b.Top, b.Bottom})};
+      FEntryBoxes.Add(entry, box);
+      if (!Meets(box, view)) continue;
+      const TPoint p1 = FVorm->EndPoint(data.Pos1, data.End1);
+      const TPoint p2 = FVorm->EndPoint(data.Pos2, data.End2);
+      if (Meets({p1.X, p1.Y, p2.X, p2.Y}, view)) DrawLink(data, isSelected(entry));
+    }
+  }
+  FHost.ShowImage();
+}
+
+void ChildDLogic::DrawBlock(const Block& data, bool selected) {
+  ::DrawBlock(*FCanvas, *FVorm, data, {FOrigin, FScale, FAreaTopLeft}, TDrawStyle::Screen, selected);
+}
+
+void ChildDLogic::DrawLink(const Link& data, bool selected) {
+  ::DrawLink(*FCanvas, *FVorm, data, {FOrigin, FScale, FAreaTopLeft}, TDrawStyle::Screen, selected);
+}

@@ -1,0 +1,148 @@
+#include "HandOver.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int ConnectTimeoutMs = 2000;
+// A file that takes longer than this to open is not waited for any more.
+constexpr int HandledTimeoutMs = 60000;
+constexpr int ModalRetryMs = 200;
+const char* const BufferProperty = "handOverBuffer";
+
+}  // namespace
+
+std::string InstanceSocketPath() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code error;
+  if (runtime && *runtime && std::filesystem::is_directory(runtime, error))
+    return std::string(runtime) + "/florivant-instance";
+  return QDir::tempPath().toStdString() + "/florivant-instance-" + std::to_string(geteuid());
+}
+
+std::string FrameHandOverPath(const std::string& path) {
+  const auto n = static_cast<uint32_t>(path.size());
+  std::string frame;
+  for (int shift = 0; shift < 32; shift += 8) frame.push_back(static_cast<char>((n >> shift) & 0xFF));
+  return frame + path;
+}
+
+bool TakeHandOverPaths(std::string& buffer, std::vector<std::string>& paths) {
+  while (buffer.size() >= 4) {
+    uint32_t n = 0;
+    for (int i = 0; i < 4; ++i) n |= static_cast<uint32_t>(static_cast<uint8_t>(buffer[i])) << (8 * i);
+    if (n == 0 || n > MaxHandOverPath) return false;
+    if (buffer.size() < 4 + static_cast<size_t>(n)) break;
+    paths.push_back(buffer.substr(4, n));
+    buffer.erase(0, 4 + n);
+  }
+  return true;
+}
+
+bool PeerIsSameUser(intptr_t socketDescriptor) {
+  ucred peer{};
+  socklen_t length = sizeof peer;
+  if (getsockopt(static_cast<int>(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0) return false;
+  return length == sizeof peer && peer.uid == geteuid();
+}
+
+bool HandOverToRunningInstance(const std::vector<std::string>& paths) {
+  QLocalSocket socket;
+  socket.connectToServer(QString::fromStdString(InstanceSocketPath()));
+  if (!socket.waitForConnected(ConnectTimeoutMs)) return false;
+  // Another user's socket at our path is no instance of ours.
+  if (!PeerIsSameUser(socket.socketDescriptor())) return false;
+  for (const std::string& path : paths) {
+    if (path.empty() || path.size() > MaxHandOverPath) continue;
+    const std::string frame = FrameHandOverPath(path);
+    socket.write(frame.data(), static_cast<qint64>(frame.size()));
+    if (!socket.waitForBytesWritten(ConnectTimeoutMs)) break;
+    while (socket.bytesAvailable() < 1 && socket.waitForReadyRead(HandledTimeoutMs)) {
+    }
+    if (socket.bytesAvailable() < 1) break;
+    char handled = 0;
+    socket.read(&handled, 1);
+  }
+  socket.disconnectFromServer();
+  return true;
+}
+
+InstanceServer::InstanceServer(std::function<void()> bringForward, std::function<void(const std::string&)> openFile,
+                               QObject* parent)
+    : QObject(parent),
+      FBringForward(std::move(bringForward)),
+      FOpenFile(std::move(openFile)),
+      FServer(new QLocalServer(this)) {
+  FServer->setSocketOptions(QLocalServer::UserAccessOption);
+  connect(FServer, &QLocalServer::newConnection, this, &InstanceServer::Accept);
+}
+
+InstanceServer::~InstanceServer() = default;
+
+bool InstanceServer::Listen() {
+  const QString path = QString::fromStdString(InstanceSocketPath());
+  if (FServer->listen(path)) return true;
+  // Nobody answered there a moment ago: what is left is the socket of an instance that died.
+  QLocalServer::removeServer(path);
+  return FServer->listen(path);
+}
+
+void InstanceServer::Accept() {
+  while (QLocalSocket* socket = FServer->nextPendingConnection()) {
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    if (!PeerIsSameUser(socket->socketDescriptor())) {
+      socket->abort();
+      continue;
+    }
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Receive(socket); });
+    FBringForward();
+    if (socket->bytesAvailable() > 0) Receive(socket);
+  }
+}
+
+void InstanceServer::Receive(QLocalSocket* socket) {
+  const QByteArray kept = socket->property(BufferProperty).toByteArray();
+  std::string buffer = kept.toStdString() + socket->readAll().toStdString();
+  std::vector<std::string> paths;
+  const bool wellFormed = TakeHandOverPaths(buffer, paths);
+  socket->setProperty(BufferProperty, QByteArray::fromStdString(buffer));
+  for (const std::string& path : paths) {
+    // A path that arrives under a modal dialog waits until the dialog has closed.
+    if (QApplication::activeModalWidget() || !FPending.empty()) {
+      FPending.push_back(path);
+      OpenPending();
+    } else {
+      FOpenFile(path);
+    }
+    socket->write("\1", 1);
+    socket->flush();
+  }
+  if (!wellFormed) socket->abort();
+}
+
+void InstanceServer::OpenPending() {
+  if (QApplication::activeModalWidget()) {
+    if (!FRetryScheduled) {
+      FRetryScheduled = true;
+      QTimer::singleShot(ModalRetryMs, this, [this] {
+        FRetryScheduled = false;
+        OpenPending();
+      });
+    }
+    return;
+  }
+  std::vector<std::string> pending;
+  pending.swap(FPending);
+  for (const std::string& path : pending) FOpenFile(path);
+}

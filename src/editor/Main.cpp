@@ -1,0 +1,347 @@
+#include "Main.h"
+
+#include "AppTitle.h"
+#include "ChildDForm.h"
+#include "CodePage.h"
+#include "Pictures.h"
+#include "ProgramFolder.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+TMainForm* MainForm = nullptr;
+
+TMainForm::TMainForm(Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), FLogic(std::make_unique<MainFormLogic>(*this, dialogs)), FDialogs(dialogs) {
+  MainForm = this;
+  setObjectName("MainForm");
+  setWindowTitle(ApplicationTitle);
+  resize(1000, 720);
+  FormCreate();
+}
+
+TMainForm::~TMainForm() {
+  // Windows go first: their diagrams refer to the user-block list and the object list.
+  // Closed ones still waiting for deletion included.
+  for (QMdiSubWindow* sub : FMdiArea->findChildren<QMdiSubWindow*>()) delete sub;
+  if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::FormCreate() {
+  FStandardPictures = LoadPictureStrip("Standart");
+  FSpecialPictures = LoadPictureStrip("Special");
+  FAlignPictures = LoadPictureStrip("Align");
+
+  FMdiArea = new QMdiArea;
+  FMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  FMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  CreateObjectList();
+  Splitter1 = new QSplitter(Qt::Horizontal);
+  Splitter1->setObjectName("Splitter1");
+  Splitter1->setHandleWidth(3);
+  Splitter1->addWidget(ListView1);
+  Splitter1->addWidget(FMdiArea);
+  Splitter1->setStretchFactor(1, 1);
+  setCentralWidget(Splitter1);
+  connect(FMdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateMenuItems(); });
+
+  CreateMenus();
+  CreateToolBars();
+  statusBar()->setObjectName("StatusBar");
+  statusBar()->show();
+
+  ListView1->hide();
+  LoadScreenCursors();
+  FLogic->LoadUserBlocks(ProgramFolder() + "/UserBlock.qvu");
+  UpdateMenuItems();
+}
+
+void TMainForm::CreateObjectList() {
+  ListView1 = new QTreeWidget;
+  ListView1->setObjectName("ListView1");
+  ListView1->setColumnCount(3);
+  ListView1->setHeaderLabels({"Text", "Position", "Size"});
+  ListView1->setColumnWidth(0, 150);
+  ListView1->setRootIsDecorated(false);
+  ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ListView1->setMouseTracking(true);
+  FObjectList = std::make_unique<ObjectList>(ListView1);
+  // Pictures by kind: the built-in kinds' tool pictures, none for Point and kinds 10 to 14.
+  const int kindPicture[10] = {3, 4, 5, 6, -1, 2, 14, 15, 16, 17};
+  for (int picture : kindPicture)
+    FObjectList->Pictures.append(picture >= 0 && picture < FSpecialPictures.size() ? FSpecialPictures[picture]
+                                                                                  : QIcon());
+  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1DblClick(); });
+}
+
+void TMainForm::FillFontCombo() {
+  QStringList faces;
+  for (const QString& family : QFontDatabase::families()) {
+    const bool known = std::any_of(faces.begin(), faces.end(), [&](const QString& f) {
+      return f.compare(family, Qt::CaseInsensitive) == 0;
+    });
+    if (!known) faces << family;
+  }
+  FontCombo->addItems(faces);
+  int index = FontCombo->findText("Courier", Qt::MatchFixedString);
+  // Without a face of that name, the face the system draws for it stands in.
+  if (index < 0) index = FontCombo->findText(QFontInfo(QFont("Courier")).family(), Qt::MatchFixedString);
+  if (index < 0)
+    index = FontCombo->findText(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), Qt::MatchFixedString);
+  if (index < 0 && FontCombo->count() > 0) index = 0;
+  FontCombo->setCurrentIndex(index);
+}
+
+void TMainForm::RebuildUserBlockButtons() {
+  UserBlocks->clear();
+  while (FObjectList->Pictures.size() > 15) FObjectList->Pictures.removeLast();
+  while (FObjectList->Pictures.size() < 15) FObjectList->Pictures.append(QIcon());
+  TUserBlockList& list = *FLogic->FUserBlockList;
+  for (int i = 0; i < list.GetCount(); ++i) {
+    const TUserBlock* block = list.GetBlock(i);
+    const TPixelImage picture = block->GetToolImage();
+    QImage image(picture.Width, picture.Height, QImage::Format_RGB32);
+    for (int y = 0; y < picture.Height; ++y)
+      for (int x = 0; x < picture.Width; ++x) image.setPixel(x, y, 0xFF000000u | picture.Pixel(x, y));
+    const QIcon icon(QPixmap::fromImage(image));
+    FObjectList->Pictures.append(icon);
+    QAction* button = UserBlocks->addAction(icon, QString::fromStdString(Cp1251ToUtf8(block->Name)));
+    button->setCheckable(true);
+    button->setData(20 + i);
+    connect(button, &QAction::triggered, this, [this, button, tag = 20 + i] {
+      FLogic->ToolButton9Click(tag);
+      for (QAction* tool : FToolGroup->actions()) tool->setChecked(false);
+      for (QAction* other : UserBlocks->actions()) other->setChecked(other == button);
+    });
+  }
+}
+
+TChildD* TMainForm::ActiveChild() const {
+  QMdiSubWindow* sub = FMdiArea->currentSubWindow();
+  auto* child = sub ? qobject_cast<TChildD*>(sub->widget()) : nullptr;
+  return child && !child->Closing() ? child : nullptr;
+}
+
+TChildD* TMainForm::ChildOf(const ChildDLogic& document) const {
+  for (QMdiSubWindow* sub : FMdiArea->subWindowList()) {
+    auto* child = qobject_cast<TChildD*>(sub->widget());
+    if (child && &child->Logic() == &document) return child;
+  }
+  return nullptr;
+}
+
+ChildDLogic& TMainForm::CreateDocumentWindow() {
+  DocumentSetup setup;
+  setup.UserBlockList = FLogic->FUserBlockList.get();
+  setup.ObjectList = FObjectList.get();
+  setup.FontName = FontCombo->currentText().toStdString();
+  setup.Color = BackgroundColor;
+  auto* child = new TChildD(*FLogic, setup);
+  connect(child, &TChildD::Destroying, this, [this](TChildD* c) { ChildDestroyed(c); });
+  QMdiSubWindow* sub = FMdiArea->addSubWindow(child);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->resize(560, 400);
+  sub->show();
+  FMdiArea->setActiveSubWindow(sub);
+  return child->Logic();
+}
+
+void TMainForm::ChildDestroyed(TChildD* child) {
+  // The object list may show rows of the closing diagram: it is emptied now and shows the active
+  // window's rows once the frame has settled.
+  child->Logic().FVorm->ListView = nullptr;
+  FObjectList->ClearRows();
+  QTimer::singleShot(0, this, [this] {
+    if (TChildD* active = ActiveChild()) active->Logic().FVorm->FillListView();
+  });
+}
+
+std::vector<ChildDLogic*> TMainForm::DocumentWindows() const {
+  std::vector<ChildDLogic*> documents;
+  const QList<QMdiSubWindow*> subs = FMdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+  for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
+    auto* child = qobject_cast<TChildD*>((*it)->widget());
+    if (child && !child->Closing()) documents.push_back(&child->Logic());
+  }
+  return documents;
+}
+
+ChildDLogic* TMainForm::ActiveDocument() const {
+  TChildD* child = ActiveChild();
+  return child ? &child->Logic() : nullptr;
+}
+
+void TMainForm::BringToFront(ChildDLogic& document) {
+  if (TChildD* child = ChildOf(document)) {
+    QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+    if (sub->isMinimized()) sub->showNormal();
+    sub->show();
+    FMdiArea->setActiveSubWindow(sub);
+    sub->raise();
+  }
+}
+
+void TMainForm::CloseDocument(ChildDLogic& document) {
+  if (TChildD* child = ChildOf(document)) child->parentWidget()->close();
+}
+
+void TMainForm::DiscardDocument(ChildDLogic& document) {
+  if (TChildD* child = ChildOf(document)) {
+    child->Discard();
+    delete child->parentWidget();
+  }
+}
+
+void TMainForm::CloseMainWindow() { close(); }
+
+void TMainForm::OpenFile(const std::string& path) { FLogic->OpenFile(path); }
+
+void TMainForm::BringForward() {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  if (FLogic->FormCloseQuery()) event->accept();
+  else event->ignore();
+}
+
+void TMainForm::FileItemClick() {
+  for (QAction* item : FRecentItems) {
+    FileItem->removeAction(item);
+    delete item;
+  }
+  FRecentItems.clear();
+  const std::vector<std::string> captions = FLogic->RecentFileCaptions();
+  if (captions.empty()) return;
+  QAction* exitItem = Action("FileExitItem");
+  for (const std::string& caption : captions) {
+    // The accelerator stays; ampersands of the path show as they are.
+    const size_t blank = caption.find(' ');
+    QString shown = QString::fromStdString(caption.substr(0, blank + 1)) +
+                    QString::fromStdString(caption.substr(blank + 1)).replace("&", "&&");
+    auto* item = new QAction(shown, FileItem);
+    connect(item, &QAction::triggered, this, [this, caption] { FLogic->QuickOpenClick(caption); });
+    FileItem->insertAction(exitItem, item);
+    FRecentItems.append(item);
+  }
+  QAction* separator = new QAction(FileItem);
+  separator->setSeparator(true);
+  FileItem->insertAction(exitItem, separator);
+  FRecentItems.append(separator);
+}
+
+void TMainForm::UpdateMenuItems() {
+  const bool any = !DocumentWindows().empty();
+  for (const char* name : {"FileCloseItem", "FileSaveItem", "FileSaveAsItem", "FileExportItem", "WindowCascadeItem",
+                           "WindowTileItem", "WindowArrangeItem", "WindowMinimizeItem"})
+    Action(name)->setEnabled(any);
+  Special->setVisible(any);
+  UserBlocks->setVisible(any && FLogic->FUserBlockList->GetCount() > 0);
+  if (TChildD* child = ActiveChild()) {
+    ChildDLogic& document = child->Logic();
+    document.FVorm->FillListView();
+    // The window's image shows its grid as it now is.
+    if (document.FShowGrid != FGridChecked) {
+      document.FShowGrid = FGridChecked;
+      document.PaintDocument();
+    }
+  }
+}
+
+void TMainForm::CheckZoomItems(const QList<QAction*>& items, bool hideWithoutWindow) {
+  TChildD* child = ActiveChild();
+  for (QAction* item : items) {
+    if (hideWithoutWindow) item->setVisible(child != nullptr);
+    else item->setEnabled(child != nullptr);
+    item->setChecked(child && item->data().toInt() == child->Logic().FScale);
+  }
+}
+
+void TMainForm::ZoomClick(int scale) {
+  TChildD* child = ActiveChild();
+  if (!child) return;
+  ChildDLogic& document = child->Logic();
+  document.FScale = static_cast<uint8_t>(scale);
+  document.UpdateLayout();
+  document.PaintDocument();
+}
+
+void TMainForm::SetGridChecked(bool checked) {
+  FGridChecked = checked;
+  Action("Grid1")->setChecked(checked);
+  Action("GridButton")->setChecked(checked);
+}
+
+void TMainForm::GridButtonClick() {
+  TChildD* child = ActiveChild();
+  // Qt has already toggled whichever of the two was clicked; the kept state is what counts.
+  if (child) FGridChecked = child->Logic().FShowGrid;
+  SetGridChecked(!FGridChecked);
+  if (child) {
+    child->Logic().FShowGrid = FGridChecked;
+    child->Logic().PaintDocument();
+  }
+}
+
+void TMainForm::ToolButtonListClick() {
+  QAction* listing = Action("Listing");
+  QAction* listButton = Action("ListButton");
+  const bool shown = !ListView1->isHidden();
+  listing->setChecked(!shown);
+  listButton->setChecked(!shown);
+  ListView1->setVisible(!shown);
+  if (TChildD* child = ActiveChild()) child->Logic().FVorm->FillListView();
+}
+
+void TMainForm::ListView1DblClick() {
+  TChildD* child = ActiveChild();
+  const QList<QTreeWidgetItem*> rows = ListView1->selectedItems();
+  if (!child || rows.isEmpty()) return;
+  const TVormObj* entry = ObjectList::EntryOf(rows.first());
+  if (entry && entry->IsBlock()) child->Logic().ScrollToBlock(entry->AsBlock()->Data);
+}
+
+void TMainForm::FontComboChange() {
+  TChildD* child = ActiveChild();
+  if (!child) return;
+  child->Logic().SetFontName(FontCombo->currentText().toStdString());
+  child->Logic().PaintDocument();
+}
+
+void TMainForm::ShowWindowList(QMenu* menu) {
+  for (QAction* item : FWindowListItems) {
+    menu->removeAction(item);
+    delete item;
+  }
+  FWindowListItems.clear();
+  const QList<QMdiSubWindow*> subs = FMdiArea->subWindowList();
+  if (subs.isEmpty()) return;
+  FWindowListItems.append(menu->addSeparator());
+  int number = 1;
+  for (QMdiSubWindow* sub : subs) {
+    QAction* item = menu->addAction(QString("&%1 %2").arg(number++).arg(sub->windowTitle()));
+    item->setCheckable(true);
+    item->setChecked(sub == FMdiArea->activeSubWindow());
+    connect(item, &QAction::triggered, this, [this, sub] { FMdiArea->setActiveSubWindow(sub); });
+    FWindowListItems.append(item);
+  }
+}

@@ -1,0 +1,105 @@
+// The main window: a multiple-document frame with the menus, tool bars, object list and status
+// bar; a thin widget over MainFormLogic.
+#pragma once
+#include "Dialogs.h"
+#include "MainFormLogic.h"
+#include "ObjectList.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <map>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QSplitter;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TChildD;
+
+class TMainForm : public QMainWindow, public MainFormHost {
+  Q_OBJECT
+public:
+  // dialogs answers the window's questions; it must outlive the window.
+  explicit TMainForm(Dialogs& dialogs, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  MainFormLogic& Logic() { return *FLogic; }
+  // Opens one diagram file, or shows the window that already shows it.
+  void OpenFile(const std::string& path);
+  // Raises the window, restoring it when minimised.
+  void BringForward();
+
+  // MainFormHost
+  ChildDLogic& CreateDocumentWindow() override;
+  std::vector<ChildDLogic*> DocumentWindows() const override;
+  ChildDLogic* ActiveDocument() const override;
+  void BringToFront(ChildDLogic& document) override;
+  void CloseDocument(ChildDLogic& document) override;
+  void DiscardDocument(ChildDLogic& document) override;
+  void CloseMainWindow() override;
+  void RebuildUserBlockButtons() override;
+
+  QMdiArea* MdiArea() const { return FMdiArea; }
+  QTreeWidget* ListView1 = nullptr;
+  QComboBox* FontCombo = nullptr;
+  // Menu items and tool-bar buttons by component name.
+  QAction* Action(const QString& name) const;
+  QMenu* FileItem = nullptr;
+  QToolBar* Special = nullptr;
+  QToolBar* UserBlocks = nullptr;
+
+  // Handlers of the main window's own commands.
+  void FileItemClick();
+  void UpdateMenuItems();
+  void ZoomClick(int scale);
+  void GridButtonClick();
+  void ToolButtonListClick();
+  void ListView1DblClick();
+  void FontComboChange();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void FormCreate();
+  void CreateMenus();
+  void CreateToolBars();
+  void CreateObjectList();
+  QAction* AddItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut = {});
+  QAction* AddButton(QToolBar* bar, const QString& name, int picture, const char* hint);
+  void CheckZoomItems(const QList<QAction*>& items, bool hideWithoutWindow);
+  void FillFontCombo();
+  void ShowWindowList(QMenu* menu);
+  void SetGridChecked(bool checked);
+  TChildD* ActiveChild() const;
+  TChildD* ChildOf(const ChildDLogic& document) const;
+  void ChildDestroyed(TChildD* child);
+
+  std::unique_ptr<MainFormLogic> FLogic;
+  Dialogs& FDialogs;
+  QMdiArea* FMdiArea = nullptr;
+  QSplitter* Splitter1 = nullptr;
+  std::unique_ptr<ObjectList> FObjectList;
+  std::map<QString, QAction*> FActions;
+  QList<QIcon> FStandardPictures;
+  QList<QIcon> FSpecialPictures;
+  QList<QIcon> FAlignPictures;
+  QActionGroup* FToolGroup = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QMenu* PopupMenu3 = nullptr;
+  QMenu* Scale1 = nullptr;
+  QMenu* Window1 = nullptr;
+  QList<QAction*> FWindowListItems;
+  bool FGridChecked = false;
+  QList<QAction*> FRecentItems;
+};
+
+// The one main window, while it exists.
+extern TMainForm* MainForm;

@@ -1,0 +1,90 @@
+// The main window's program-wide state and its file commands without a widget: opening, New,
+// Save, Save As, the recent files and the shutdown question.
+#pragma once
+#include "ChildDHost.h"
+#include "ChildDLogic.h"
+#include "Dialogs.h"
+#include "Types.h"
+#include "Vorm.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+// What the main window's logic asks of its multiple-document frame.
+class MainFormHost {
+public:
+  virtual ~MainFormHost() = default;
+  // A new document window, shown and active.
+  virtual ChildDLogic& CreateDocumentWindow() = 0;
+  // Most recently active first.
+  virtual std::vector<ChildDLogic*> DocumentWindows() const = 0;
+  virtual ChildDLogic* ActiveDocument() const = 0;
+  virtual void BringToFront(ChildDLogic& document) = 0;
+  // Closes through the window's close question.
+  virtual void CloseDocument(ChildDLogic& document) = 0;
+  // Closes at once, asking nothing.
+  virtual void DiscardDocument(ChildDLogic& document) = 0;
+  virtual void CloseMainWindow() = 0;
+  virtual void RebuildUserBlockButtons() = 0;
+};
+
+enum TEditTool : uint8_t { etSelect, etEditText, etLinkPoint, etLink, etMoveDocument, etBlock };
+
+// The size of a block the context menu inserts, by kind 0..9 (X width, Y height).
+extern std::array<TPoint, 10> StandardSizes;
+// The background of every document window, 0xRRGGBB.
+extern uint32_t BackgroundColor;
+
+class MainFormLogic : public DocumentServices {
+public:
+  MainFormLogic(MainFormHost& host, Dialogs& dialogs);
+  ~MainFormLogic() override;
+
+  static constexpr int RecentFilesShown = 5;
+  static constexpr const char* DiagramFilter = "Block-diagrams files  (*.qvd)|*.qvd|All files (*.*)|*.*";
+
+  // Makes the user-block list and loads it from the file, when there is one.
+  void LoadUserBlocks(const std::string& fileName);
+
+  void OpenFile(const std::string& path);
+  void FileNewItemClick();
+  void FileOpenItemClick();
+  void FileCloseItemClick();
+  void FileSaveItemClick();
+  void FileSaveAsItemClick();
+  void FileExitItemClick();
+  // The captions of the recent-file items the File menu shows, in order.
+  std::vector<std::string> RecentFileCaptions() const;
+  void QuickOpenClick(const std::string& caption);
+  // Asks every document window, most recently active first; false at the first refusal.
+  bool FormCloseQuery();
+  void ToolButton9Click(int tag);
+
+  // DocumentServices
+  Dialogs& GetDialogs() override { return FDialogs; }
+  void SaveDocument(ChildDLogic& document) override;
+  void ReportError(const std::string& text) override;
+
+  // Saves the window under a name the user chooses; nothing changes when the user cancels.
+  void SaveDocumentAs(ChildDLogic& document);
+
+  std::unique_ptr<TUserBlockList> FUserBlockList;
+  uint8_t FTool = etSelect;
+  uint8_t FBlockKind = 0;
+  std::unique_ptr<TVorm> FClipboard;
+  std::vector<std::string> FRecentFiles;
+  std::string FLastDir;
+  std::string FNewCaption = "Block-diagram №";
+
+private:
+  void AddRecentFile(const std::string& path);
+  bool LoadInto(ChildDLogic& document, const std::string& path);
+
+  MainFormHost& FHost;
+  Dialogs& FDialogs;
+};
+
+// The folder part of a path, without its last separator.
+std::string FolderOf(const std::string& path);

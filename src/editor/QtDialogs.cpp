@@ -1,0 +1,85 @@
+#include "QtDialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+std::vector<std::string> SplitFilter(const std::string& filter) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= filter.size()) {
+    size_t bar = filter.find('|', start);
+    if (bar == std::string::npos) bar = filter.size();
+    parts.push_back(filter.substr(start, bar - start));
+    start = bar + 1;
+  }
+  std::vector<std::string> filters;
+  for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+    std::string name = parts[i];
+    std::string pattern = parts[i + 1];
+    if (name.empty()) continue;
+    // "*.*" would hide the many Linux files without an extension.
+    if (pattern == "*.*") {
+      pattern = "*";
+      const std::string shown = "(*.*)";
+      if (name.size() >= shown.size() && name.compare(name.size() - shown.size(), shown.size(), shown) == 0)
+        name.replace(name.size() - shown.size(), shown.size(), "(*)");
+    }
+    const std::string suffix = "(" + pattern + ")";
+    const bool named = name.size() >= suffix.size() &&
+                       name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    filters.push_back(named ? name : name + " " + suffix);
+  }
+  return filters;
+}
+
+static QStringList NameFilters(const std::string& filter) {
+  QStringList list;
+  for (const std::string& f : SplitFilter(filter)) list << QString::fromStdString(f);
+  return list;
+}
+
+MsgResult QtDialogs::MessageBox(const std::string& text, const std::string& caption, MsgIcon icon,
+                                MsgButtons buttons) {
+  QMessageBox box(icon == MsgIcon::Exclamation ? QMessageBox::Warning : QMessageBox::Critical,
+                  QString::fromStdString(caption), QString::fromStdString(text),
+                  buttons == MsgButtons::Ok ? QMessageBox::Ok
+                                            : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                  FParent);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    case QMessageBox::Ok: return MsgResult::Ok;
+    default: return MsgResult::Cancel;
+  }
+}
+
+std::vector<std::string> QtDialogs::OpenFiles(const OpenFileRequest& request) {
+  QFileDialog dialog(FParent);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setNameFilters(NameFilters(request.Filter));
+  dialog.setDirectory(QString::fromStdString(request.InitialDir));
+  std::vector<std::string> files;
+  if (dialog.exec() != QDialog::Accepted) return files;
+  for (const QString& f : dialog.selectedFiles()) files.push_back(f.toStdString());
+  return files;
+}
+
+std::optional<SaveFileAnswer> QtDialogs::SaveFile(const SaveFileRequest& request) {
+  QFileDialog dialog(FParent);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  const QStringList filters = NameFilters(request.Filter);
+  dialog.setNameFilters(filters);
+  if (!request.InitialDir.empty()) dialog.setDirectory(QString::fromStdString(request.InitialDir));
+  dialog.selectFile(QString::fromStdString(request.FileName));
+  std::string ext = request.DefaultExt;
+  if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
+  dialog.setDefaultSuffix(QString::fromStdString(ext));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  SaveFileAnswer answer;
+  answer.FileName = dialog.selectedFiles().first().toStdString();
+  answer.FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  if (answer.FilterIndex < 1) answer.FilterIndex = 1;
+  return answer;
+}

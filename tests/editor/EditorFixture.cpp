@@ -1,0 +1,90 @@
+#include "EditorFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+QApplication& TestApplication() {
+  static int argc = 1;
+  static char name[] = "test_editor";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
+  return *app;
+}
+
+void Settle() {
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+}
+
+namespace {
+// Widgets need the application before the first test makes one.
+const bool ApplicationMade = (TestApplication(), true);
+}  // namespace
+
+TempFolder::TempFolder() {
+  std::random_device rd;
+  FPath = std::filesystem::temp_directory_path() / ("florivant-editor-" + std::to_string(rd()));
+  std::filesystem::create_directories(FPath);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code error;
+  std::filesystem::remove_all(FPath, error);
+}
+
+TVormObj* AddBlock(TVorm& v, uint8_t kind, TRect r, const std::string& text) {
+  Block b;
+  b.Kind = kind;
+  b.Rect = r;
+  b.Text = text;
+  return v.GetItem(v.Add(TVormItem::OfBlock(b)));
+}
+
+TVormObj* AddLink(TVorm& v, TVormObj* end1, TVormObj* end2, TPoint pos1, TPoint pos2, uint8_t style) {
+  Link l;
+  l.End1 = end1;
+  l.End2 = end2;
+  l.Pos1 = pos1;
+  l.Pos2 = pos2;
+  l.Style = style;
+  return v.GetItem(v.Add(TVormItem::OfLink(l)));
+}
+
+void WriteDiagram(const std::string& path, const std::vector<std::string>& texts) {
+  TVorm v;
+  int y = 10;
+  for (const std::string& t : texts) {
+    AddBlock(v, bkSquare, {10, y, 90, y + 20}, t);
+    y += 40;
+  }
+  v.SaveToFile(path);
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> BlockTexts(const TVorm& vorm) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < vorm.GetCount(); ++i)
+    if (vorm.GetItem(i)->IsBlock()) texts.push_back(vorm.GetItem(i)->AsBlock()->Data.Text);
+  return texts;
+}
+
+void FakeServices::SaveDocument(ChildDLogic& document) {
+  ++Saves;
+  if (SaveFails) throw std::runtime_error("Cannot create file " + document.FFileName);
+  if (document.FFileName.empty()) return;
+  document.FVorm->SaveToFile(document.FFileName);
+  document.FModified = false;
+}
+
+LoneDocument::LoneDocument(int width, int height) : Doc(Host, Services, {nullptr, nullptr, "Courier New", 0xC0C0C0}) {
+  Doc.FormShow(width, height);
+}

@@ -1,0 +1,116 @@
+// Fixtures of the editor tests: an offscreen application, dialogs that answer as told, and
+// diagram files in a temporary folder.
+#pragma once
+#include "ChildDHost.h"
+#include "ChildDLogic.h"
+#include "Dialogs.h"
+#include "Vorm.h"
+
+#include <QApplication>
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+QApplication& TestApplication();
+// Lets the frame settle: posted events, timers and the deletion of closed windows.
+void Settle();
+
+class FakeDialogs : public Dialogs {
+public:
+  struct Message {
+    std::string Text, Caption;
+    MsgIcon Icon;
+    MsgButtons Buttons;
+  };
+  std::vector<Message> Messages;
+  std::deque<MsgResult> Answers;  // for YesNoCancel questions, in order; Cancel when none left
+  std::vector<OpenFileRequest> OpenRequests;
+  std::deque<std::vector<std::string>> OpenAnswers;
+  std::vector<SaveFileRequest> SaveRequests;
+  std::deque<std::optional<SaveFileAnswer>> SaveAnswers;  // nullopt: cancelled
+
+  MsgResult MessageBox(const std::string& text, const std::string& caption, MsgIcon icon,
+                       MsgButtons buttons) override {
+    Messages.push_back({text, caption, icon, buttons});
+    if (buttons == MsgButtons::Ok) return MsgResult::Ok;
+    if (Answers.empty()) return MsgResult::Cancel;
+    const MsgResult r = Answers.front();
+    Answers.pop_front();
+    return r;
+  }
+  std::vector<std::string> OpenFiles(const OpenFileRequest& request) override {
+    OpenRequests.push_back(request);
+    if (OpenAnswers.empty()) return {};
+    auto r = OpenAnswers.front();
+    OpenAnswers.pop_front();
+    return r;
+  }
+  std::optional<SaveFileAnswer> SaveFile(const SaveFileRequest& request) override {
+    SaveRequests.push_back(request);
+    if (SaveAnswers.empty()) return std::nullopt;
+    auto r = SaveAnswers.front();
+    SaveAnswers.pop_front();
+    return r;
+  }
+};
+
+// A fresh folder below the system's temporary folder, removed at the end.
+class TempFolder {
+public:
+  TempFolder();
+  ~TempFolder();
+  std::string Path(const std::string& name) const { return (FPath / name).string(); }
+  const std::filesystem::path& Root() const { return FPath; }
+
+private:
+  std::filesystem::path FPath;
+};
+
+// Writes a diagram of the given block texts, one Square each, stacked downwards.
+void WriteDiagram(const std::string& path, const std::vector<std::string>& texts);
+void WriteBytes(const std::string& path, const std::string& bytes);
+std::vector<std::string> BlockTexts(const TVorm& vorm);
+
+TVormObj* AddBlock(TVorm& v, uint8_t kind, TRect r, const std::string& text = "");
+TVormObj* AddLink(TVorm& v, TVormObj* end1, TVormObj* end2, TPoint pos1 = {65535, 32767},
+                  TPoint pos2 = {0, 32767}, uint8_t style = 0);
+
+// A document window's host that only records what it is told.
+class FakeChildDHost : public ChildDHost {
+public:
+  std::string Caption;
+  TRect Horizontal{}, Vertical{};
+  ScrollBarState HBar, VBar;
+  int Shown = 0;
+  std::string Hint;
+  bool HintOn = false;
+
+  void SetCaption(const std::string& caption) override { Caption = caption; }
+  void PlaceScrollBars(const TRect& h, const TRect& v) override { Horizontal = h, Vertical = v; }
+  void SetScrollBars(const ScrollBarState& h, const ScrollBarState& v) override { HBar = h, VBar = v; }
+  void ShowImage() override { ++Shown; }
+  void SetHint(const std::string& text, bool enabled) override { Hint = text, HintOn = enabled; }
+};
+
+// The main window's side of a lone document window: Save writes to the file name, or fails.
+class FakeServices : public DocumentServices {
+public:
+  FakeDialogs Dialogs_;
+  int Saves = 0;
+  bool SaveFails = false;
+  std::vector<std::string> Errors;
+
+  Dialogs& GetDialogs() override { return Dialogs_; }
+  void SaveDocument(ChildDLogic& document) override;
+  void ReportError(const std::string& text) override { Errors.push_back(text); }
+};
+
+// A document window of the given client size without a widget.
+struct LoneDocument {
+  FakeChildDHost Host;
+  FakeServices Services;
+  ChildDLogic Doc;
+  explicit LoneDocument(int width = 400, int height = 300);
+};
