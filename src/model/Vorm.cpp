@@ -275,6 +275,15 @@ void TVorm::AddListItem(TVormObj* entry) {
 
 void TVorm::AddCopy(const TVorm& source, TPoint offset, std::vector<TVormObj*>* selected) {
   if (source.GetCount() == 0) return;
+  const std::vector<TVormObj*> mapped = CopyEntries(source, offset);
+  if (selected) {
+    selected->clear();
+    for (TVormObj* m : mapped)
+      if (m) selected->push_back(m);
+  }
+}
+
+std::vector<TVormObj*> TVorm::CopyEntries(const TVorm& source, TPoint offset) {
   std::unordered_map<const TVormObj*, TVormObj*> copies;
   std::vector<TVormObj*> mapped;
   mapped.reserve(source.GetCount());
@@ -299,11 +308,7 @@ void TVorm::AddCopy(const TVorm& source, TPoint offset, std::vector<TVormObj*>* 
     if (copy) copies[e.get()] = copy;
     mapped.push_back(copy);
   }
-  if (selected) {
-    selected->clear();
-    for (TVormObj* m : mapped)
-      if (m) selected->push_back(m);
-  }
+  return mapped;
 }
 
 namespace {

@@ -131,6 +131,9 @@ public:
   void FillListView();
   void AddListItem(TVormObj* entry);
   void AddCopy(const TVorm& source, TPoint offset, std::vector<TVormObj*>* selected);
+  // Appends copies of source's entries, blocks moved by offset; a link is copied only when both
+  // its ends were copied before it. Gives, entry by entry of source, its copy or null.
+  std::vector<TVormObj*> CopyEntries(const TVorm& source, TPoint offset);
   RemovedEntries SetBlockKind(TVormObj* entry, uint8_t newKind);
   // Whether end could be attached to target without a cycle of links hung on links:
   // false when target is link itself or hangs, through links, on it.

@@ -103,13 +103,7 @@ private:
   }
 
   TVormObj* Line(uint8_t style, TVormObj* a, TPoint pa, TVormObj* b, TPoint pb) {
-    Link data;
-    data.Style = style;
-    data.End1 = a;
-    data.End2 = b;
-    data.Pos1 = pa;
-    data.Pos2 = pb;
-    return V.GetItem(V.Add(TVormItem::OfLink(data)));
+    return V.GetItem(V.Add(TVormItem::OfLink({style, a, b, pa, pb})));
   }
 
   void Connect(TVormObj* e) {

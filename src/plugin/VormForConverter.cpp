@@ -3,40 +3,19 @@
 #include "Func.h"
 #include "Vorm.h"
 
-#include <unordered_map>
+#include <vector>
 
 void AddCopy(TVorm& target, const TVorm& source, TPoint offset, TVormObj*& refA, TVormObj*& refB) {
   if (source.GetCount() == 0) return;
-  // Entries of source mapped to their copies; a link that was not copied maps to null.
-  std::unordered_map<const TVormObj*, TVormObj*> copies;
-  copies.reserve(static_cast<size_t>(source.GetCount()));
-  auto copyOf = [&](const TVormObj* e) -> TVormObj* {
-    auto it = copies.find(e);
-    return it == copies.end() ? nullptr : it->second;
-  };
+  const std::vector<TVormObj*> copies = target.CopyEntries(source, offset);
+  TVormObj* copyA = refA;
+  TVormObj* copyB = refB;
   for (int k = 0; k < source.GetCount(); ++k) {
-    const TVormObj* e = source.GetItem(k);
-    TVormObj* copy = nullptr;
-    if (e->IsBlock()) {
-      Block data = e->AsBlock()->Data;
-      TPoint tl = AddPoints({data.Rect.Left, data.Rect.Top}, offset);
-      TPoint br = AddPoints({data.Rect.Right, data.Rect.Bottom}, offset);
-      data.Rect = {tl.X, tl.Y, br.X, br.Y};
-      copy = target.GetItem(target.Add(TVormItem::OfBlock(data)));
-    } else {
-      Link data = e->AsLink()->Data;
-      TVormObj* end1 = copyOf(data.End1);
-      TVormObj* end2 = copyOf(data.End2);
-      if (end1 && end2) {
-        data.End1 = end1;
-        data.End2 = end2;
-        copy = target.GetItem(target.Add(TVormItem::OfLink(data)));
-      }
-    }
-    copies[e] = copy;
-    if (e == refA) refA = copy;
-    if (e == refB) refB = copy;
+    if (source.GetItem(k) == refA) copyA = copies[k];
+    if (source.GetItem(k) == refB) copyB = copies[k];
   }
+  refA = copyA;
+  refB = copyB;
 }
 
 std::string FormatProblem(const TVorm& vorm) {

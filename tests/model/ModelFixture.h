@@ -12,13 +12,7 @@ inline TVormObj* AddBlock(TVorm& v, uint8_t kind, TRect r, const std::string& te
 
 inline TVormObj* AddLink(TVorm& v, TVormObj* end1, TVormObj* end2, TPoint pos1 = {65535, 32767},
                          TPoint pos2 = {0, 32767}, uint8_t style = 0) {
-  Link l;
-  l.End1 = end1;
-  l.End2 = end2;
-  l.Pos1 = pos1;
-  l.Pos2 = pos2;
-  l.Style = style;
-  return v.GetItem(v.Add(TVormItem::OfLink(l)));
+  return v.GetItem(v.Add(TVormItem::OfLink({style, end1, end2, pos1, pos2})));
 }
 
 inline std::vector<uint8_t> Saved(const TVorm& v) {

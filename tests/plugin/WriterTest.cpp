@@ -28,13 +28,7 @@ TVormObj* Add(TVorm& v, uint8_t kind, TRect r, const std::string& text = "") {
 }
 
 TVormObj* AddLink(TVorm& v, uint8_t style, TVormObj* a, TPoint pa, TVormObj* b, TPoint pb) {
-  Link l;
-  l.Style = style;
-  l.End1 = a;
-  l.End2 = b;
-  l.Pos1 = pa;
-  l.Pos2 = pb;
-  return v.GetItem(v.Add(TVormItem::OfLink(l)));
+  return v.GetItem(v.Add(TVormItem::OfLink({style, a, b, pa, pb})));
 }
 
 TEST(WriterTest, EllipseRecord) {
