@@ -66,6 +66,20 @@ void DenseDiagram(TVorm& v) {
   }
 }
 
+// The dense rows with one Document in every 1,024 entries stretched across the whole plane: a
+// wave costs by its width, so it must not cost by the columns out of view.
+void WideDocumentsDiagram(TVorm& v) {
+  DenseDiagram(v);
+  for (int i = 0; i < v.GetCount(); i += 1024) {
+    if (!v.GetItem(i)->IsBlock()) continue;
+    Block& b = v.GetItem(i)->AsBlock()->Data;
+    b.Kind = bkDocument;
+    b.Rect.Left = 0;
+    b.Rect.Right = 65535;
+  }
+  v.GeometryChanged();
+}
+
 // Random blocks all over the plane, links between them and long chains of links hung on links,
 // read back from the file the editor would write for it (records in list order).
 void RandomDiagramInto(TVorm& v) {
@@ -102,10 +116,12 @@ void Repaint(benchmark::State& state, void (*fill)(TVorm&)) {
 void BM_RepaintDense(benchmark::State& state) { Repaint(state, DenseDiagram); }
 void BM_RepaintRandom(benchmark::State& state) { Repaint(state, RandomDiagramInto); }
 void BM_RepaintShuffled(benchmark::State& state) { Repaint(state, ShuffledDiagramInto); }
+void BM_RepaintWideDocuments(benchmark::State& state) { Repaint(state, WideDocumentsDiagram); }
 
 BENCHMARK(BM_RepaintDense)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintRandom)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintShuffled)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintWideDocuments)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -64,17 +64,20 @@ void Document(TCanvas& canvas, const Box& b, bool dotted) {
   canvas.LineTo(b.L, b.T);
   canvas.LineTo(b.R, b.T);
   canvas.LineTo(b.R, b.T + T(b.h - 2 * a));
+  // Only the dash pattern needs the columns out of view; the sine is taken where it shows.
+  const auto [first, last] = canvas.DrawableColumns();
   int skip = 0;
-  for (int x = b.L; x <= b.R; ++x) {
+  for (int x = b.L; x <= b.R && x <= last; ++x) {
     if (skip > 0) {
       --skip;
       continue;
     }
+    if (dotted && x % 4 == 0) skip = 4;
+    if (x < first) continue;
     // A block without width has only its first column, at t = 0.
     const long double t = w != 0 ? (x - b.L) / w : 0;
     const long double y = b.B - 2 * a * t + a / 2 * std::sin(2 * Pi * t);
     canvas.SetPixel(x, T(y), clBlack);
-    if (dotted && x % 4 == 0) skip = 4;
   }
 }
 

@@ -3,9 +3,11 @@
 #pragma once
 #include "Geometry.h"
 
+#include <climits>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 // Colours are 0xRRGGBB.
 inline constexpr uint32_t clBlack = 0x000000;
@@ -56,6 +58,10 @@ public:
   TBrushStyle BrushStyle = bsSolid;
   uint32_t BrushColor = clWhite;
   TFont Font;
+
+  // The x range, in call coordinates, where a call can change anything; shapes drawn column by
+  // column skip the rest. A recording canvas reaches everywhere.
+  virtual std::pair<int64_t, int64_t> DrawableColumns() const { return {INT64_MIN, INT64_MAX}; }
 
   virtual void MoveTo(int x, int y) = 0;
   // Up to, not including, (x, y), which becomes the current position.

@@ -237,6 +237,33 @@ TEST(BlockOutline, DocumentWave) {
   EXPECT_EQ(dashes(shifted.Canvas, 11, 41), "##....####....####...");
 }
 
+// A wide wave seen through a narrow canvas, by clip or by origin, shows the pixels a canvas of
+// its whole width has there, dashes included.
+TEST(BlockOutline, DocumentWaveThroughANarrowCanvas) {
+  TVorm v;
+  for (bool dotted : {false, true}) {
+    const Block doc = MakeBlock(bkDocument, {0, 0, 3001, 40}, false, dotted);
+    TRasterCanvas whole(3010, 50);
+    Prepare(whole);
+    DrawBlock(whole, v, doc, {}, TDrawStyle::Picture, false);
+
+    TRasterCanvas clipped(3010, 50);
+    Prepare(clipped);
+    clipped.SetClipRect({1203, 0, 1290, 50});
+    DrawBlock(clipped, v, doc, {}, TDrawStyle::Picture, false);
+
+    TRasterCanvas moved(90, 50);
+    Prepare(moved);
+    moved.SetOrigin({-1203, 0});
+    DrawBlock(moved, v, doc, {}, TDrawStyle::Picture, false);
+    for (int x = 1203; x < 1290; ++x)
+      for (int y = 0; y < 50; ++y) {
+        ASSERT_EQ(clipped.Pixel(x, y), whole.Pixel(x, y)) << dotted << " " << x << "," << y;
+        ASSERT_EQ(moved.Pixel(x - 1203, y), whole.Pixel(x, y)) << dotted << " " << x << "," << y;
+      }
+  }
+}
+
 TEST(BlockOutline, DocumentWithoutWidthDrawsItsFirstColumn) {
   TVorm v;
   Drawn doc;

@@ -34,6 +34,9 @@ public:
   void ResetClip() { SetClipRect({0, 0, FWidth, FHeight}); }
   TRect ClipRect() const { return FClip; }
 
+  std::pair<int64_t, int64_t> DrawableColumns() const override {
+    return {int64_t{FClip.Left} - FOrigin.X, int64_t{FClip.Right} - 1 - FOrigin.X};
+  }
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
