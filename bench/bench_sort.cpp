@@ -71,6 +71,15 @@ RandomDiagram Braid(int count) {
   return d;
 }
 
+// Links each on the link before it, every 64th also on the link 65 before it: few links hang on
+// two links, but each stays unplaced for long.
+RandomDiagram SparseRungs(int count) {
+  RandomDiagram d;
+  d.Entries.push_back({});
+  for (int k = 1; k < count; ++k) d.Entries.push_back(LinkOn(k - 1, k % 64 == 0 && k > 64 ? k - 65 : 0));
+  return d;
+}
+
 std::vector<int> Reversed(int count) {
   std::vector<int> order(count);
   for (int k = 0; k < count; ++k) order[k] = count - 1 - k;
@@ -155,6 +164,29 @@ void BM_SortBraidReversed(benchmark::State& state) {
   Sort(state, Braid(count), Reversed(count));
 }
 BENCHMARK(BM_SortBraidReversed)->RangeMultiplier(2)->Range(kEntries / 8, kEntries)->Unit(benchmark::kMillisecond);
+
+// Stored in random order the same shapes walk less, but each exchange misses the cache.
+void BM_SortLadderShuffled(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Sort(state, Ladder(count), Shuffled(count, 6));
+}
+BENCHMARK(BM_SortLadderShuffled)->RangeMultiplier(2)->Range(kEntries / 8, kEntries)->Unit(benchmark::kMillisecond);
+
+void BM_SortBraidShuffled(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Sort(state, Braid(count), Shuffled(count, 7));
+}
+BENCHMARK(BM_SortBraidShuffled)->RangeMultiplier(2)->Range(kEntries / 8, kEntries)->Unit(benchmark::kMillisecond);
+
+void BM_SortSparseRungsReversed(benchmark::State& state) {
+  Sort(state, SparseRungs(kEntries), Reversed(kEntries));
+}
+BENCHMARK(BM_SortSparseRungsReversed)->Unit(benchmark::kMillisecond);
+
+void BM_SortSparseRungsShuffled(benchmark::State& state) {
+  Sort(state, SparseRungs(kEntries), Shuffled(kEntries, 8));
+}
+BENCHMARK(BM_SortSparseRungsShuffled)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
