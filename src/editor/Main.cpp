@@ -157,6 +157,11 @@ ChildDLogic& TMainForm::CreateDocumentWindow() {
   connect(child, &TChildD::Destroying, this, [this](TChildD* c) { ChildDestroyed(c); });
   QMdiSubWindow* sub = FMdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
+  // The frame's window menu would claim Ctrl+F4 as well, and two claims cancel each other out.
+  const QKeySequence closeKey = Action("FileCloseItem")->shortcut();
+  if (QMenu* system = sub->systemMenu())
+    for (QAction* item : system->actions())
+      if (item->shortcuts().contains(closeKey)) item->setShortcuts({});
   sub->resize(560, 400);
   sub->show();
   FMdiArea->setActiveSubWindow(sub);

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -424,4 +425,23 @@ TEST_F(FileCommands, ToolButtonsSetToolAndKind) {
     EXPECT_EQ(Logic.FTool, c[1]) << "tag " << c[0];
     EXPECT_EQ(Logic.FBlockKind, c[2]) << "tag " << c[0];
   }
+}
+
+TEST_F(FileCommands, ShortcutsOfTheFileMenuReachTheirCommands) {
+  QApplication::setActiveWindow(&Form);
+  auto press = [&](Qt::Key key) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &Form;
+    QTest::keyClick(target, key, Qt::ControlModifier);
+    Settle();
+  };
+  press(Qt::Key_N);
+  press(Qt::Key_N);
+  EXPECT_EQ(WindowCount(), 2);
+  press(Qt::Key_F4);
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Block-diagram №1"}));
+  Form.ActiveDocument()->FModified = true;
+  Dialogs.Answers = {MsgResult::Cancel};
+  press(Qt::Key_F4);
+  EXPECT_EQ(WindowCount(), 1) << "through the close question";
+  EXPECT_EQ(Dialogs.Messages.size(), 1u);
 }
