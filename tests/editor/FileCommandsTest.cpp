@@ -445,3 +445,27 @@ TEST_F(FileCommands, ShortcutsOfTheFileMenuReachTheirCommands) {
   EXPECT_EQ(WindowCount(), 1) << "through the close question";
   EXPECT_EQ(Dialogs.Messages.size(), 1u);
 }
+
+TEST_F(FileCommands, ClosingTheMainWindowSavesEachWindowAnsweredYes) {
+  const std::string a = Folder.Path("a.qvd"), b = Folder.Path("b.qvd");
+  WriteDiagram(a, {"a"});
+  WriteDiagram(b, {"b"});
+  Logic.OpenFile(a);
+  Logic.OpenFile(b);
+  for (ChildDLogic* d : Form.DocumentWindows()) {
+    AddBlock(*d->FVorm, bkSquare, {0, 0, 10, 10}, "new in " + d->Caption());
+    d->FModified = true;
+  }
+  Dialogs.Answers = {MsgResult::Cancel};
+  EXPECT_FALSE(Form.close());
+  EXPECT_TRUE(Form.isVisible());
+  EXPECT_EQ(WindowCount(), 2);
+
+  Dialogs.Answers = {MsgResult::Yes, MsgResult::Yes};
+  EXPECT_TRUE(Form.close());
+  for (const std::string& path : {a, b}) {
+    TVorm reread;
+    ASSERT_TRUE(reread.LoadFromFile(path));
+    EXPECT_EQ(BlockTexts(reread).back(), "new in " + path);
+  }
+}
