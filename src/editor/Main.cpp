@@ -343,7 +343,9 @@ void TMainForm::ShowWindowList(QMenu* menu) {
   FWindowListItems.append(menu->addSeparator());
   int number = 1;
   for (QMdiSubWindow* sub : subs) {
-    QAction* item = menu->addAction(QString("&%1 %2").arg(number++).arg(sub->windowTitle()));
+    auto* child = qobject_cast<TChildD*>(sub->widget());
+    QString caption = child ? QString::fromStdString(child->Logic().Caption()) : sub->windowTitle();
+    QAction* item = menu->addAction(QString("&%1 %2").arg(number++).arg(caption.replace("&", "&&")));
     item->setCheckable(true);
     item->setChecked(sub == FMdiArea->activeSubWindow());
     connect(item, &QAction::triggered, this, [this, sub] { FMdiArea->setActiveSubWindow(sub); });

@@ -469,3 +469,17 @@ TEST_F(FileCommands, ClosingTheMainWindowSavesEachWindowAnsweredYes) {
     EXPECT_EQ(BlockTexts(reread).back(), "new in " + path);
   }
 }
+
+TEST_F(FileCommands, WindowMenuListsTheWindowsByTheirCaptions) {
+  const std::string odd = Folder.Path("R&D [*].qvd");
+  WriteDiagram(odd, {"x"});
+  Logic.OpenFile(odd);
+  Logic.FileNewItemClick();
+  QMenu* window = Form.findChild<QMenu*>("Window1");
+  ASSERT_NE(window, nullptr);
+  emit window->aboutToShow();
+  std::vector<std::string> shown;
+  for (QAction* a : window->actions())
+    if (a->isCheckable()) shown.push_back(a->iconText().toStdString());
+  EXPECT_EQ(shown, (std::vector<std::string>{"1 " + odd, "2 Block-diagram №2"}));
+}
