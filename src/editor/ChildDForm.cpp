@@ -44,9 +44,9 @@ TChildD::~TChildD() { emit Destroying(this); }
 void TChildD::Discard() { FClosing = true; }
 
 void TChildD::SetCaption(const std::string& caption) {
-  // A caption is a path or a name, never Qt's modified-mark placeholder.
+  // A caption is a path or a name, never Qt's modified-mark placeholder, which doubled shows as itself.
   QString title = QString::fromStdString(caption);
-  title.replace("[*]", "[**]");
+  title.replace("[*]", "[*][*]");
   setWindowTitle(title);
 }
 

@@ -31,6 +31,8 @@ std::string InstanceSocketPath() {
   return QDir::tempPath().toStdString() + "/florivant-instance-" + std::to_string(geteuid());
 }
 
+std::string InstanceLockPath() { return InstanceSocketPath() + ".lock"; }
+
 std::string FrameHandOverPath(const std::string& path) {
   const auto n = static_cast<uint32_t>(path.size());
   std::string frame;

@@ -20,6 +20,9 @@ inline constexpr uint32_t MaxHandOverPath = 4096;
 
 // The socket's path: in the user's runtime folder, or a per-user name in the temporary folder.
 std::string InstanceSocketPath();
+// The lock a start holds while it looks for a running instance and, finding none, becomes it, so
+// that of several starts at the same moment one runs and the others hand over to it.
+std::string InstanceLockPath();
 
 // Frames one path for the wire.
 std::string FrameHandOverPath(const std::string& path);

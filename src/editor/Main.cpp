@@ -157,6 +157,11 @@ ChildDLogic& TMainForm::CreateDocumentWindow() {
   connect(child, &TChildD::Destroying, this, [this](TChildD* c) { ChildDestroyed(c); });
   QMdiSubWindow* sub = FMdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
+  // The frame's window menu would claim Ctrl+F4 as well, and two claims cancel each other out.
+  const QKeySequence closeKey = Action("FileCloseItem")->shortcut();
+  if (QMenu* system = sub->systemMenu())
+    for (QAction* item : system->actions())
+      if (item->shortcuts().contains(closeKey)) item->setShortcuts({});
   sub->resize(560, 400);
   sub->show();
   FMdiArea->setActiveSubWindow(sub);
@@ -338,7 +343,9 @@ void TMainForm::ShowWindowList(QMenu* menu) {
   FWindowListItems.append(menu->addSeparator());
   int number = 1;
   for (QMdiSubWindow* sub : subs) {
-    QAction* item = menu->addAction(QString("&%1 %2").arg(number++).arg(sub->windowTitle()));
+    auto* child = qobject_cast<TChildD*>(sub->widget());
+    QString caption = child ? QString::fromStdString(child->Logic().Caption()) : sub->windowTitle();
+    QAction* item = menu->addAction(QString("&%1 %2").arg(number++).arg(caption.replace("&", "&&")));
     item->setCheckable(true);
     item->setChecked(sub == FMdiArea->activeSubWindow());
     connect(item, &QAction::triggered, this, [this, sub] { FMdiArea->setActiveSubWindow(sub); });

@@ -7,6 +7,13 @@
 #include "QtDialogs.h"
 
 #include <QFileInfo>
+#include <QLockFile>
+
+namespace {
+
+constexpr int StartLockTimeoutMs = 10000;
+
+}  // namespace
 
 std::vector<std::string> AbsolutePaths(int argc, char** argv) {
   std::vector<std::string> paths;
@@ -18,14 +25,24 @@ int RunEditor(int argc, char** argv) {
   EditorApplication app(argc, argv);
   QApplication::setApplicationDisplayName(ApplicationTitle);
   const std::vector<std::string> files = AbsolutePaths(argc, argv);
+  QLockFile startLock(QString::fromStdString(InstanceLockPath()));
+  // A lock that cannot be had in time is someone else's; the start goes on without it.
+  startLock.tryLock(StartLockTimeoutMs);
   if (HandOverToRunningInstance(files)) return 0;
+  // Connections wait until the message loop runs, when the main window exists.
+  InstanceServer server(
+      [] {
+        if (MainForm) MainForm->BringForward();
+      },
+      [](const std::string& path) {
+        if (MainForm) MainForm->OpenFile(path);
+      });
+  server.Listen();
+  startLock.unlock();
 
   QtDialogs dialogs;
   TMainForm mainForm(dialogs);
   dialogs.SetParent(&mainForm);
-  InstanceServer server([&mainForm] { mainForm.BringForward(); },
-                        [&mainForm](const std::string& path) { mainForm.OpenFile(path); });
-  server.Listen();
   mainForm.show();
   for (const std::string& file : files) mainForm.OpenFile(file);
   QApplication::setApplicationDisplayName(ApplicationTitle);

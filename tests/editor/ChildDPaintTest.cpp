@@ -211,3 +211,31 @@ TEST_F(Painting, DottedDocumentWaveDashesCountScreenColumns) {
     for (int k = 0; k < 4; ++k, ++x) EXPECT_EQ(BlackInColumn(x, T + 1, B + 1), 1) << "dash, column " << x;
   }
 }
+
+TEST_F(Painting, ParallelogramHandlesAreItsVerticesAndTheMiddlesOfItsSides) {
+  // Pixel rectangle (20, 20)-(80, 50): the slant is Round(60 / 6) = 10 pixels.
+  Doc.FSelection = {Add(bkParallelogram, {10, 10, 40, 25})};
+  Paint(2);
+  for (TPoint p : {TPoint{20, 50}, {30, 20}, {80, 20}, {70, 50}, {25, 35}, {55, 20}, {75, 35}, {45, 50}})
+    EXPECT_TRUE(HandleAt(p.X, p.Y)) << p.X << "," << p.Y;
+  EXPECT_FALSE(HandleAt(20, 20)) << "no handle at the rectangle's free corner";
+}
+
+TEST_F(Painting, DottedCommentShowsASolidBracketAndAMissingKindNothing) {
+  TVormObj* comment = Add(bkComment, {10, 10, 60, 40});
+  comment->AsBlock()->Data.Dotted = true;
+  TVormObj* missing = Add(bkMissingUserBlock, {100, 10, 150, 40});
+  Paint(2);
+  // The bracket's back runs down x = 20 from y = 20 to its lower arm at 80, without gaps.
+  EXPECT_EQ(BlackInColumn(20, 20, 80), 61);
+  EXPECT_EQ(BlackInColumn(20, 81, 90), 0);
+  Doc.FSelection = {comment, missing};
+  Doc.PaintDocument();
+  EXPECT_TRUE(HandleAt(120, 20)) << "a selected Comment has its frame's handles";
+  EXPECT_TRUE(HandleAt(70, 80));
+  EXPECT_TRUE(HandleAt(120, 50));
+  int black = 0;
+  for (int y = 16; y < 85; ++y)
+    for (int x = 196; x < 305; ++x) black += Black(x, y);
+  EXPECT_EQ(black, 0) << "a block whose user block is missing shows nothing, selected or not";
+}

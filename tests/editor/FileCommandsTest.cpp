@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -424,4 +425,61 @@ TEST_F(FileCommands, ToolButtonsSetToolAndKind) {
     EXPECT_EQ(Logic.FTool, c[1]) << "tag " << c[0];
     EXPECT_EQ(Logic.FBlockKind, c[2]) << "tag " << c[0];
   }
+}
+
+TEST_F(FileCommands, ShortcutsOfTheFileMenuReachTheirCommands) {
+  QApplication::setActiveWindow(&Form);
+  auto press = [&](Qt::Key key) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &Form;
+    QTest::keyClick(target, key, Qt::ControlModifier);
+    Settle();
+  };
+  press(Qt::Key_N);
+  press(Qt::Key_N);
+  EXPECT_EQ(WindowCount(), 2);
+  press(Qt::Key_F4);
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Block-diagram №1"}));
+  Form.ActiveDocument()->FModified = true;
+  Dialogs.Answers = {MsgResult::Cancel};
+  press(Qt::Key_F4);
+  EXPECT_EQ(WindowCount(), 1) << "through the close question";
+  EXPECT_EQ(Dialogs.Messages.size(), 1u);
+}
+
+TEST_F(FileCommands, ClosingTheMainWindowSavesEachWindowAnsweredYes) {
+  const std::string a = Folder.Path("a.qvd"), b = Folder.Path("b.qvd");
+  WriteDiagram(a, {"a"});
+  WriteDiagram(b, {"b"});
+  Logic.OpenFile(a);
+  Logic.OpenFile(b);
+  for (ChildDLogic* d : Form.DocumentWindows()) {
+    AddBlock(*d->FVorm, bkSquare, {0, 0, 10, 10}, "new in " + d->Caption());
+    d->FModified = true;
+  }
+  Dialogs.Answers = {MsgResult::Cancel};
+  EXPECT_FALSE(Form.close());
+  EXPECT_TRUE(Form.isVisible());
+  EXPECT_EQ(WindowCount(), 2);
+
+  Dialogs.Answers = {MsgResult::Yes, MsgResult::Yes};
+  EXPECT_TRUE(Form.close());
+  for (const std::string& path : {a, b}) {
+    TVorm reread;
+    ASSERT_TRUE(reread.LoadFromFile(path));
+    EXPECT_EQ(BlockTexts(reread).back(), "new in " + path);
+  }
+}
+
+TEST_F(FileCommands, WindowMenuListsTheWindowsByTheirCaptions) {
+  const std::string odd = Folder.Path("R&D [*].qvd");
+  WriteDiagram(odd, {"x"});
+  Logic.OpenFile(odd);
+  Logic.FileNewItemClick();
+  QMenu* window = Form.findChild<QMenu*>("Window1");
+  ASSERT_NE(window, nullptr);
+  emit window->aboutToShow();
+  std::vector<std::string> shown;
+  for (QAction* a : window->actions())
+    if (a->isCheckable()) shown.push_back(a->iconText().toStdString());
+  EXPECT_EQ(shown, (std::vector<std::string>{"1 " + odd, "2 Block-diagram №2"}));
 }

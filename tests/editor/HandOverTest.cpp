@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <sys/socket.h>
@@ -174,5 +175,31 @@ TEST_F(HandOver, PluginsFindLoadFileInTheProgram) {
   nm.start("nm", {"-D", "--defined-only", QCoreApplication::applicationDirPath() + "/Florivant"});
   if (nm.waitForFinished(10000) && nm.exitCode() == 0) {
     EXPECT_TRUE(nm.readAllStandardOutput().contains(" T LoadFile\n"));
+  }
+}
+
+TEST_F(HandOver, OfStartsAtTheSameMomentOneRunsAndTheOthersHandOver) {
+  Server.reset();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_RUNTIME_DIR", QString::fromStdString(Runtime.Root().string()));
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  std::vector<std::unique_ptr<QProcess>> starts;
+  for (const char* name : {"one.qvd", "two.qvd", "three.qvd"}) {
+    WriteDiagram(Files.Path(name), {name});
+    starts.push_back(std::make_unique<QProcess>());
+    starts.back()->setProcessEnvironment(env);
+    starts.back()->start(QCoreApplication::applicationDirPath() + "/Florivant", {QString::fromStdString(Files.Path(name))});
+  }
+  auto running = [&] {
+    return std::count_if(starts.begin(), starts.end(), [](auto& p) { return p->state() != QProcess::NotRunning; });
+  };
+  EXPECT_TRUE(Spin([&] { return running() <= 1; }));
+  EXPECT_EQ(running(), 1);
+  for (auto& p : starts)
+    if (p->state() == QProcess::NotRunning) EXPECT_EQ(p->exitCode(), 0);
+  EXPECT_TRUE(HandOverToRunningInstance({})) << "the one left is the running instance";
+  for (auto& p : starts) {
+    p->terminate();
+    p->waitForFinished(10000);
   }
 }
