@@ -196,7 +196,9 @@ TEST_F(HandOver, OfStartsAtTheSameMomentOneRunsAndTheOthersHandOver) {
   EXPECT_TRUE(Spin([&] { return running() <= 1; }));
   EXPECT_EQ(running(), 1);
   for (auto& p : starts) {
-    if (p->state() == QProcess::NotRunning) EXPECT_EQ(p->exitCode(), 0);
+    if (p->state() == QProcess::NotRunning) {
+      EXPECT_EQ(p->exitCode(), 0);
+    }
   }
   EXPECT_TRUE(HandOverToRunningInstance({})) << "the one left is the running instance";
   for (auto& p : starts) {
