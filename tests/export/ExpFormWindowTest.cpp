@@ -32,6 +32,10 @@ TEST(ExpFormWindow, ShowingExportsAndTheMenuActsOnTheView) {
   QStringList items;
   for (QAction* a : form.PopupMenu1->actions()) items << (a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(items, (QStringList{"Cut", "Copy", "Paste", "Delete", "-", "Select All"}));
+  EXPECT_EQ(form.objectName(), "ExpForm");
+  for (const char* name : {"Cut1", "Copy1", "Paste1", "Delete1", "N1", "SelectAll1"})
+    EXPECT_NE(form.findChild<QAction*>(name), nullptr) << name;
+  EXPECT_EQ(form.findChild<CustomEditWidget*>("Memo1"), form.Memo1);
 
   FlowDiagram d;
   auto* b = d.Begin();
