@@ -66,6 +66,12 @@ TEST(ExpFormWindow, ShowingExportsAndTheMenuActsOnTheView) {
   QApplication::clipboard()->setText("p\nq");
   Press(form.Memo1, Qt::Key_Insert, {}, Qt::ShiftModifier);
   EXPECT_EQ(edit.Lines.Strings(), (std::vector<std::string>{"begin", "  x := 1", "", "p", "qend;"}));
+  // Delete arrives with the text DEL, which is no character to type.
+  edit.ReadOnly = false;
+  edit.MoveCaretTo(1, 5);
+  edit.SelActive = false;
+  Press(form.Memo1, Qt::Key_Delete, QString(QChar(0x7F)));
+  EXPECT_EQ(edit.Lines.Get(4), "end;");
   EXPECT_FALSE(form.Memo1->grab().isNull());
   form.hide();
 }
