@@ -341,15 +341,14 @@ TEST(PascalExport, NoIfPatternWhoseMergeBlockIsTheCondition) {
   auto* r = d.Rhomb("c");
   d.YesLabel();
   auto* m = d.Square("m");
-  auto* e = d.End();
   d.Flow(b, r);
   d.YesFlow(r, m);
   d.Flow(m, r);
   d.NoFlow(r, r);  // the other branch loops straight back
-  d.Add(bkSquare, "unused");
   ExportRun run;
   EXPECT_EQ(run.Show(d.Vorm), (Lines{"begin", "  while c do", "  begin", "    m", "  end;", "end;"}));
-  (void)e;
+  // The statement that now flows into itself is not joined to itself.
+  EXPECT_TRUE(run.Errors.Messages.empty());
 }
 
 TEST(PascalExport, ElseBranchTakenAwayWithTheThenBranchIsRemovedOnce) {
