@@ -200,7 +200,9 @@ void Reductions::ApplyCondition(int d, const Condition& c) {
       cond = "if " + cond + CrLf + "then" + CrLf + "begin" + CrLf + m + CrLf + "end" + CrLf + "else" + CrLf +
              "begin" + CrLf + Graph.TextOf(c.H) + CrLf + "end;";
       Graph.Remove(c.M);
-      if (c.H != c.M) Graph.Remove(c.H);
+      // M's removal may have taken H along: the same block on both branches, or a Point left
+      // over from a failed link pass.
+      if (Graph[c.H].Alive) Graph.Remove(c.H);
       Graph.SetKind(d, bkSquare);
       Graph.AddLink(1, d, BottomMiddle, c.SH, TopMiddle);
       break;

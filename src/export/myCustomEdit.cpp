@@ -242,8 +242,8 @@ void TmCustomEdit::LinesChanged() {
     SelEnd.X = std::max(SelEnd.X, 0);
   }
   if (WindowExists) UpdateScrollBars();
-  Host.Invalidate();
-  Host.Repaint();
+  // Painting also puts the caret where the edit left it.
+  Paint();
 }
 
 void TmCustomEdit::Paint() {

@@ -81,6 +81,7 @@ TEST(CodeViewSelection, AcrossLinesCopyAndDelete) {
   EXPECT_EQ(v.Text(), (Lines{"fi line"}));
   EXPECT_EQ(v.Edit.CaretX, 2);
   EXPECT_EQ(v.Edit.CaretY, 0);
+  EXPECT_EQ(v.Host.CaretPos, (TPoint{2 * v.Edit.CharWidth + 2, 2}));
 }
 
 TEST(CodeViewSelection, ShiftUpOnTheFirstLineStartsASelectionThere) {
@@ -250,6 +251,8 @@ TEST(CodeViewClipboard, PasteSplitsOnlyAtCrLf) {
   EXPECT_EQ(w.Text(), (Lines{"xyA", "B", "Cz"}));
   EXPECT_EQ(w.Edit.CaretX, 1);
   EXPECT_EQ(w.Edit.CaretY, 2);
+  // The window's caret follows.
+  EXPECT_EQ(w.Host.CaretPos, (TPoint{1 * w.Edit.CharWidth + 2, 2 * w.Edit.LineHeight + 2}));
 
   CodeView u({"ab"});
   u.Caret(1, 0);

@@ -32,6 +32,10 @@ TEST(ExpFormWindow, ShowingExportsAndTheMenuActsOnTheView) {
   QStringList items;
   for (QAction* a : form.PopupMenu1->actions()) items << (a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(items, (QStringList{"Cut", "Copy", "Paste", "Delete", "-", "Select All"}));
+  EXPECT_EQ(form.objectName(), "ExpForm");
+  for (const char* name : {"Cut1", "Copy1", "Paste1", "Delete1", "N1", "SelectAll1"})
+    EXPECT_NE(form.findChild<QAction*>(name), nullptr) << name;
+  EXPECT_EQ(form.findChild<CustomEditWidget*>("Memo1"), form.Memo1);
 
   FlowDiagram d;
   auto* b = d.Begin();
@@ -62,6 +66,12 @@ TEST(ExpFormWindow, ShowingExportsAndTheMenuActsOnTheView) {
   QApplication::clipboard()->setText("p\nq");
   Press(form.Memo1, Qt::Key_Insert, {}, Qt::ShiftModifier);
   EXPECT_EQ(edit.Lines.Strings(), (std::vector<std::string>{"begin", "  x := 1", "", "p", "qend;"}));
+  // Delete arrives with the text DEL, which is no character to type.
+  edit.ReadOnly = false;
+  edit.MoveCaretTo(1, 5);
+  edit.SelActive = false;
+  Press(form.Memo1, Qt::Key_Delete, QString(QChar(0x7F)));
+  EXPECT_EQ(edit.Lines.Get(4), "end;");
   EXPECT_FALSE(form.Memo1->grab().isNull());
   form.hide();
 }

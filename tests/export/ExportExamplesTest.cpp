@@ -341,13 +341,43 @@ TEST(PascalExport, NoIfPatternWhoseMergeBlockIsTheCondition) {
   auto* r = d.Rhomb("c");
   d.YesLabel();
   auto* m = d.Square("m");
-  auto* e = d.End();
   d.Flow(b, r);
   d.YesFlow(r, m);
   d.Flow(m, r);
   d.NoFlow(r, r);  // the other branch loops straight back
-  d.Add(bkSquare, "unused");
   ExportRun run;
   EXPECT_EQ(run.Show(d.Vorm), (Lines{"begin", "  while c do", "  begin", "    m", "  end;", "end;"}));
-  (void)e;
+  // The statement that now flows into itself is not joined to itself.
+  EXPECT_TRUE(run.Errors.Messages.empty());
+}
+
+TEST(PascalExport, ElseBranchTakenAwayWithTheThenBranchIsRemovedOnce) {
+  FlowDiagram d;
+  auto* b = d.Begin();
+  // A dead-end junction first in the list stops the last link pass, so the junction H below
+  // is still there when the conditions are reduced.
+  auto* z1 = d.Add(bkPoint, "", {300, 10, 302, 12});
+  auto* z2 = d.Add(bkPoint, "", {300, 50, 302, 52});
+  auto* w = d.Square("w");
+  auto* r = d.Rhomb("c");
+  d.YesLabel();
+  auto* m = d.Square("m");
+  auto* h = d.Add(bkPoint, "", {200, 200, 202, 202});
+  auto* h2 = d.Add(bkPoint, "", {200, 240, 202, 242});
+  auto* k = d.Square("k");
+  auto* e = d.End();
+  d.Flow(b, r);
+  auto* zz = d.Flow(z1, z2);
+  d.Flow(w, zz);
+  d.YesFlow(r, m);
+  auto* hh = d.Flow(h, h2, {}, {}, 0);
+  d.Flow(r, hh, {65535, 32767}, {32767, 0});
+  d.Flow(h2, k);
+  d.Flow(m, k);
+  d.Flow(m, h2, {}, {}, 0);  // removing m takes the junction with it
+  d.Flow(k, e);
+  ExportRun run;
+  EXPECT_EQ(run.Show(d.Vorm), (Lines{"begin", "  if c", "  then", "  begin", "    m", "  end", "  else", "  begin",
+                                     "  end;", "  k", "end;"}));
+  EXPECT_EQ(run.Errors.Messages, (Lines{"No outgoing link"}));
 }

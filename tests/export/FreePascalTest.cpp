@@ -1,6 +1,7 @@
 // Exported statement parts, wrapped in procedures, must compile with Free Pascal.
 #include "ExportSupport.h"
 #include "StructuredDiagram.h"
+#include "Types.h"
 
 #include <gtest/gtest.h>
 
@@ -73,16 +74,24 @@ TVorm* Sample(std::vector<std::unique_ptr<FlowDiagram>>& keep, int which) {
 TEST(FreePascal, ExportedProceduresCompile) {
   if (std::system("command -v fpc >/dev/null 2>&1") != 0) GTEST_SKIP() << "fpc is not installed";
   std::vector<std::unique_ptr<FlowDiagram>> samples;
-  std::vector<std::unique_ptr<TVorm>> structured;
+  std::vector<std::unique_ptr<TVorm>> owned;
   std::vector<const TVorm*> diagrams;
   for (int i = 0; i < 3; ++i) diagrams.push_back(Sample(samples, i));
+  // The sample diagram files, as the editor would hand them over.
+  TUserBlockList userBlocks;
+  for (const char* file : {"sum.qvd", "max.qvd", "countdown.qvd"}) {
+    owned.push_back(std::make_unique<TVorm>());
+    owned.back()->UserBlockList = &userBlocks;
+    ASSERT_TRUE(owned.back()->LoadFromFile(std::string(EXPORT_TEST_DATA) + "/" + file)) << file;
+    diagrams.push_back(owned.back().get());
+  }
   for (unsigned seed = 1; seed <= 8; ++seed) {
-    structured.push_back(std::make_unique<TVorm>());
-    StructuredDiagram(seed, 20 + 15 * seed).Build(*structured.back());
-    diagrams.push_back(structured.back().get());
+    owned.push_back(std::make_unique<TVorm>());
+    StructuredDiagram(seed, 20 + 15 * seed).Build(*owned.back());
+    diagrams.push_back(owned.back().get());
   }
 
-  std::string program = "program exported;\n{$mode objfpc}\nvar a, b, c, d, e, f, i, n, x, y, z, m, k: integer;\n";
+  std::string program = "program exported;\n{$mode objfpc}\nvar a, b, c, d, e, f, i, n, s, x, y, z, m, k: integer;\n";
   ExportRun run;
   for (size_t p = 0; p < diagrams.size(); ++p) {
     const std::vector<std::string> lines = run.Show(*diagrams[p]);

@@ -149,7 +149,7 @@ void LiteralReduceConditions(TVorm& v, std::vector<std::string>& errors) {
         Text(d) = "if " + Text(d) + CrLf + "then" + CrLf + "begin" + CrLf + Text(m) + CrLf + "end" + CrLf + "else" +
                   CrLf + "begin" + CrLf + Text(h) + CrLf + "end;";
         v.Remove(m);
-        if (h != m) v.Remove(h);
+        if (v.IndexOf(h) >= 0) v.Remove(h);
         d->AsBlock()->Data.Kind = bkSquare;
         Link l;
         l.Style = 1;

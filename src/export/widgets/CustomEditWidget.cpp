@@ -157,7 +157,9 @@ void CustomEditWidget::keyPressEvent(QKeyEvent* event) {
   const ShiftState shift = ShiftOf(event->modifiers(), QApplication::mouseButtons());
   int key = VirtualKeyOf(event->key());
   if (key != 0) Core.KeyDown(key, shift);
-  for (char c : FromQString(event->text())) Core.KeyPress(c);
+  // The desktop gives Delete the text DEL; the key alone is its meaning, so no character follows.
+  if (event->key() != Qt::Key_Delete)
+    for (char c : FromQString(event->text())) Core.KeyPress(c);
   event->accept();
 }
 

@@ -38,6 +38,15 @@ ExpForm::ExpForm(TUserBlockList& userBlocks, QWidget* parent)
   Delete1 = PopupMenu1->addAction("Delete", [this] { Memo1->Edit().DeleteSelection(); });
   N1 = PopupMenu1->addSeparator();
   SelectAll1 = PopupMenu1->addAction("Select All", [this] { Memo1->Edit().SelectAll(); });
+  // Named like the form's components, so the interface texts can be looked up by name.
+  Memo1->setObjectName("Memo1");
+  PopupMenu1->setObjectName("PopupMenu1");
+  Cut1->setObjectName("Cut1");
+  Copy1->setObjectName("Copy1");
+  Paste1->setObjectName("Paste1");
+  Delete1->setObjectName("Delete1");
+  N1->setObjectName("N1");
+  SelectAll1->setObjectName("SelectAll1");
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
