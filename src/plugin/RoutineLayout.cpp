@@ -172,14 +172,20 @@ private:
     y += f.H + 10;
   }
 
-  void If() {
-    ++i;
+  // The rhomb of a condition with its "yes" and "no" labels at y; i moves on to the branch.
+  TVormObj* Condition() {
     TVormObj* d = Rhomb(y, EntryAt(L, i));
     Connect(d);
     Prev = d;
     YesNo(d);
     y += 30;
     i += 2;
+    return d;
+  }
+
+  void If() {
+    ++i;
+    TVormObj* d = Condition();
 
     SubFragment thenPart = Convert(CutBranch());
     TFragmentEnds t = Place(thenPart, cx - (thenPart.W + 40), y);
@@ -248,12 +254,7 @@ private:
   void While() {
     ++i;
     y += 10;
-    TVormObj* d = Rhomb(y, EntryAt(L, i));
-    Connect(d);
-    Prev = d;
-    YesNo(d);
-    y += 30;
-    i += 2;
+    TVormObj* d = Condition();
     SubFragment body = Convert(CutBranch());
     TFragmentEnds b = Place(body, cx - (body.W + 40), y);
     LoopAround(d, b.First, b.Last, body.W, 0);

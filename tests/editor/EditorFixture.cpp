@@ -38,24 +38,6 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(FPath, error);
 }
 
-TVormObj* AddBlock(TVorm& v, uint8_t kind, TRect r, const std::string& text) {
-  Block b;
-  b.Kind = kind;
-  b.Rect = r;
-  b.Text = text;
-  return v.GetItem(v.Add(TVormItem::OfBlock(b)));
-}
-
-TVormObj* AddLink(TVorm& v, TVormObj* end1, TVormObj* end2, TPoint pos1, TPoint pos2, uint8_t style) {
-  Link l;
-  l.End1 = end1;
-  l.End2 = end2;
-  l.Pos1 = pos1;
-  l.Pos2 = pos2;
-  l.Style = style;
-  return v.GetItem(v.Add(TVormItem::OfLink(l)));
-}
-
 void WriteDiagram(const std::string& path, const std::vector<std::string>& texts) {
   TVorm v;
   int y = 10;

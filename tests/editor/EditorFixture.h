@@ -4,6 +4,7 @@
 #include "ChildDHost.h"
 #include "ChildDLogic.h"
 #include "Dialogs.h"
+#include "ModelFixture.h"
 #include "Vorm.h"
 
 #include <QApplication>
@@ -73,9 +74,6 @@ void WriteDiagram(const std::string& path, const std::vector<std::string>& texts
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::vector<std::string> BlockTexts(const TVorm& vorm);
 
-TVormObj* AddBlock(TVorm& v, uint8_t kind, TRect r, const std::string& text = "");
-TVormObj* AddLink(TVorm& v, TVormObj* end1, TVormObj* end2, TPoint pos1 = {65535, 32767},
-                  TPoint pos2 = {0, 32767}, uint8_t style = 0);
 
 // A document window's host that only records what it is told.
 class FakeChildDHost : public ChildDHost {

@@ -28,13 +28,7 @@ public:
 
   TVormObj* Flow(TVormObj* from, TVormObj* to, TPoint fromPos = {32767, 65535}, TPoint toPos = {32767, 0},
                  uint8_t style = 1) {
-    Link l;
-    l.Style = style;
-    l.End1 = from;
-    l.End2 = to;
-    l.Pos1 = fromPos;
-    l.Pos2 = toPos;
-    return Vorm.GetItem(Vorm.Add(TVormItem::OfLink(l)));
+    return Vorm.GetItem(Vorm.Add(TVormItem::OfLink({style, from, to, fromPos, toPos})));
   }
   // Leaves a Rhomb at its left corner, next to its label.
   TVormObj* YesFlow(TVormObj* rhomb, TVormObj* to) { return Flow(rhomb, to, {0, 32767}); }
