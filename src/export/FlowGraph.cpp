@@ -18,7 +18,6 @@ FlowGraph::FlowGraph(const TVorm& diagram) {
   for (int i = 0; i < count; ++i) {
     const TVormObj* obj = diagram.GetItem(i);
     Entry& e = Entries[i];
-    e.Order = i;
     if (obj->IsBlock()) {
       e.Data = obj->AsBlock()->Data;
       continue;
@@ -74,47 +73,6 @@ TPoint FlowGraph::PointOnBlock(TPoint pos, int x) const {
           r.Top + static_cast<int32_t>(Round(pos.Y * unit * (static_cast<long double>(r.Bottom) - r.Top)))};
 }
 
-TPoint FlowGraph::EndPoint(TPoint pos, int x) const {
-  const long double unit = 1.0L / 65535;
-  auto along = [&](TPoint a, TPoint b, int32_t fraction) {
-    return TPoint{a.X + static_cast<int32_t>(Round(fraction * unit * (static_cast<long double>(b.X) - a.X))),
-                  a.Y + static_cast<int32_t>(Round(fraction * unit * (static_cast<long double>(b.Y) - a.Y)))};
-  };
-  if (x == None) return {};
-  if (!Entries[x].IsLink) return PointOnBlock(pos, x);
-  // Links hung on links are evaluated once each, depth first with an explicit stack. The passes
-  // can close a cycle of hung links; a link already on the path then counts as the origin, as
-  // in the diagram's own EndPoint.
-  struct Ends {
-    TPoint A, B;
-  };
-  std::unordered_map<int, Ends> done;
-  std::unordered_map<int, bool> onPath{{x, true}};
-  std::vector<int> path{x};
-  while (!path.empty()) {
-    const Entry& l = Entries[path.back()];
-    int pending = None;
-    auto endOf = [&](int end, TPoint p) -> TPoint {
-      if (end == None) return {};
-      if (!Entries[end].IsLink) return PointOnBlock(p, end);
-      if (auto it = done.find(end); it != done.end()) return along(it->second.A, it->second.B, p.X);
-      if (!onPath[end] && pending == None) pending = end;
-      return {};
-    };
-    const Ends ends{endOf(l.End1, l.Pos1), endOf(l.End2, l.Pos2)};
-    if (pending != None) {
-      onPath[pending] = true;
-      path.push_back(pending);
-      continue;
-    }
-    done[path.back()] = ends;
-    onPath[path.back()] = false;
-    path.pop_back();
-  }
-  const Ends& e = done[x];
-  return along(e.A, e.B, pos.X);
-}
-
 void FlowGraph::Attach(int link, int target) {
   std::vector<int>& list = Entries[target].Attached;
   auto it = std::lower_bound(list.begin(), list.end(), link);
@@ -141,31 +99,10 @@ void FlowGraph::SetEnd(int link, int whichEnd, int target) {
   Touch(link);
 }
 
-void FlowGraph::SetPos(int link, int whichEnd, TPoint pos) {
-  (whichEnd == 1 ? Entries[link].Pos1 : Entries[link].Pos2) = pos;
-  Touch(link);
-}
-
-void FlowGraph::SetStyle(int link, uint8_t style) {
-  Entries[link].Style = style;
-  Touch(link);
-}
-
-int FlowGraph::InsertAtFront(const Block& data) {
-  const int id = Size();
-  Entry e;
-  e.Data = data;
-  e.Order = --FrontOrder;
-  Entries.push_back(std::move(e));
-  Touch(id);
-  return id;
-}
-
 int FlowGraph::AddLink(uint8_t style, int end1, TPoint pos1, int end2, TPoint pos2) {
   const int id = Size();
   Entry e;
   e.IsLink = true;
-  e.Order = id;
   e.Style = style;
   e.Pos1 = pos1;
   e.Pos2 = pos2;

@@ -11,12 +11,10 @@ class FlowGraph {
 public:
   static constexpr int None = -1;
 
-  // Entries keep their id. New links are appended after all others; a new block put at the
-  // front of the list gets an Order below every other, so Order gives the list order.
+  // Entries keep their id. New links are appended after all others, so ids give the list order.
   struct Entry {
     bool IsLink = false;
     bool Alive = true;
-    int64_t Order = 0;
     Block Data;  // blocks only
     uint8_t Style = 0;
     int End1 = None;
@@ -42,15 +40,9 @@ public:
   int Successor(int x) const;
   // Where a relative position lies on block x, in document units.
   TPoint PointOnBlock(TPoint pos, int x) const;
-  // Where a relative position lies on entry x, a block or a link, as the diagram's EndPoint.
-  TPoint EndPoint(TPoint pos, int x) const;
 
   void SetEnd(int link, int whichEnd, int target);
-  void SetPos(int link, int whichEnd, TPoint pos);
-  void SetStyle(int link, uint8_t style);
   int AddLink(uint8_t style, int end1, TPoint pos1, int end2, TPoint pos2);
-  int InsertAtFront(const Block& data);
-  void SetMark(int id, uint8_t mark) { Entries[id].Data.Mark = mark; }
   void SetKind(int id, uint8_t kind);
   std::string& TextOf(int id) { return Entries[id].Data.Text; }
   const std::string& TextOf(int id) const { return Entries[id].Data.Text; }
@@ -74,7 +66,6 @@ private:
   std::vector<Entry> Entries;
   std::vector<int> Changes;
   int Labels = 0;
-  int64_t FrontOrder = 0;
   std::vector<int> Taken;  // work list of Remove
   std::vector<int> TakenStamp;
   int TakenValue = 0;

@@ -1,19 +1,11 @@
 #include "StatementText.h"
 
-#include "CodePage.h"
 #include "PascalKeywords.h"
 
 namespace {
 
 bool EndsWithCrLf(const std::string& s, size_t end) {
   return end >= 2 && s[end - 2] == '\r' && s[end - 1] == '\n';
-}
-
-int KeywordIndex(const std::string& word) {
-  const std::string lower = AsciiLowerCase(word);
-  for (size_t i = 0; i < ExportKeywords.size(); ++i)
-    if (lower == ExportKeywords[i]) return static_cast<int>(i);
-  return -1;
 }
 
 bool IsBlankLine(const std::string& line) {
@@ -64,10 +56,10 @@ void IndentCode(std::vector<std::string>& lines) {
     std::string word = line.substr(0, line.find(' '));
     const size_t semicolon = word.find(';');
     if (semicolon != std::string::npos) word.resize(semicolon);
-    const int keyword = KeywordIndex(word);
-    if (keyword == 1 || keyword == 11) level -= 2;
+    const int keyword = KeywordNumber(word);
+    if (keyword == kwEnd || keyword == kwUntil) level -= 2;
     result.push_back(IndentString(level) + line);
-    if (keyword == 0 || keyword == 10) level += 2;
+    if (keyword == kwBegin || keyword == kwRepeat) level += 2;
   }
   lines = std::move(result);
 }

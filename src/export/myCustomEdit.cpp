@@ -8,10 +8,6 @@ namespace {
 
 constexpr char Marker = '\x01';
 
-void OrderByLine(TPoint& a, TPoint& b) {
-  if (b.Y < a.Y) std::swap(a, b);
-}
-
 // A marker after column c: the line's first c characters, the marker, then the rest.
 void PutMarker(std::string& line, int column) {
   const size_t at = std::min(static_cast<size_t>(std::max(column, 0)), line.size());
@@ -25,6 +21,10 @@ TmCustomEdit::TmCustomEdit(CustomEditHost& host) : Host(host) {
   Lines.OnChange = [this] { LinesChanged(); };
   Font = FixedFont;
   FontChanged();
+}
+
+void TmCustomEdit::OrderByLine(TPoint& a, TPoint& b) {
+  if (b.Y < a.Y) std::swap(a, b);
 }
 
 bool TmCustomEdit::IsWordSeparator(char c) {

@@ -219,6 +219,8 @@ public:
   static int LeadingBlankCount(const std::string& line);
 
 private:
+  // Puts the point on the earlier line first; points on one line keep their order.
+  static void OrderByLine(TPoint& a, TPoint& b);
   void EndMove(ShiftState shift, TPoint before, bool vertical);
   int CaretCol() const { return CaretX + 1; }
   int CaretRow() const { return CaretY + 1; }

@@ -1,15 +1,11 @@
 // Keys, mouse and clipboard of the code view.
 #include "myCustomEdit.h"
 
+#include "StatementText.h"
+
 #include <algorithm>
 
 namespace {
-
-std::string Spaces(int n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
-
-void OrderByLine(TPoint& a, TPoint& b) {
-  if (b.Y < a.Y) std::swap(a, b);
-}
 
 std::string Slice(const std::string& s, int from, int to) {
   const int len = static_cast<int>(s.size());
@@ -194,7 +190,7 @@ void TmCustomEdit::DeleteCharAtCaret() {
     Lines.Put(CaretY, line);
   } else if (CaretY + 1 < LineCount()) {
     Lines.BeginUpdate();
-    Lines.Put(CaretY, line + Spaces(CaretX - length) + Lines.Get(CaretY + 1));
+    Lines.Put(CaretY, line + IndentString(CaretX - length) + Lines.Get(CaretY + 1));
     Lines.Delete(CaretY + 1);
     Lines.EndUpdate();
   }
@@ -278,7 +274,7 @@ void TmCustomEdit::BreakLine() {
     const int indent = LeadingBlankCount(line);
     Lines.BeginUpdate();
     Lines.Put(CaretY, line.substr(0, CaretX));
-    Lines.Insert(CaretY + 1, Spaces(indent) + line.substr(CaretX));
+    Lines.Insert(CaretY + 1, IndentString(indent) + line.substr(CaretX));
     Lines.EndUpdate();
     SetCaretCol(indent + 1);
   }

@@ -23,7 +23,6 @@ Outcome Literal(const TVorm& diagram) {
   copy.UserBlockList = &list;
   copy.LoadFromStream(s);
   Outcome o;
-  o.Lines = {};
   std::vector<std::string> lines;
   if (LiteralExport(copy, o.Errors, lines)) o.Lines = lines;
   return o;

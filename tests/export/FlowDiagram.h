@@ -1,7 +1,7 @@
 // A small builder of flowchart fixtures: begin and end Ellipses, Squares, Rhombs with "yes"
 // labels, and links that carry the flow from their first end to their second.
 #pragma once
-#include "Vorm.h"
+#include "ModelFixture.h"
 
 #include <string>
 
@@ -10,11 +10,7 @@ public:
   TVorm Vorm;
 
   TVormObj* Add(uint8_t kind, const std::string& text, TRect r = {0, 0, 40, 20}) {
-    Block b;
-    b.Kind = kind;
-    b.Text = text;
-    b.Rect = r;
-    return Vorm.GetItem(Vorm.Add(TVormItem::OfBlock(b)));
+    return AddBlock(Vorm, kind, r, text);
   }
   TVormObj* Begin() { return Add(bkEllipse, "begin"); }
   TVormObj* End() { return Add(bkEllipse, "end"); }
@@ -28,7 +24,7 @@ public:
 
   TVormObj* Flow(TVormObj* from, TVormObj* to, TPoint fromPos = {32767, 65535}, TPoint toPos = {32767, 0},
                  uint8_t style = 1) {
-    return Vorm.GetItem(Vorm.Add(TVormItem::OfLink({style, from, to, fromPos, toPos})));
+    return AddLink(Vorm, from, to, fromPos, toPos, style);
   }
   // Leaves a Rhomb at its left corner, next to its label.
   TVormObj* YesFlow(TVormObj* rhomb, TVormObj* to) { return Flow(rhomb, to, {0, 32767}); }

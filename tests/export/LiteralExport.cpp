@@ -1,6 +1,7 @@
 #include "LiteralExport.h"
 
 #include "CodePage.h"
+#include "Flow.h"
 #include "Func.h"
 #include "LiteralNormalize.h"
 #include "StatementText.h"
@@ -11,13 +12,6 @@ const std::string CrLf = "\r\n";
 
 bool IsKind(const TVormObj* e, uint8_t kind) { return e && e->IsBlock() && e->AsBlock()->Data.Kind == kind; }
 const Link& L(const TVormObj* e) { return e->AsLink()->Data; }
-bool Leaves(const TVormObj* link, const TVormObj* x) {
-  return (L(link).End1 == x && L(link).Style == 1) || (L(link).End2 == x && L(link).Style == 2);
-}
-bool Enters(const TVormObj* link, const TVormObj* x) {
-  return (L(link).End2 == x && L(link).Style == 1) || (L(link).End1 == x && L(link).Style == 2);
-}
-TVormObj* FarEnd(const TVormObj* link, const TVormObj* x) { return L(link).End1 == x ? L(link).End2 : L(link).End1; }
 
 std::vector<TVormObj*> Attached(const TVorm& v, const TVormObj* x) {
   std::vector<TVormObj*> result;
@@ -28,13 +22,13 @@ std::vector<TVormObj*> Attached(const TVorm& v, const TVormObj* x) {
 
 TVormObj* OutgoingLinkOf(const TVorm& v, const TVormObj* x) {
   for (TVormObj* link : Attached(v, x))
-    if (Leaves(link, x)) return link;
+    if (LinkLeaves(L(link), x)) return link;
   return nullptr;
 }
 
 TVormObj* Successor(const TVorm& v, const TVormObj* x) {
   TVormObj* link = OutgoingLinkOf(v, x);
-  return link ? FarEnd(link, x) : nullptr;
+  return link ? FarEnd(L(link), x) : nullptr;
 }
 
 std::string& Text(TVormObj* e) { return e->AsBlock()->Data.Text; }
@@ -50,7 +44,7 @@ void SetEndFrom(TVormObj* link, const TVormObj* from, TVormObj* to) {
 int CountEntering(const TVorm& v, const TVormObj* x) {
   int n = 0;
   for (TVormObj* link : Attached(v, x))
-    if (Enters(link, x)) ++n;
+    if (LinkEnters(L(link), x)) ++n;
   return n;
 }
 
@@ -69,7 +63,7 @@ void LiteralMergeSequences(TVorm& v, std::vector<std::string>& errors) {
         errors.push_back("No outgoing link");
         return;
       }
-      TVormObj* r = FarEnd(p, b);
+      TVormObj* r = FarEnd(L(p), b);
       if (r == b || !IsKind(r, bkSquare)) continue;
       if (CountEntering(v, r) != 1 || v.FindLinkTo(nullptr, p) >= 0) continue;
       NormalizeStatementText(Text(b));
@@ -94,7 +88,7 @@ void LiteralReduceConditions(TVorm& v, std::vector<std::string>& errors) {
       int notLeaving = 0;
       bool tooMany = false;
       for (TVormObj* link : Attached(v, d)) {
-        if (!Leaves(link, d)) {
+        if (!LinkLeaves(L(link), d)) {
           ++notLeaving;
         } else if (!a) {
           a = link;
@@ -136,8 +130,8 @@ void LiteralReduceConditions(TVorm& v, std::vector<std::string>& errors) {
       }
       TVormObj* y = set && PointsEqual(best, pa) ? a : b;
       TVormObj* n = y == a ? b : a;
-      TVormObj* m = FarEnd(y, d);
-      TVormObj* h = FarEnd(n, d);
+      TVormObj* m = FarEnd(L(y), d);
+      TVormObj* h = FarEnd(L(n), d);
       TVormObj* sm = Successor(v, m);
       TVormObj* sh = Successor(v, h);
       if (m == d) continue;
@@ -190,8 +184,8 @@ bool LiteralEmit(const TVorm& v, std::vector<std::string>& errors, std::vector<s
   const std::vector<TVormObj*> links = Attached(v, start);
   if (links.empty()) return fail("\"begin\" have not outgoing links");
   if (links.size() > 1) return fail("\"begin\" have more than 1 outgoing link");
-  if (Enters(links[0], start)) return fail("\"begin\" have incoming link");
-  TVormObj* body = FarEnd(links[0], start);
+  if (LinkEnters(L(links[0]), start)) return fail("\"begin\" have incoming link");
+  TVormObj* body = FarEnd(L(links[0]), start);
   if (!body || !body->IsBlock()) return fail("Link instead of block");
   lines = SplitTextLines("begin\r\n" + Text(body) + "\r\nend;");
   return true;
