@@ -1,7 +1,7 @@
 // The indexed export must give exactly what the word-for-word procedure gives.
 #include "ExportSupport.h"
 #include "LiteralExport.h"
-#include "RandomDiagram.h"
+#include "RandomFlowchart.h"
 #include "StructuredDiagram.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +56,7 @@ TEST(ExportExactness, ArbitraryDiagrams) {
   int emitted = 0;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     TVorm v;
-    RandomDiagram(v, seed);
+    RandomFlowchart(v, seed);
     const Outcome fast = Fast(v);
     const Outcome literal = Literal(v);
     ASSERT_EQ(fast.Errors, literal.Errors) << seed;

@@ -5,7 +5,7 @@
 #include <random>
 
 // Blocks of the kinds the export reads and links of every style, some hung on earlier links.
-inline void RandomDiagram(TVorm& v, unsigned seed) {
+inline void RandomFlowchart(TVorm& v, unsigned seed) {
   std::mt19937 random(seed);
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const int blocks = 2 + pick(14);
