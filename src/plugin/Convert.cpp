@@ -127,15 +127,15 @@ void StripComments(std::string& text) {
   size_t i = 0;
   while (i < n) {
     char c = text[i];
+    // A NUL stands in past the end; it matches none of the second characters looked for.
     char next = i + 1 < n ? text[i + 1] : '\0';
-    bool hasNext = i + 1 < n;
-    if (c == '(' && hasNext && next == '*') {
+    if (c == '(' && next == '*') {
       size_t close = text.find("*)", i + 2);
       i = close == std::string::npos ? n : close + 2;
     } else if (c == '{') {
       size_t close = text.find('}', i + 1);
       i = close == std::string::npos ? n : close + 1;
-    } else if (c == '/' && hasNext && next == '/') {
+    } else if (c == '/' && next == '/') {
       size_t eol = text.find("\r\n", i + 2);
       if (eol == std::string::npos) {
         i = n;
@@ -150,7 +150,7 @@ void StripComments(std::string& text) {
       i = end;
     } else if (c == '\r') {
       out += '\r';
-      i += hasNext && next == '\n' ? 2 : 1;
+      i += next == '\n' ? 2 : 1;
     } else if (c == ' ') {
       out += ' ';
       while (i < n && text[i] == ' ') ++i;
@@ -179,8 +179,8 @@ void SplitStatements(const std::string& text, StringList& statements) {
     const std::string& s = tokens[k];
     char last = s.empty() ? '\0' : s.back();
     if (last == ';' || last == ':') {
-      std::string t = Trimmed(s);
-      if (!t.empty() && t.back() == ';') t.pop_back();
+      // Tokens come trimmed; only the ";" goes.
+      std::string t = last == ';' ? s.substr(0, s.size() - 1) : s;
       if (KeywordNumber(t) != kwNone) {
         flush();
         statements.push_back(AsciiLowerCase(t));

@@ -1,29 +1,19 @@
 #include "ListProc.h"
 
+#include "CodePage.h"
 #include "Folders.h"
 #include "ImportRoutines.h"
 
 #include <algorithm>
 #include <exception>
 
-namespace {
-
-char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool LessIgnoringCase(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return static_cast<unsigned char>(Folded(x)) < static_cast<unsigned char>(Folded(y));
-  });
-}
-
-}  // namespace
-
 std::vector<size_t> ListOrder(const RoutineList& routines) {
+  StringList keys;
+  keys.reserve(routines.size());
+  for (const TRoutine& routine : routines) keys.push_back(AsciiLowerCase(routine.Header));
   std::vector<size_t> order(routines.size());
   for (size_t k = 0; k < order.size(); ++k) order[k] = k;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    return LessIgnoringCase(routines[a].Header, routines[b].Header);
-  });
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
   return order;
 }
 
@@ -59,7 +49,7 @@ void TListProcDialog::WriteAndOpen() {
     if (row < FOrder.size()) chosen.push_back(FOrder[row]);
 
   TImportResult result = ImportRoutines(FUnit.Routines, chosen, targetFolder);
-  FFileList = result.Files;
+  FFileList = std::move(result.Files);
   if (!result.Errors.empty()) {
     // One box for all of them; a folder that cannot be written fails every routine alike.
     constexpr size_t shown = 10;

@@ -1,6 +1,7 @@
 #include "RoutineDiagram.h"
 
 #include "CodePage.h"
+#include "Entries.h"
 #include "Numeric.h"
 #include "PascalKeywords.h"
 #include "RoutineLayout.h"
@@ -40,11 +41,7 @@ void AddArrow(TVorm& vorm, TVormObj* from, TVormObj* to) {
 std::string SafeBaseName(const std::string& header) {
   size_t blank = header.find(' ');
   std::string name = blank == std::string::npos ? std::string() : header.substr(blank + 1);
-  name = name.substr(0, name.find_first_of("(:;"));
-  size_t b = 0, e = name.size();
-  while (b < e && static_cast<unsigned char>(name[b]) <= 32) ++b;
-  while (e > b && static_cast<unsigned char>(name[e - 1]) <= 32) --e;
-  name = name.substr(b, e - b);
+  name = pascal_entries::Trimmed(name.substr(0, name.find_first_of("(:;")));
   std::string safe = name;
   for (size_t k = 0; k < name.size(); ++k) {
     unsigned char c = static_cast<unsigned char>(name[k]);
@@ -76,12 +73,7 @@ bool BuildRoutineDiagram(const std::string& header, const StringList& body, TVor
 
   vorm.Clear();
   TFragmentEnds ends = ConvertStatements(inner, vorm);
-  for (int k = 0; k < vorm.GetCount(); ++k) {
-    TVormObj* e = vorm.GetItem(k);
-    if (!e->IsBlock()) continue;
-    TRect& r = e->AsBlock()->Data.Rect;
-    r = {r.Left + 10, r.Top + 40, r.Right + 10, r.Bottom + 40};
-  }
+  MoveBlocks(vorm, {10, 40});
 
   const TRect& f = ends.First->AsBlock()->Data.Rect;
   long double middle = (static_cast<long double>(f.Left) + f.Right) * 0.5L;

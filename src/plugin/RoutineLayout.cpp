@@ -405,11 +405,11 @@ private:
     TVormObj* join = Line(0, qn, CENTRE, q0, CENTRE);
     Prev = join;
 
+    const TPoint s0 = V.EndPoint(TPoint{0, 0}, join);
+    const TPoint s1 = V.EndPoint(TPoint{65535, 65535}, join);
+    const int64_t span = int64_t{s1.X} - s0.X;
     for (size_t k = 1; k + 1 < placed.size(); ++k) {
       TPoint c = V.EndPoint(BOTTOM, placed[k].Last);
-      TPoint s0 = V.EndPoint(TPoint{0, 0}, join);
-      TPoint s1 = V.EndPoint(TPoint{65535, 65535}, join);
-      int64_t span = int64_t{s1.X} - s0.X;
       int64_t fraction =
           span == 0 ? 0 : Round(static_cast<long double>((int64_t{c.X} - s0.X) * 65535) / span);
       TPoint at{ClampCoord(fraction), ClampCoord(yj - s0.Y)};
@@ -420,15 +420,7 @@ private:
 
   void Normalise() {
     TRect bounds = V.GetBounds();
-    TPoint shift{-bounds.Left, -bounds.Top};
-    for (int k = 0; k < V.GetCount(); ++k) {
-      TVormObj* e = V.GetItem(k);
-      if (!e->IsBlock()) continue;
-      TRect& r = e->AsBlock()->Data.Rect;
-      TPoint tl = AddPoints({r.Left, r.Top}, shift);
-      TPoint br = AddPoints({r.Right, r.Bottom}, shift);
-      r = {tl.X, tl.Y, br.X, br.Y};
-    }
+    MoveBlocks(V, {-bounds.Left, -bounds.Top});
     if (int64_t{bounds.Right} - bounds.Left > MaxCoord || int64_t{bounds.Bottom} - bounds.Top > MaxCoord)
       throw EConvertError(TooLarge);
   }

@@ -1,21 +1,23 @@
 #include "VormForConverter.h"
 
-#include "Func.h"
 #include "Vorm.h"
 
 #include <vector>
 
 void AddCopy(TVorm& target, const TVorm& source, TPoint offset, TVormObj*& refA, TVormObj*& refB) {
-  if (source.GetCount() == 0) return;
   const std::vector<TVormObj*> copies = target.CopyEntries(source, offset);
-  TVormObj* copyA = refA;
-  TVormObj* copyB = refB;
-  for (int k = 0; k < source.GetCount(); ++k) {
-    if (source.GetItem(k) == refA) copyA = copies[k];
-    if (source.GetItem(k) == refB) copyB = copies[k];
+  if (int a = source.IndexOf(refA); a >= 0) refA = copies[a];
+  if (int b = source.IndexOf(refB); b >= 0) refB = copies[b];
+}
+
+void MoveBlocks(TVorm& vorm, TPoint offset) {
+  for (int k = 0; k < vorm.GetCount(); ++k) {
+    TVormObj* e = vorm.GetItem(k);
+    if (!e->IsBlock()) continue;
+    TRect& r = e->AsBlock()->Data.Rect;
+    r = {r.Left + offset.X, r.Top + offset.Y, r.Right + offset.X, r.Bottom + offset.Y};
   }
-  refA = copyA;
-  refB = copyB;
+  vorm.GeometryChanged();
 }
 
 std::string FormatProblem(const TVorm& vorm) {

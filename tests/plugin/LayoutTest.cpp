@@ -78,8 +78,9 @@ TEST(LayoutTest, IfThenElse) {
 }
 
 TEST(LayoutTest, WhileLoop) {
-  TPascalUnit unit = ReadUnit("implementation\r\nprocedure P;\r\nbegin\r\nwhile c do s;\r\nend;\r\n");
-  StringList inner(unit.Routines.at(0).Body.begin() + 1, unit.Routines.at(0).Body.end() - 1);
+  StringList body = RoutineWith("while c do s;").Body;
+  ASSERT_GE(body.size(), 2u);
+  StringList inner(body.begin() + 1, body.end() - 1);
   TVorm fragment;
   TFragmentEnds ends = ConvertStatements(inner, fragment);
   TRect bounds = fragment.GetBounds();
@@ -231,7 +232,7 @@ TEST(LayoutTest, CaseElseParts) {
   RoutineOf("case k of 1: a; else b; c; d; end;", several);
   BlockOf(several, bkText, "else");
   BlockOf(several, bkSquare, "b");
-  EXPECT_TRUE(BlocksOf(several, bkSquare).size() == 3u);
+  EXPECT_EQ(BlocksOf(several, bkSquare).size(), 3u);
   const TVormObj* d = BlockOf(several, bkSquare, "d");
   EXPECT_GT(RectOf(d).Top, RectOf(BlockOf(several, bkSquare, "b")).Bottom);
 }
@@ -246,23 +247,19 @@ TEST(LayoutTest, EmptyPartsGetAnEmptyStatement) {
 
 TEST(LayoutTest, CaseWithoutBranchesIsRefused) {
   TVorm v;
-  TPascalUnit unit = ReadUnit("implementation\r\nprocedure P;\r\nbegin case k of end; end;\r\n");
-  ASSERT_EQ(unit.Routines.size(), 1u);
-  EXPECT_THROW(BuildRoutineDiagram(unit.Routines[0].Header, unit.Routines[0].Body, v), EConvertError);
+  EXPECT_THROW(BuildDiagram(RoutineWith("case k of end;"), v), EConvertError);
 }
 
 TEST(LayoutTest, DiagramsThatLeaveThePlaneAreRefused) {
   std::string tall;
   for (int k = 0; k < 3000; ++k) tall += "x;\r\n";
-  TPascalUnit unit = ReadUnit("implementation\r\nprocedure P;\r\nbegin\r\n" + tall + "end;\r\n");
   TVorm v;
-  EXPECT_THROW(BuildRoutineDiagram(unit.Routines.at(0).Header, unit.Routines.at(0).Body, v), EConvertError);
+  EXPECT_THROW(BuildDiagram(RoutineWith(tall), v), EConvertError);
 
   // Just inside: 2180 statements end at 40 + 2179 * 30 + 20 + 30 = 65460.
   std::string fits;
   for (int k = 0; k < 2180; ++k) fits += "x;\r\n";
-  unit = ReadUnit("implementation\r\nprocedure P;\r\nbegin\r\n" + fits + "end;\r\n");
-  EXPECT_TRUE(BuildRoutineDiagram(unit.Routines.at(0).Header, unit.Routines.at(0).Body, v));
+  EXPECT_TRUE(BuildDiagram(RoutineWith(fits), v));
   EXPECT_EQ(RectOf(BlockOf(v, bkEllipse, "end")).Bottom, 65460);
 }
 
@@ -279,11 +276,8 @@ TEST(LayoutTest, DeepNestingIsRefusedNotACrash) {
   EXPECT_EQ(BlocksOf(v, bkSquare).size(), 1u);
 
   for (const std::string& body : {nested(1000, "begin ", " end;"), nested(1000, "if c then ", ""),
-                                  nested(1000, "repeat ", " until c;")}) {
-    TPascalUnit unit = ReadUnit("implementation\r\nprocedure P;\r\nbegin\r\n" + body + "\r\nend;\r\n");
-    ASSERT_EQ(unit.Routines.size(), 1u);
-    EXPECT_THROW(BuildRoutineDiagram(unit.Routines[0].Header, unit.Routines[0].Body, v), EConvertError);
-  }
+                                  nested(1000, "repeat ", " until c;")})
+    EXPECT_THROW(BuildDiagram(RoutineWith(body), v), EConvertError);
 }
 
 TEST(LayoutTest, TextsThatBreakTheFormatAreRefused) {

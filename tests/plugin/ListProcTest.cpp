@@ -72,6 +72,12 @@ TEST_F(ListProcTest, OpensWithTheSortedListAndTheUnitsFolder) {
   EXPECT_EQ(view.Items, (StringList{"function Alpha2:", "function beta:", "procedure alpha", "procedure Zeta"}));
 }
 
+TEST(ListOrderTest, OnlyAsciiLettersFoldAndBytesCompareUnsigned) {
+  RoutineList routines{{"procedure \xE0", {}}, {"procedure _x", {}}, {"procedure B", {}}, {"procedure a", {}},
+                       {"procedure \xC0", {}}};
+  EXPECT_EQ(ListOrder(routines), (std::vector<size_t>{1, 3, 2, 4, 0}));
+}
+
 TEST_F(ListProcTest, OkWritesTheChosenRowsAndOpensThem) {
   std::string unit = WriteUnit(
       "procedure B; begin b; end;\r\n"

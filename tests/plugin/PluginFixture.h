@@ -9,12 +9,19 @@
 #include <string>
 #include <vector>
 
-// The diagram of the single routine whose statements are body.
-inline void RoutineOf(const std::string& body, TVorm& vorm) {
+// The routine "procedure P" whose statements are body, read from a unit that holds only it.
+inline TRoutine RoutineWith(const std::string& body) {
   TPascalUnit unit = ReadUnit("implementation\r\nprocedure P;\r\nbegin\r\n" + body + "\r\nend;\r\n");
-  ASSERT_EQ(unit.Routines.size(), 1u);
-  ASSERT_TRUE(BuildRoutineDiagram(unit.Routines[0].Header, unit.Routines[0].Body, vorm));
+  EXPECT_EQ(unit.Routines.size(), 1u);
+  return unit.Routines.empty() ? TRoutine{} : unit.Routines.front();
 }
+
+inline bool BuildDiagram(const TRoutine& routine, TVorm& vorm) {
+  return BuildRoutineDiagram(routine.Header, routine.Body, vorm);
+}
+
+// The diagram of the routine whose statements are body.
+inline void RoutineOf(const std::string& body, TVorm& vorm) { ASSERT_TRUE(BuildDiagram(RoutineWith(body), vorm)); }
 
 inline std::vector<const TVormObj*> BlocksOf(const TVorm& v, uint8_t kind) {
   std::vector<const TVormObj*> found;

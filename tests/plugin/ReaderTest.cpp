@@ -95,20 +95,21 @@ TEST(ReaderTest, CommentsOfAllThreeKinds) {
 
 TEST(ReaderTest, LineEndsOfEveryKindReadAlike) {
   const std::string crlf = "implementation\r\nprocedure P;\r\nbegin // c\r\n  x := 1;\r\nend;\r\n";
-  std::string lf = crlf, cr = crlf;
-  for (std::string* s : {&lf, &cr}) {
+  auto endingWith = [&](const char* lineEnd) {
     std::string out;
-    for (size_t i = 0; i < crlf.size(); ++i) {
-      if (crlf[i] == '\r') continue;
-      out += crlf[i] == '\n' ? (s == &lf ? "\n" : "\r") : std::string(1, crlf[i]);
+    for (char c : crlf) {
+      if (c == '\n')
+        out += lineEnd;
+      else if (c != '\r')
+        out += c;
     }
-    *s = out;
-  }
+    return out;
+  };
   TPascalUnit expected = ReadUnit(crlf);
   ASSERT_EQ(expected.Routines.size(), 1u);
   EXPECT_EQ(Joined(expected.Routines[0].Body), "begin|x :=1|end");
-  EXPECT_EQ(ReadUnit(lf).Statements, expected.Statements);
-  EXPECT_EQ(ReadUnit(cr).Statements, expected.Statements);
+  EXPECT_EQ(ReadUnit(endingWith("\n")).Statements, expected.Statements);
+  EXPECT_EQ(ReadUnit(endingWith("\r")).Statements, expected.Statements);
 }
 
 TEST(ReaderTest, NulBytesBecomeBlanks) {

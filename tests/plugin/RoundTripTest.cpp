@@ -1,7 +1,6 @@
 // Importing a routine and exporting its diagram again gives back its statements.
-#include "Convert.h"
 #include "ExpUnit.h"
-#include "RoutineDiagram.h"
+#include "PluginFixture.h"
 #include "Types.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +18,8 @@ public:
 
 // The statement part the export makes of the routine "procedure P; begin BODY end;".
 std::vector<std::string> ImportThenExport(const std::string& body, std::vector<std::string>& errors) {
-  TPascalUnit unit = ReadUnit("implementation\r\nprocedure P;\r\nbegin\r\n" + body + "\r\nend;\r\n");
-  EXPECT_EQ(unit.Routines.size(), 1u);
-  if (unit.Routines.size() != 1) return {};
   TVorm diagram;
-  EXPECT_TRUE(BuildRoutineDiagram(unit.Routines[0].Header, unit.Routines[0].Body, diagram));
+  EXPECT_TRUE(BuildDiagram(RoutineWith(body), diagram));
 
   TUserBlockList userBlocks;
   EditLines lines;

@@ -1,3 +1,4 @@
+#include "ModelFixture.h"
 #include "PluginFixture.h"
 #include "RoutineDiagram.h"
 #include "VormForConverter.h"
@@ -8,45 +9,27 @@
 
 namespace {
 
-std::vector<uint8_t> Bytes(const TVorm& v) {
-  TMemoryStream s;
-  v.SaveToStream(s);
-  return s.Bytes();
-}
-
 std::vector<uint8_t> Header() {
   std::string h = "FileFlorivantEditorV2";
   return {h.begin(), h.end()};
 }
 
-TVormObj* Add(TVorm& v, uint8_t kind, TRect r, const std::string& text = "") {
-  Block b;
-  b.Kind = kind;
-  b.Rect = r;
-  b.Text = text;
-  return v.GetItem(v.Add(TVormItem::OfBlock(b)));
-}
-
-TVormObj* AddLink(TVorm& v, uint8_t style, TVormObj* a, TPoint pa, TVormObj* b, TPoint pb) {
-  return v.GetItem(v.Add(TVormItem::OfLink({style, a, b, pa, pb})));
-}
-
 TEST(WriterTest, EllipseRecord) {
   TVorm v;
-  Add(v, bkEllipse, {10, 10, 90, 30}, "begin");
+  AddBlock(v, bkEllipse, {10, 10, 90, 30}, "begin");
   std::vector<uint8_t> expected = Header();
   for (uint8_t b : {0x00, 0x01, 0x62, 0x65, 0x67, 0x69, 0x6E, 0x00, 0x0A, 0x00, 0x0A, 0x00, 0x5A, 0x00, 0x1E, 0x00})
     expected.push_back(b);
-  EXPECT_EQ(Bytes(v), expected);
+  EXPECT_EQ(Saved(v), expected);
 }
 
 TEST(WriterTest, LinkRecord) {
   TVorm v;
-  TVormObj* a = Add(v, bkSquare, {0, 0, 10, 10});
-  Add(v, bkSquare, {0, 20, 10, 30});
-  TVormObj* c = Add(v, bkPoint, {4, 40, 6, 42});
-  AddLink(v, 1, c, {32767, 65535}, a, {32767, 0});
-  std::vector<uint8_t> bytes = Bytes(v);
+  TVormObj* a = AddBlock(v, bkSquare, {0, 0, 10, 10});
+  AddBlock(v, bkSquare, {0, 20, 10, 30});
+  TVormObj* c = AddBlock(v, bkPoint, {4, 40, 6, 42});
+  AddLink(v, c, a, {32767, 65535}, {32767, 0}, 1);
+  std::vector<uint8_t> bytes = Saved(v);
   std::vector<uint8_t> tail(bytes.end() - 14, bytes.end());
   EXPECT_EQ(tail, (std::vector<uint8_t>{0x01, 0x01, 0x02, 0x00, 0x00, 0x00, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x00}));
 }
@@ -54,8 +37,8 @@ TEST(WriterTest, LinkRecord) {
 TEST(WriterTest, EveryKindThePlugInMakesIsItsOwnFlagsByte) {
   for (uint8_t kind : {bkSquare, bkEllipse, bkRhomb, bkPoint, bkText}) {
     TVorm v;
-    Add(v, kind, {1, 2, 3, 4});
-    std::vector<uint8_t> bytes = Bytes(v);
+    AddBlock(v, kind, {1, 2, 3, 4});
+    std::vector<uint8_t> bytes = Saved(v);
     ASSERT_EQ(bytes.size(), 21u + 11u);
     EXPECT_EQ(bytes[20], '2');
     EXPECT_EQ(bytes[22], kind);
@@ -64,12 +47,12 @@ TEST(WriterTest, EveryKindThePlugInMakesIsItsOwnFlagsByte) {
 
 TEST(WriterTest, AddCopyFollowsItsTwoReferences) {
   TVorm source;
-  TVormObj* a = Add(source, bkSquare, {0, 0, 80, 20}, "a");
-  TVormObj* b = Add(source, bkSquare, {0, 30, 80, 50}, "b");
-  TVormObj* ab = AddLink(source, 1, a, {32767, 65535}, b, {32767, 0});
+  TVormObj* a = AddBlock(source, bkSquare, {0, 0, 80, 20}, "a");
+  TVormObj* b = AddBlock(source, bkSquare, {0, 30, 80, 50}, "b");
+  TVormObj* ab = AddLink(source, a, b, {32767, 65535}, {32767, 0}, 1);
 
   TVorm target;
-  Add(target, bkRhomb, {0, 0, 1, 1});
+  AddBlock(target, bkRhomb, {0, 0, 1, 1});
   TVormObj* first = a;
   TVormObj* last = ab;
   AddCopy(target, source, {100, 5}, first, last);
@@ -85,9 +68,9 @@ TEST(WriterTest, AddCopyFollowsItsTwoReferences) {
   // A link with an end outside the source is not copied, and a reference to it becomes null.
   TVorm outside;
   TVorm partial;
-  TVormObj* stranger = Add(outside, bkSquare, {0, 0, 1, 1});
-  TVormObj* x = Add(partial, bkSquare, {0, 0, 1, 1});
-  TVormObj* loose = AddLink(partial, 0, x, {0, 0}, stranger, {0, 0});
+  TVormObj* stranger = AddBlock(outside, bkSquare, {0, 0, 1, 1});
+  TVormObj* x = AddBlock(partial, bkSquare, {0, 0, 1, 1});
+  TVormObj* loose = AddLink(partial, x, stranger, {0, 0}, {0, 0});
   TVorm into;
   TVormObj* refA = loose;
   TVormObj* refB = x;
@@ -160,7 +143,7 @@ TEST(WriterTest, WrittenFileLoadsInTheModel) {
   EXPECT_EQ(loaded.GetCount(), built.GetCount());
   TMemoryStream file;
   file.LoadFromFile(name);
-  EXPECT_EQ(file.Bytes(), Bytes(built));
+  EXPECT_EQ(file.Bytes(), Saved(built));
   std::filesystem::remove_all(folder);
 }
 
