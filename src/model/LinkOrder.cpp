@@ -365,3 +365,29 @@ std::vector<int> OrderLinks(const LinkEnds& ends) {
     if (exchanges.Advance(Clock::now() + kExchangesTurn)) return std::move(exchanges.Order);
   }
 }
+
+// A Kahn count of the links left over.
+bool LinksHangInACircle(const LinkEnds& ends) {
+  const int n = static_cast<int>(ends.size());
+  std::vector<int> open(n, 0), hangers(n + 1, 0);
+  for (int k = 0; k < n; ++k)
+    for (int e : ends[k])
+      if (e >= 0) ++open[k], ++hangers[e + 1];
+  for (int k = 0; k < n; ++k) hangers[k + 1] += hangers[k];
+  std::vector<int> list(hangers[n]), fill(hangers.begin(), hangers.end() - 1);
+  for (int k = 0; k < n; ++k)
+    for (int e : ends[k])
+      if (e >= 0) list[fill[e]++] = k;
+  std::vector<int> ready;
+  for (int k = 0; k < n; ++k)
+    if (open[k] == 0) ready.push_back(k);
+  int done = 0;
+  while (!ready.empty()) {
+    const int k = ready.back();
+    ready.pop_back();
+    ++done;
+    for (int h = hangers[k]; h < hangers[k + 1]; ++h)
+      if (--open[list[h]] == 0) ready.push_back(list[h]);
+  }
+  return done < n;
+}

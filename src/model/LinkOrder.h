@@ -8,6 +8,10 @@
 // k, -1 for an end that is not a link. The links must not hang on each other in a circle.
 using LinkEnds = std::vector<std::array<int, 2>>;
 
+// Whether some links hang on each other in a circle. Here ends may repeat, and a link hung on
+// itself is a circle.
+bool LinksHangInACircle(const LinkEnds& ends);
+
 // The link for each place after the scan. The scan at place i exchanges the link there with the
 // highest-placed link it hangs on until it hangs on none placed above i.
 std::vector<int> OrderLinks(const LinkEnds& ends);

@@ -172,7 +172,8 @@ public:
   void GeometryChanged();
 
 private:
-  const THitIndex& HitIndex() const;
+  // Null on diagrams small enough for a plain scan.
+  const THitIndex* HitIndex() const;
   mutable std::shared_ptr<const THitIndex> FHitIndex;
   mutable int FAreaHint = 0;  // where NextInRect found its last entry
 

@@ -55,7 +55,6 @@ void TVorm::Draw(int scale, const TFont& font, TCanvas& canvas) const {
   canvas.BrushStyle = bsClear;
   const TDrawMapping mapping{frame.Origin, scale, {0, 0}};
   for (const auto& entry : Items) {
-    canvas.PenStyle = psSolid;
     if (entry->IsBlock())
       DrawBlock(canvas, *this, entry->AsBlock()->Data, mapping, TDrawStyle::Picture, false);
     else

@@ -1,6 +1,7 @@
 #include "Vorm.h"
 
 #include "Errors.h"
+#include "LinkOrder.h"
 #include "Types.h"
 
 #include <algorithm>
@@ -72,32 +73,13 @@ struct PendingLink {
   bool Forward1, Forward2;
 };
 
-// Whether links hung on links close a circle somewhere.
-bool HasLinkCycle(const std::vector<std::unique_ptr<TVormObj>>& entries) {
-  std::unordered_map<const TVormObj*, uint8_t> state;  // 1 on the path, 2 finished
-  for (const auto& start : entries) {
-    if (!start->IsLink() || state[start.get()] == 2) continue;
-    std::vector<std::pair<const TVormObj*, int>> path{{start.get(), 0}};
-    state[start.get()] = 1;
-    while (!path.empty()) {
-      auto& [link, next] = path.back();
-      if (next == 2) {
-        state[link] = 2;
-        path.pop_back();
-        continue;
-      }
-      const TVormObj* end = next == 0 ? link->AsLink()->Data.End1 : link->AsLink()->Data.End2;
-      ++next;
-      if (!end->IsLink()) continue;
-      uint8_t& s = state[end];
-      if (s == 1) return true;
-      if (s == 0) {
-        s = 1;
-        path.push_back({end, 0});
-      }
-    }
-  }
-  return false;
+// The links' ends as places among the links, for the check that they hang in no circle.
+LinkEnds LinkEndsOf(const std::vector<PendingLink>& links, size_t entries) {
+  std::vector<int> linkAt(entries, -1);
+  for (size_t k = 0; k < links.size(); ++k) linkAt[links[k].Index] = static_cast<int>(k);
+  LinkEnds ends(links.size());
+  for (size_t k = 0; k < links.size(); ++k) ends[k] = {linkAt[links[k].End1], linkAt[links[k].End2]};
+  return ends;
 }
 
 }  // namespace
@@ -238,7 +220,7 @@ bool TVorm::LoadFromStream(TStream& stream) {
     Clear();
     return false;
   }
-  if (HasLinkCycle(read)) return false;
+  if (LinksHangInACircle(LinkEndsOf(links, read.size()))) return false;
 
   Clear();
   Items.reserve(read.size());

@@ -30,9 +30,10 @@ bool IsPointBlock(const TVormObj* e) { return e && e->IsBlock() && e->AsBlock()-
 
 void TVorm::GeometryChanged() { FHitIndex.reset(); }
 
-const THitIndex& TVorm::HitIndex() const {
+const THitIndex* TVorm::HitIndex() const {
+  if (GetCount() < kIndexFrom) return nullptr;
   if (!FHitIndex) FHitIndex = std::make_shared<const THitIndex>(*this);
-  return *FHitIndex;
+  return FHitIndex.get();
 }
 
 namespace {
@@ -51,7 +52,7 @@ int FirstAt(const TVorm& vorm, const THitIndex* index, TPoint p, Test&& test) {
 }  // namespace
 
 TVormObj* TVorm::ObjectAt(TPoint p) const {
-  const int i = FirstAt(*this, GetCount() >= kIndexFrom ? &HitIndex() : nullptr, p, [&](int k) {
+  const int i = FirstAt(*this, HitIndex(), p, [&](int k) {
     const TVormObj* e = Items[k].get();
     if (e->IsBlock()) {
       const Block& b = e->AsBlock()->Data;
@@ -91,7 +92,7 @@ TVormObj* TVorm::NextInRect(const TVormObj* after, const TRect& area) const {
 
 TVormObj* TVorm::BorderOfPoint(TPoint p, TPoint& snap) const {
   TPoint at{};
-  const int i = FirstAt(*this, GetCount() >= kIndexFrom ? &HitIndex() : nullptr, p, [&](int k) {
+  const int i = FirstAt(*this, HitIndex(), p, [&](int k) {
     const TVormObj* e = Items[k].get();
     if (e->IsBlock()) {
       const Block& b = e->AsBlock()->Data;
@@ -107,7 +108,7 @@ TVormObj* TVorm::BorderOfPoint(TPoint p, TPoint& snap) const {
 
 TVormObj* TVorm::HandleAt(TPoint p, uint8_t& handleNo) const {
   uint8_t no = 0;
-  const int i = FirstAt(*this, GetCount() >= kIndexFrom ? &HitIndex() : nullptr, p, [&](int k) {
+  const int i = FirstAt(*this, HitIndex(), p, [&](int k) {
     const TVormObj* e = Items[k].get();
     return e->IsBlock() && (no = BlockHandleAt(e->AsBlock()->Data, p)) != 0;
   });
@@ -117,7 +118,7 @@ TVormObj* TVorm::HandleAt(TPoint p, uint8_t& handleNo) const {
 
 TVormObj* TVorm::LinkEndAt(TPoint p, bool& atEnd1) const {
   int end = 0;
-  const int i = FirstAt(*this, GetCount() >= kIndexFrom ? &HitIndex() : nullptr, p, [&](int k) {
+  const int i = FirstAt(*this, HitIndex(), p, [&](int k) {
     const TVormObj* e = Items[k].get();
     if (!e->IsLink()) return false;
     const Link& l = e->AsLink()->Data;

@@ -7,36 +7,6 @@
 #include <deque>
 #include <unordered_map>
 
-namespace {
-
-// Whether some links hang on each other in a circle (a Kahn count of the links left over).
-bool HasCycle(const LinkEnds& ends) {
-  const int n = static_cast<int>(ends.size());
-  std::vector<int> open(n, 0), hangers(n + 1, 0);
-  for (int k = 0; k < n; ++k)
-    for (int e : ends[k])
-      if (e >= 0) ++open[k], ++hangers[e + 1];
-  for (int k = 0; k < n; ++k) hangers[k + 1] += hangers[k];
-  std::vector<int> list(hangers[n]), fill(hangers.begin(), hangers.end() - 1);
-  for (int k = 0; k < n; ++k)
-    for (int e : ends[k])
-      if (e >= 0) list[fill[e]++] = k;
-  std::vector<int> ready;
-  for (int k = 0; k < n; ++k)
-    if (open[k] == 0) ready.push_back(k);
-  int done = 0;
-  while (!ready.empty()) {
-    const int k = ready.back();
-    ready.pop_back();
-    ++done;
-    for (int h = hangers[k]; h < hangers[k + 1]; ++h)
-      if (--open[list[h]] == 0) ready.push_back(list[h]);
-  }
-  return done < n;
-}
-
-}  // namespace
-
 void TVorm::SortItems() {
   GeometryChanged();
   // Blocks first: each block met after the first link takes the place of the run of links
@@ -76,7 +46,7 @@ void TVorm::SortItems() {
   }
   // When some links hang on each other in a circle there is no such order; the links then keep
   // the places the blocks left them.
-  if (HasCycle(ends)) return;
+  if (LinksHangInACircle(ends)) return;
 
   std::vector<int> order = OrderLinks(ends);
   std::vector<std::unique_ptr<TVormObj>> linksBefore(links);

@@ -334,5 +334,6 @@ TEST(RasterCanvas, ExtremeCoordinatesAndOriginsStayExact) {
   d.TextOut(INT32_MAX, INT32_MAX, "x");
   d.DrawText("far away", {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
   d.FloodFill(INT32_MAX, INT32_MAX, 0, fsBorder);
-  EXPECT_EQ(d.Width(), 20);
+  // Every outline and text lies beyond the canvas; only the white insides reach it.
+  EXPECT_EQ(d.ToImage().Pixels, std::vector<uint32_t>(20 * 20, White));
 }

@@ -16,7 +16,6 @@ public:
 
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
-  int RowBytes() const { return FRowBytes; }
   bool IsWhite(int x, int y) const { return FBits[Index(y) + x / 8] & (0x80 >> (x % 8)); }
   void SetWhite(int x, int y, bool white);
 
