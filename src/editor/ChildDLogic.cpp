@@ -6,12 +6,6 @@
 #include <algorithm>
 #include <exception>
 
-namespace {
-
-int Clamp(int v, const ScrollBarState& bar) { return std::clamp(v, bar.Min, std::max(bar.Min, bar.Max)); }
-
-}  // namespace
-
 ChildDLogic::ChildDLogic(ChildDHost& host, DocumentServices& services, const DocumentSetup& setup)
     : FVorm(std::make_unique<TVorm>(setup.ObjectList)),
       Color(setup.Color),
@@ -41,13 +35,17 @@ void ChildDLogic::SetFontName(const std::string& name) { FFontName = name; }
 
 void ChildDLogic::FormShow(int clientWidth, int clientHeight) { FormResize(clientWidth, clientHeight); }
 
+int ChildDLogic::ClientWidth() const { return FCanvas->Width(); }
+
+int ChildDLogic::ClientHeight() const { return FCanvas->Height(); }
+
 void ChildDLogic::FormResize(int clientWidth, int clientHeight) {
-  FClientWidth = std::max(0, clientWidth);
-  FClientHeight = std::max(0, clientHeight);
-  if (FCanvas->Width() != FClientWidth || FCanvas->Height() != FClientHeight)
-    FCanvas->Resize(FClientWidth, FClientHeight, Color);
-  const int barTop = FClientHeight - ScrollBarSize;
-  const int barLeft = FClientWidth - ScrollBarSize;
+  clientWidth = std::max(0, clientWidth);
+  clientHeight = std::max(0, clientHeight);
+  if (FCanvas->Width() != clientWidth || FCanvas->Height() != clientHeight)
+    FCanvas->Resize(clientWidth, clientHeight, Color);
+  const int barTop = clientHeight - ScrollBarSize;
+  const int barLeft = clientWidth - ScrollBarSize;
   FHost.PlaceScrollBars({1, barTop, 1 + barLeft, barTop + ScrollBarSize},
                         {barLeft, 0, barLeft + ScrollBarSize, barTop});
   UpdateLayout();
@@ -55,10 +53,10 @@ void ChildDLogic::FormResize(int clientWidth, int clientHeight) {
 
 void ChildDLogic::UpdateLayout() {
   FAreaTopLeft = {0, 0};
-  FAreaBottomRight = {std::max(0, FClientWidth - ScrollBarSize), std::max(0, FClientHeight - ScrollBarSize)};
+  FAreaBottomRight = {std::max(0, ClientWidth() - ScrollBarSize), std::max(0, ClientHeight() - ScrollBarSize)};
   const TPoint extent = ScalePoint(SubPoints(FAreaBottomRight, FAreaTopLeft), 1.0L / FScale);
-  FHorizontal.Max = std::max(0, MaxCoord - extent.X);
-  FVertical.Max = std::max(0, MaxCoord - extent.Y);
+  FHorizontalMax = std::max(0, MaxCoord - extent.X);
+  FVerticalMax = std::max(0, MaxCoord - extent.Y);
   switch (FScale) {
     case 1: FFontSize = 5; break;
     case 2: FFontSize = 8; break;
@@ -71,10 +69,8 @@ void ChildDLogic::UpdateLayout() {
 }
 
 void ChildDLogic::SetOrigin(TPoint origin) {
-  FHorizontal.Position = Clamp(origin.X, FHorizontal);
-  FVertical.Position = Clamp(origin.Y, FVertical);
-  FOrigin = {FHorizontal.Position, FVertical.Position};
-  FHost.SetScrollBars(FHorizontal, FVertical);
+  FOrigin = {std::clamp(origin.X, 0, FHorizontalMax), std::clamp(origin.Y, 0, FVerticalMax)};
+  FHost.SetScrollBars(HorizontalBar(), VerticalBar());
 }
 
 void ChildDLogic::ScrollBar1Scroll(int position) {

@@ -54,10 +54,12 @@ public:
   void SetFontName(const std::string& name);
   const std::string& FontName() const { return FFontName; }
   int FontSize() const { return FFontSize; }
-  const ScrollBarState& HorizontalBar() const { return FHorizontal; }
-  const ScrollBarState& VerticalBar() const { return FVertical; }
-  int ClientWidth() const { return FClientWidth; }
-  int ClientHeight() const { return FClientHeight; }
+  // The scroll bars show the origin.
+  ScrollBarState HorizontalBar() const { return {0, FHorizontalMax, FOrigin.X}; }
+  ScrollBarState VerticalBar() const { return {0, FVerticalMax, FOrigin.Y}; }
+  // The size of the client area, which the image always has.
+  int ClientWidth() const;
+  int ClientHeight() const;
   // The persistent image of the client area that painting draws on.
   const TRasterCanvas& Image() const { return *FCanvas; }
 
@@ -85,8 +87,6 @@ private:
   EntryBoxTable FEntryBoxes;
   std::string FFontName;
   int FFontSize = 8;
-  int FClientWidth = 0;
-  int FClientHeight = 0;
-  ScrollBarState FHorizontal;
-  ScrollBarState FVertical;
+  int FHorizontalMax = 0;
+  int FVerticalMax = 0;
 };

@@ -44,12 +44,12 @@ void ChildDLogic::PaintDocument() {
   auto isSelected = [&](const TVormObj* e) { return std::binary_search(selected.begin(), selected.end(), e); };
 
   // A link's end lies inside the rectangle of the block it is on, or inside the box of the link
-  // it hangs on. The boxes, kept by entry as the walk goes, tell which links to draw without
-  // following chains of links again and again, and without going back to each end's block.
+  // it hangs on. The links' boxes, kept as the walk goes, tell which links to draw without
+  // following chains of links again and again.
   FEntryBoxes.Reset(FVorm->GetCount());
   auto boxOf = [&](const TVormObj* end, TPoint pos) -> TRect {
-    if (const TRect* box = FEntryBoxes.Find(end)) return *box;
     if (end && end->IsBlock()) return end->AsBlock()->Data.Rect;
+    if (const TRect* box = FEntryBoxes.Find(end)) return *box;
     const TPoint p = FVorm->EndPoint(pos, end);
     return {p.X, p.Y, p.X, p.Y};
   };
@@ -58,7 +58,6 @@ void ChildDLogic::PaintDocument() {
     const TVormObj* entry = FVorm->GetItem(i);
     if (entry->IsBlock()) {
       const Block& data = entry->AsBlock()->Data;
-      FEntryBoxes.Add(entry, data.Rect);
       if (Meets(data.Rect, view)) DrawBlock(data, isSelected(entry));
     } else {
       const Link& data = entry->AsLink()->Data;

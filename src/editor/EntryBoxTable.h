@@ -1,5 +1,5 @@
-// The boxes of the entries a document window has met so far while it paints: a block's
-// rectangle, the box around a link's ends.
+// The boxes of the links a document window has met so far while it paints: the box around a
+// link's ends.
 #pragma once
 #include "Geometry.h"
 

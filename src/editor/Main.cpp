@@ -28,7 +28,7 @@
 TMainForm* MainForm = nullptr;
 
 TMainForm::TMainForm(Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), FLogic(std::make_unique<MainFormLogic>(*this, dialogs)), FDialogs(dialogs) {
+    : QMainWindow(parent), FLogic(std::make_unique<MainFormLogic>(*this, dialogs)) {
   MainForm = this;
   setObjectName("MainForm");
   setWindowTitle(ApplicationTitle);

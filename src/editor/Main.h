@@ -83,7 +83,6 @@ private:
   void ChildDestroyed(TChildD* child);
 
   std::unique_ptr<MainFormLogic> FLogic;
-  Dialogs& FDialogs;
   QMdiArea* FMdiArea = nullptr;
   QSplitter* Splitter1 = nullptr;
   std::unique_ptr<ObjectList> FObjectList;

@@ -1,6 +1,7 @@
 #include "MainFormLogic.h"
 
 #include "AppTitle.h"
+#include "PascalKeywords.h"
 
 #include <algorithm>
 #include <exception>
@@ -16,20 +17,9 @@ uint32_t BackgroundColor = 0xC0C0C0;
 
 namespace {
 
-bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return fold(x) == fold(y);
-  });
-}
+std::string FolderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
 
 }  // namespace
-
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return std::string();
-  return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
 
 MainFormLogic::MainFormLogic(MainFormHost& host, Dialogs& dialogs)
     : FUserBlockList(std::make_unique<TUserBlockList>()),
@@ -137,7 +127,7 @@ void MainFormLogic::SaveDocumentAs(ChildDLogic& document) {
 
 void MainFormLogic::AddRecentFile(const std::string& path) {
   for (const std::string& entry : FRecentFiles)
-    if (SameTextIgnoringCase(entry, path)) return;
+    if (SameTextAscii(entry, path)) return;
   FRecentFiles.insert(FRecentFiles.begin(), path);
 }
 
@@ -163,7 +153,7 @@ void MainFormLogic::QuickOpenClick(const std::string& caption) {
   FHost.DiscardDocument(document);
   FDialogs.MessageBox("Can not load file", MessageCaption, MsgIcon::Exclamation, MsgButtons::Ok);
   const auto it = std::find_if(FRecentFiles.begin(), FRecentFiles.end(),
-                               [&](const std::string& entry) { return SameTextIgnoringCase(entry, path); });
+                               [&](const std::string& entry) { return SameTextAscii(entry, path); });
   if (it != FRecentFiles.end()) FRecentFiles.erase(it);
 }
 

@@ -85,6 +85,3 @@ private:
   MainFormHost& FHost;
   Dialogs& FDialogs;
 };
-
-// The folder part of a path, without its last separator.
-std::string FolderOf(const std::string& path);

@@ -20,7 +20,19 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <initializer_list>
 #include <utility>
+
+namespace {
+
+// A menu item by component name, with its caption and the tag its handler reads.
+struct TaggedItem {
+  const char* Name;
+  const char* Caption;
+  int Tag;
+};
+
+}  // namespace
 
 QAction* TMainForm::AddItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut) {
   QAction* item = menu->addAction(QString::fromUtf8(caption));
@@ -105,17 +117,15 @@ void TMainForm::CreateMenus() {
   Scale1 = view->addMenu("Scale");
   Scale1->setObjectName("Scale1");
   FActions["Scale1"] = Scale1->menuAction();
-  const struct {
-    const char* Name;
-    const char* Caption;
-    int Tag;
-  } scaleItems[] = {{"x12", "x1", 1}, {"x22", "x2", 2}, {"x42", "x4", 4}, {"x82", "x8", 8}};
-  for (const auto& s : scaleItems) {
-    QAction* item = AddItem(Scale1, s.Name, s.Caption);
-    item->setCheckable(true);
-    item->setData(s.Tag);
-    connect(item, &QAction::triggered, this, [this, tag = s.Tag] { ZoomClick(tag); });
-  }
+  auto addZoomItems = [this](QMenu* menu, std::initializer_list<TaggedItem> items) {
+    for (const TaggedItem& z : items) {
+      QAction* item = AddItem(menu, z.Name, z.Caption);
+      item->setCheckable(true);
+      item->setData(z.Tag);
+      connect(item, &QAction::triggered, this, [this, tag = z.Tag] { ZoomClick(tag); });
+    }
+  };
+  addZoomItems(Scale1, {{"x12", "x1", 1}, {"x22", "x2", 2}, {"x42", "x4", 4}, {"x82", "x8", 8}});
   Action("x12")->setChecked(true);
   connect(Scale1, &QMenu::aboutToShow, this, [this] { CheckZoomItems(Scale1->actions(), false); });
   AddItem(view, "Fullscreenpreview1", "Full-screen preview");
@@ -168,17 +178,7 @@ void TMainForm::CreateMenus() {
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");
-  const struct {
-    const char* Name;
-    const char* Caption;
-    int Tag;
-  } zoomItems[] = {{"x11", "x 1", 1}, {"x21", "x 2", 2}, {"x41", "x 4", 4}, {"x81", "x 8", 8}};
-  for (const auto& z : zoomItems) {
-    QAction* item = AddItem(PopupMenu1, z.Name, z.Caption);
-    item->setCheckable(true);
-    item->setData(z.Tag);
-    connect(item, &QAction::triggered, this, [this, tag = z.Tag] { ZoomClick(tag); });
-  }
+  addZoomItems(PopupMenu1, {{"x11", "x 1", 1}, {"x21", "x 2", 2}, {"x41", "x 4", 4}, {"x81", "x 8", 8}});
   Action("x11")->setChecked(true);
   connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { CheckZoomItems(PopupMenu1->actions(), true); });
 
@@ -199,26 +199,21 @@ void TMainForm::CreateMenus() {
   QMenu* block1 = replaceTo->addMenu("Block");
   block1->setObjectName("Block1");
   replaceTo->addMenu("Templates")->setObjectName("Templates1");
-  const struct {
-    const char* Name;
-    const char* Caption;
-    int Tag;
-  } replaceItems[] = {{"MenuItem5", "Rectangle", 0}, {"MenuItem6", "Ellipse", 1},   {"MenuItem7", "Rhomb", 2},
-                      {"MenuItem8", "Parallelogram", 3}, {"Comment1", "Commentary", 6}, {"Document1", "Document", 7},
-                      {"Process1", "Process", 8},      {"Page1", "Divider", 9}};
+  const TaggedItem replaceItems[] = {{"MenuItem5", "Rectangle", 0},    {"MenuItem6", "Ellipse", 1},
+                                     {"MenuItem7", "Rhomb", 2},        {"MenuItem8", "Parallelogram", 3},
+                                     {"Comment1", "Commentary", 6},    {"Document1", "Document", 7},
+                                     {"Process1", "Process", 8},       {"Page1", "Divider", 9}};
   for (const auto& r : replaceItems) AddItem(block1, r.Name, r.Caption)->setData(r.Tag);
   QMenu* insert = PopupMenu3->addMenu("Insert ");
   insert->setObjectName("Insert1");
   QMenu* block2 = insert->addMenu("Block ");
   block2->setObjectName("Block2");
   insert->addMenu("Templates")->setObjectName("Templates2");
-  const struct {
-    const char* Name;
-    const char* Caption;
-    int Tag;
-  } insertItems[] = {{"Rectangle1", "Rectangle", 0}, {"Ellipse1", "Ellipse", 1},     {"Rhomb1", "Rhomb", 2},
-                     {"Parallelogram1", "Parallelogram", 3}, {"Text1", "Text", 5}, {"Comment2", "Commentary", 6},
-                     {"Document2", "Document", 7},    {"Process2", "Process", 8},   {"Page2", "Divider", 9}};
+  const TaggedItem insertItems[] = {{"Rectangle1", "Rectangle", 0}, {"Ellipse1", "Ellipse", 1},
+                                    {"Rhomb1", "Rhomb", 2},         {"Parallelogram1", "Parallelogram", 3},
+                                    {"Text1", "Text", 5},           {"Comment2", "Commentary", 6},
+                                    {"Document2", "Document", 7},   {"Process2", "Process", 8},
+                                    {"Page2", "Divider", 9}};
   for (const auto& r : insertItems) AddItem(block2, r.Name, r.Caption)->setData(r.Tag);
   PopupMenu3->addSeparator();
   AddItem(PopupMenu3, "Properties1", "Properties");

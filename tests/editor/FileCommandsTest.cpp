@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -179,12 +181,16 @@ TEST_F(FileCommands, SaveKeepsAnExistingFileWhenItCannotWrite) {
   Logic.OpenFile(a);
   ChildDLogic* doc = Form.ActiveDocument();
   doc->FModified = true;
-  std::filesystem::permissions(Folder.Root(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  const bool writable = ::access(Folder.Root().c_str(), W_OK) == 0;  // root writes anyway
-  if (!writable) {
-    EXPECT_THROW(Logic.FileSaveItemClick(), std::exception);
-  }
-  std::filesystem::permissions(Folder.Root(), std::filesystem::perms::owner_all);
+  // No file may grow, so the write fails for every user, root included.
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit kept = limit;
+  limit.rlim_cur = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  EXPECT_THROW(Logic.FileSaveItemClick(), std::exception);
+  std::signal(SIGXFSZ, oldHandler);
+  ::setrlimit(RLIMIT_FSIZE, &kept);
   TVorm reread;
   ASSERT_TRUE(reread.LoadFromFile(a));
   EXPECT_EQ(BlockTexts(reread), (std::vector<std::string>{"kept"}));

@@ -1,4 +1,4 @@
-// The dialog filters of the Parts' "Name|pattern" form as Qt name filters.
+// Dialog filters of the "Name|pattern" form as Qt name filters.
 #include "QtDialogs.h"
 
 #include <gtest/gtest.h>
