@@ -67,10 +67,7 @@ int FlowGraph::Successor(int x) const {
 }
 
 TPoint FlowGraph::PointOnBlock(TPoint pos, int x) const {
-  const TRect& r = Entries[x].Data.Rect;
-  const long double unit = 1.0L / 65535;
-  return {r.Left + static_cast<int32_t>(Round(pos.X * unit * (static_cast<long double>(r.Right) - r.Left))),
-          r.Top + static_cast<int32_t>(Round(pos.Y * unit * (static_cast<long double>(r.Bottom) - r.Top)))};
+  return OnBlock(Entries[x].Data.Rect, pos);
 }
 
 void FlowGraph::Attach(int link, int target) {

@@ -147,12 +147,12 @@ TPoint Along(TPoint a, TPoint b, int32_t fraction) {
           a.Y + static_cast<int32_t>(Round(fraction * kUnit * (static_cast<long double>(b.Y) - a.Y)))};
 }
 
+}  // namespace
+
 TPoint OnBlock(const TRect& r, TPoint pos) {
   return {r.Left + static_cast<int32_t>(Round(pos.X * kUnit * (static_cast<long double>(r.Right) - r.Left))),
           r.Top + static_cast<int32_t>(Round(pos.Y * kUnit * (static_cast<long double>(r.Bottom) - r.Top)))};
 }
-
-}  // namespace
 
 // Links hung on links are evaluated once each, depth first with an explicit stack, so a long
 // chain costs linear time and no deep recursion.

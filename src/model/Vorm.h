@@ -41,6 +41,8 @@ inline constexpr int32_t MaxCoord = 65535;
 // NULs become blanks and the length is capped, wherever text enters a diagram.
 std::string CleanBlockText(std::string text);
 int32_t ClampCoord(int64_t v);
+// Where a relative position (0..65535 each way) lies on a block's rectangle.
+TPoint OnBlock(const TRect& r, TPoint pos);
 
 struct Block {
   uint8_t Kind = bkSquare;
