@@ -37,7 +37,8 @@ public:
   void UpdateLayout();
   void PaintDocument();
   void DrawBlock(const Block& data, bool selected);
-  void DrawLink(const Link& data, bool selected);
+  // end1 and end2: the link's end points in document units.
+  void DrawLink(const Link& data, TPoint end1, TPoint end2, bool selected);
   void UpdateHint(TPoint p);
   void ScrollToBlock(const Block& b);
 

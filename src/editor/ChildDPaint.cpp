@@ -69,7 +69,7 @@ void ChildDLogic::PaintDocument() {
       if (!Meets(box, view)) continue;
       const TPoint p1 = FVorm->EndPoint(data.Pos1, data.End1);
       const TPoint p2 = FVorm->EndPoint(data.Pos2, data.End2);
-      if (Meets({p1.X, p1.Y, p2.X, p2.Y}, view)) DrawLink(data, isSelected(entry));
+      if (Meets({p1.X, p1.Y, p2.X, p2.Y}, view)) DrawLink(data, p1, p2, isSelected(entry));
     }
   }
   FHost.ShowImage();
@@ -79,6 +79,6 @@ void ChildDLogic::DrawBlock(const Block& data, bool selected) {
   ::DrawBlock(*FCanvas, *FVorm, data, {FOrigin, FScale, FAreaTopLeft}, TDrawStyle::Screen, selected);
 }
 
-void ChildDLogic::DrawLink(const Link& data, bool selected) {
-  ::DrawLink(*FCanvas, *FVorm, data, {FOrigin, FScale, FAreaTopLeft}, TDrawStyle::Screen, selected);
+void ChildDLogic::DrawLink(const Link& data, TPoint end1, TPoint end2, bool selected) {
+  ::DrawLink(*FCanvas, data, end1, end2, {FOrigin, FScale, FAreaTopLeft}, TDrawStyle::Screen, selected);
 }

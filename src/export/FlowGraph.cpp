@@ -1,6 +1,5 @@
 #include "FlowGraph.h"
 
-#include "Numeric.h"
 
 #include <algorithm>
 #include <unordered_map>

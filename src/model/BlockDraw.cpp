@@ -224,9 +224,15 @@ void DrawBlock(TCanvas& canvas, const TVorm& vorm, const Block& block, const TDr
 
 void DrawLink(TCanvas& canvas, const TVorm& vorm, const Link& link, const TDrawMapping& mapping, TDrawStyle style,
               bool selected) {
+  DrawLink(canvas, link, vorm.EndPoint(link.Pos1, link.End1), vorm.EndPoint(link.Pos2, link.End2), mapping, style,
+           selected);
+}
+
+void DrawLink(TCanvas& canvas, const Link& link, TPoint end1, TPoint end2, const TDrawMapping& mapping,
+              TDrawStyle style, bool selected) {
   const bool screen = style == TDrawStyle::Screen;
-  const TPoint p1 = mapping.Map(vorm.EndPoint(link.Pos1, link.End1));
-  const TPoint p2 = mapping.Map(vorm.EndPoint(link.Pos2, link.End2));
+  const TPoint p1 = mapping.Map(end1);
+  const TPoint p2 = mapping.Map(end2);
   canvas.PenStyle = psSolid;
   if (screen) canvas.PenMode = pmBlack;
   if (screen && selected) {

@@ -27,6 +27,9 @@ void DrawBlock(TCanvas& canvas, const TVorm& vorm, const Block& block, const TDr
                TDrawStyle style, bool selected);
 void DrawLink(TCanvas& canvas, const TVorm& vorm, const Link& link, const TDrawMapping& mapping, TDrawStyle style,
               bool selected);
+// The same for a caller that already has the link's end points in document units.
+void DrawLink(TCanvas& canvas, const Link& link, TPoint end1, TPoint end2, const TDrawMapping& mapping,
+              TDrawStyle style, bool selected);
 // An open triangle with its tip at b, pointing from a, 5 * scale pixels long.
 void DrawArrow(TCanvas& canvas, TPoint a, TPoint b, int scale);
 // The 4 by 4 black square around a handle point.
