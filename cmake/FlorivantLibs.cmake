@@ -1,10 +1,5 @@
-# The layer libraries that exist in this build, for programs that may use any of them.
+# The layer libraries below the editor, for programs that may use any of them.
 function(florivant_all_libs out)
-  set(libs)
-  foreach(lib corvenna_core florivant_export_widgets florivant_export florivant_model florivant_draw florivant_platform)
-    if(TARGET ${lib})
-      list(APPEND libs ${lib})
-    endif()
-  endforeach()
-  set(${out} ${libs} PARENT_SCOPE)
+  set(${out} corvenna_core florivant_export_widgets florivant_export florivant_model florivant_draw
+      florivant_platform PARENT_SCOPE)
 endfunction()
