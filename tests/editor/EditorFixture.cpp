@@ -27,17 +27,6 @@ namespace {
 const bool ApplicationMade = (TestApplication(), true);
 }  // namespace
 
-TempFolder::TempFolder() {
-  std::random_device rd;
-  FPath = std::filesystem::temp_directory_path() / ("florivant-editor-" + std::to_string(rd()));
-  std::filesystem::create_directories(FPath);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code error;
-  std::filesystem::remove_all(FPath, error);
-}
-
 void WriteDiagram(const std::string& path, const std::vector<std::string>& texts) {
   TVorm v;
   int y = 10;

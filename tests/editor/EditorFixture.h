@@ -5,6 +5,7 @@
 #include "ChildDLogic.h"
 #include "Dialogs.h"
 #include "ModelFixture.h"
+#include "TempFolder.h"
 #include "Vorm.h"
 
 #include <QApplication>
@@ -58,17 +59,6 @@ public:
 };
 
 // A fresh folder below the system's temporary folder, removed at the end.
-class TempFolder {
-public:
-  TempFolder();
-  ~TempFolder();
-  std::string Path(const std::string& name) const { return (FPath / name).string(); }
-  const std::filesystem::path& Root() const { return FPath; }
-
-private:
-  std::filesystem::path FPath;
-};
-
 // Writes a diagram of the given block texts, one Square each, stacked downwards.
 void WriteDiagram(const std::string& path, const std::vector<std::string>& texts);
 void WriteBytes(const std::string& path, const std::string& bytes);

@@ -1,12 +1,12 @@
 #include "Errors.h"
 #include "ModelFixture.h"
+#include "TempFolder.h"
 #include "Types.h"
 #include "Vorm.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -242,9 +242,8 @@ TEST(VormFile, LinkCyclesAreRefusedAndTheDiagramKept) {
 }
 
 TEST(VormFile, FilesAreWrittenWhole) {
-  namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("florivant-vorm-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  TempFolder temp;
+  const std::filesystem::path& dir = temp.Root();
   std::string path = (dir / "d.qvd").string();
   TVorm v;
   AddBlock(v, bkSquare, {10, 20, 90, 40}, "a");
@@ -254,5 +253,4 @@ TEST(VormFile, FilesAreWrittenWhole) {
   EXPECT_EQ(Saved(back), Saved(v));
   EXPECT_THROW(back.LoadFromFile((dir / "missing.qvd").string()), EFOpenError);
   EXPECT_THROW(v.SaveToFile((dir / "no" / "such.qvd").string()), EFCreateError);
-  fs::remove_all(dir);
 }

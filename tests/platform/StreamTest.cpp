@@ -1,11 +1,11 @@
 #include "Errors.h"
 #include "Stream.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -41,12 +41,8 @@ TEST(MemoryStream, WritingPastTheEndFillsWithZeros) {
 
 class TempDir : public ::testing::Test {
 protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("florivant-stream-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
+  TempFolder temp;
+  const fs::path& dir = temp.Root();
 };
 
 TEST_F(TempDir, FileErrorsCarryTheirTexts) {

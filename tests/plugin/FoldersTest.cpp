@@ -1,4 +1,5 @@
 #include "Folders.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,8 @@ TEST(FoldersTest, PathsAndTheirFolders) {
 }
 
 TEST(FoldersTest, ForceFolderMakesEveryMissingLevel) {
-  std::filesystem::path root = std::filesystem::temp_directory_path() / ("corvenna_folders_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(root);
+  TempFolder temp;
+  const std::filesystem::path& root = temp.Root();
   std::string deep = (root / "a" / "b" / "c").string() + "/";
   EXPECT_FALSE(FolderExists(deep));
   ForceFolder(deep);
@@ -30,7 +30,6 @@ TEST(FoldersTest, ForceFolderMakesEveryMissingLevel) {
   std::fclose(std::fopen(blocked.c_str(), "w"));
   ForceFolder(blocked + "/sub/");
   EXPECT_FALSE(FolderExists(blocked + "/sub/"));
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ListProc.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -42,12 +43,6 @@ public:
 
 class ListProcTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    root = std::filesystem::temp_directory_path() / ("corvenna_listproc_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-  }
-  void TearDown() override { std::filesystem::remove_all(root); }
 
   std::string WriteUnit(const std::string& routines) {
     std::string path = (root / "Unit1.pas").string();
@@ -55,7 +50,8 @@ protected:
     return path;
   }
 
-  std::filesystem::path root;
+  TempFolder temp;
+  const std::filesystem::path& root = temp.Root();
   FakeView view;
   FakeHost host;
 };

@@ -2,6 +2,7 @@
 #include "ImportRoutines.h"
 #include "ListProc.h"
 #include "PluginFixture.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,9 @@ struct UnitCase {
 
 class RealUnitsTest : public ::testing::TestWithParam<UnitCase> {
 protected:
-  void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("corvenna_units_" + std::to_string(::getpid()) + "_" + GetParam().file);
-    std::filesystem::remove_all(folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-  std::filesystem::path folder;
+  TempFolder temp;
+  // Not there yet: the import makes it.
+  std::filesystem::path folder = temp.Root() / "diagrams";
 };
 
 TEST_P(RealUnitsTest, EveryRoutineConvertsAndLoads) {

@@ -1,6 +1,7 @@
 #include "ModelFixture.h"
 #include "PluginFixture.h"
 #include "RoutineDiagram.h"
+#include "TempFolder.h"
 #include "VormForConverter.h"
 
 #include <gtest/gtest.h>
@@ -127,8 +128,8 @@ TEST(WriterTest, FileNamesStayUnique) {
 }
 
 TEST(WriterTest, WrittenFileLoadsInTheModel) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvenna_writer_test";
-  std::filesystem::create_directories(folder);
+  TempFolder temp;
+  const std::filesystem::path& folder = temp.Root();
   TPascalUnit unit = ReadUnit(
       "implementation\r\nfunction Max(a, b: Integer): Integer;\r\nbegin\r\n"
       "  if a > b then Result := a else Result := b;\r\nend;\r\n");
@@ -144,7 +145,6 @@ TEST(WriterTest, WrittenFileLoadsInTheModel) {
   TMemoryStream file;
   file.LoadFromFile(name);
   EXPECT_EQ(file.Bytes(), Saved(built));
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
