@@ -32,6 +32,11 @@ public:
   Dialogs& GetDialogs() override { return None; }
   void SaveDocument(ChildDLogic&) override {}
   void ReportError(const std::string&) override {}
+  const ToolChoice& Tools() const override { return Choice; }
+  void ClickToolButton(int) override {}
+  TVorm& Clipboard() override { return ClipboardDiagram; }
+  ToolChoice Choice;
+  TVorm ClipboardDiagram;
 };
 
 // Blocks of every built-in kind in rows, each with a text, joined by links along the rows and

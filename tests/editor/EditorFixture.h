@@ -93,6 +93,13 @@ public:
   Dialogs& GetDialogs() override { return Dialogs_; }
   void SaveDocument(ChildDLogic& document) override;
   void ReportError(const std::string& text) override { Errors.push_back(text); }
+  const ToolChoice& Tools() const override { return Tools_; }
+  void ClickToolButton(int tag) override { Clicked.push_back(tag); }
+  TVorm& Clipboard() override { return Clipboard_; }
+
+  ToolChoice Tools_;
+  std::vector<int> Clicked;
+  TVorm Clipboard_;
 };
 
 // A document window of the given client size without a widget.

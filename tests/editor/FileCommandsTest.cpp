@@ -411,12 +411,12 @@ TEST_F(FileCommands, UserBlocksComeFromTheirFileAndMakeButtons) {
   ASSERT_EQ(Form.UserBlocks->actions().size(), 2);
   EXPECT_EQ(Form.UserBlocks->actions()[1]->data().toInt(), 21);
   Form.UserBlocks->actions()[1]->trigger();
-  EXPECT_EQ(Logic.FTool, etBlock);
-  EXPECT_EQ(Logic.FBlockKind, 16);
+  EXPECT_EQ(Logic.FTools.FTool, etBlock);
+  EXPECT_EQ(Logic.FTools.FBlockKind, 16);
   EXPECT_FALSE(Form.Action("ToolButton9")->isChecked());
   Form.Action("ToolButton18")->trigger();
   EXPECT_FALSE(Form.UserBlocks->actions()[1]->isChecked());
-  EXPECT_EQ(Logic.FTool, etMoveDocument);
+  EXPECT_EQ(Logic.FTools.FTool, etMoveDocument);
 
   // A missing file leaves the list as it was, without a message.
   Logic.LoadUserBlocks(Folder.Path("none.qvu"));
@@ -428,8 +428,8 @@ TEST_F(FileCommands, ToolButtonsSetToolAndKind) {
   const int cases[][3] = {{12, etBlock, 7}, {10, etBlock, 5}, {0, etSelect, 251}, {4, etMoveDocument, 255}, {23, etBlock, 18}};
   for (const auto& c : cases) {
     Logic.ToolButton9Click(c[0]);
-    EXPECT_EQ(Logic.FTool, c[1]) << "tag " << c[0];
-    EXPECT_EQ(Logic.FBlockKind, c[2]) << "tag " << c[0];
+    EXPECT_EQ(Logic.FTools.FTool, c[1]) << "tag " << c[0];
+    EXPECT_EQ(Logic.FTools.FBlockKind, c[2]) << "tag " << c[0];
   }
 }
 

@@ -164,8 +164,13 @@ bool MainFormLogic::FormCloseQuery() {
 }
 
 void MainFormLogic::ToolButton9Click(int tag) {
-  FBlockKind = static_cast<uint8_t>(tag - 5);
-  FTool = tag < 5 ? static_cast<uint8_t>(tag) : static_cast<uint8_t>(etBlock);
+  FTools.FBlockKind = static_cast<uint8_t>(tag - 5);
+  FTools.FTool = tag < 5 ? static_cast<uint8_t>(tag) : static_cast<uint8_t>(etBlock);
+}
+
+void MainFormLogic::ClickToolButton(int tag) {
+  ToolButton9Click(tag);
+  FHost.ShowToolButtonDown(tag);
 }
 
 void MainFormLogic::ReportError(const std::string& text) {

@@ -45,6 +45,7 @@ public:
   void DiscardDocument(ChildDLogic& document) override;
   void CloseMainWindow() override;
   void RebuildUserBlockButtons() override;
+  void ShowToolButtonDown(int tag) override;
 
   QMdiArea* MdiArea() const { return FMdiArea; }
   QTreeWidget* ListView1 = nullptr;

@@ -3,8 +3,9 @@
 // the close question.
 #pragma once
 #include "ChildDHost.h"
-#include "Geometry.h"
 #include "EntryBoxTable.h"
+#include "Geometry.h"
+#include "Stream.h"
 #include "Vorm.h"
 
 #include <cstdint>
@@ -13,6 +14,18 @@
 #include <vector>
 
 class ObjectListView;
+
+// The mouse interaction under way.
+enum TMouseState : uint8_t {
+  msNone,
+  msCreateBlock,
+  msSelectRect,
+  msMove,
+  msCreateLink,
+  msResize,
+  msPan,
+  msLinkEnd,
+};
 class TRasterCanvas;
 class TUserBlockList;
 
@@ -64,12 +77,27 @@ public:
   // The persistent image of the client area that painting draws on.
   const TRasterCanvas& Image() const { return *FCanvas; }
 
+  uint8_t FMouseState = msNone;
+  // Screen pixels: the last press, also moved by every idle mouse move.
+  TPoint FDownPoint{};
+  // Screen pixels: where a drag is now.
+  TPoint FDragPoint{};
   TPoint FOrigin{};
   TPoint FAreaTopLeft{};
   TPoint FAreaBottomRight{};
   uint8_t FScale = 2;
   std::unique_ptr<TVorm> FVorm;
+  // The one undo snapshot in the diagram file format; null until the first.
+  std::unique_ptr<TMemoryStream> FUndoStream;
+  // In the order the entries were selected.
   std::vector<TVormObj*> FSelection;
+  // The entries an interaction holds on to; a removal clears them with the selection.
+  TVormObj* FEditObj = nullptr;
+  TVormObj* FLinkAnchor = nullptr;
+  TVormObj* FResizeObj = nullptr;
+  TVormObj* FEditLink = nullptr;
+  bool FDragEnd1 = false;
+  uint8_t FHandle = 0;
   bool FModified = false;
   bool FShowGrid = false;
   bool FPanning = false;

@@ -28,9 +28,9 @@ public:
   virtual void DiscardDocument(ChildDLogic& document) = 0;
   virtual void CloseMainWindow() = 0;
   virtual void RebuildUserBlockButtons() = 0;
+  // Shows the tool button of that tag down and the other tool buttons up.
+  virtual void ShowToolButtonDown(int tag) = 0;
 };
-
-enum TEditTool : uint8_t { etSelect, etEditText, etLinkPoint, etLink, etMoveDocument, etBlock };
 
 // The size of a block the context menu inserts, by kind 0..9 (X width, Y height).
 extern std::array<TPoint, 10> StandardSizes;
@@ -66,13 +66,15 @@ public:
   Dialogs& GetDialogs() override { return FDialogs; }
   void SaveDocument(ChildDLogic& document) override;
   void ReportError(const std::string& text) override;
+  const ToolChoice& Tools() const override { return FTools; }
+  void ClickToolButton(int tag) override;
+  TVorm& Clipboard() override { return *FClipboard; }
 
   // Saves the window under a name the user chooses; nothing changes when the user cancels.
   void SaveDocumentAs(ChildDLogic& document);
 
   std::unique_ptr<TUserBlockList> FUserBlockList;
-  uint8_t FTool = etSelect;
-  uint8_t FBlockKind = 0;
+  ToolChoice FTools;
   std::unique_ptr<TVorm> FClipboard;
   std::vector<std::string> FRecentFiles;
   std::string FLastDir;

@@ -2,10 +2,12 @@
 #pragma once
 #include "Dialogs.h"
 #include "Geometry.h"
+#include "ToolChoice.h"
 
 #include <string>
 
 class ChildDLogic;
+class TVorm;
 
 struct ScrollBarState {
   int Min = 0;
@@ -35,4 +37,10 @@ public:
   virtual void SaveDocument(ChildDLogic& document) = 0;
   // Shows the text of an error that ended a command.
   virtual void ReportError(const std::string& text) = 0;
+  // The editing tool the main window's tool bars chose.
+  virtual const ToolChoice& Tools() const = 0;
+  // Clicks a tool button of the Special tool bar by its tag, as the user would.
+  virtual void ClickToolButton(int tag) = 0;
+  // The program-wide internal clipboard diagram.
+  virtual TVorm& Clipboard() = 0;
 };

@@ -133,6 +133,11 @@ void TMainForm::RebuildUserBlockButtons() {
   }
 }
 
+void TMainForm::ShowToolButtonDown(int tag) {
+  for (QAction* tool : FToolGroup->actions()) tool->setChecked(tool->data().toInt() == tag);
+  for (QAction* button : UserBlocks->actions()) button->setChecked(button->data().toInt() == tag);
+}
+
 TChildD* TMainForm::ActiveChild() const {
   QMdiSubWindow* sub = FMdiArea->currentSubWindow();
   auto* child = sub ? qobject_cast<TChildD*>(sub->widget()) : nullptr;
