@@ -37,6 +37,8 @@ inline constexpr std::array<const char*, 10> BlockKindNames = {
 inline constexpr size_t MaxBlockText = 65535;
 // The plane and relative positions run from 0 to this.
 inline constexpr int32_t MaxCoord = 65535;
+// The most entries a diagram holds: a file addresses link ends in 16 bits.
+inline constexpr int MaxEntries = 65536;
 
 // NULs become blanks and the length is capped, wherever text enters a diagram.
 std::string CleanBlockText(std::string text);

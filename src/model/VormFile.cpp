@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kSignature[20] = {'F', 'i', 'l', 'e', 'F', 'l', 'o', 'r', 'i', 'v',
                                  'a', 'n', 't', 'E', 'd', 'i', 't', 'o', 'r', 'V'};
-constexpr size_t kMaxRecords = 65536;
+constexpr size_t kMaxRecords = MaxEntries;
 constexpr int kMaxUserBlockIndex = 240;
 
 void PutByte(std::vector<uint8_t>& out, uint8_t v) { out.push_back(v); }
