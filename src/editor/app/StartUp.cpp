@@ -5,6 +5,7 @@
 #include "HandOver.h"
 #include "Main.h"
 #include "QtDialogs.h"
+#include "RussianInterface.h"
 
 #include <QFileInfo>
 #include <QLockFile>
@@ -45,6 +46,7 @@ int RunEditor(int argc, char** argv) {
   dialogs.SetParent(&mainForm);
   mainForm.show();
   for (const std::string& file : files) mainForm.OpenFile(file);
+  ApplyRussianTexts(mainForm);
   QApplication::setApplicationDisplayName(ApplicationTitle);
   return app.exec();
 }

@@ -79,6 +79,8 @@ public:
   std::vector<std::string> FRecentFiles;
   std::string FLastDir;
   std::string FNewCaption = "Block-diagram №";
+  // The open dialog's filter, which the interface texts replace; Save As keeps DiagramFilter.
+  std::string FOpenFilter = DiagramFilter;
 
 private:
   void AddRecentFile(const std::string& path);
