@@ -4,6 +4,7 @@
 #include "ChildDHost.h"
 #include "ChildDLogic.h"
 #include "Dialogs.h"
+#include "GraphicExportLibrary.h"
 #include "Types.h"
 #include "Vorm.h"
 
@@ -81,6 +82,8 @@ public:
   std::string FNewCaption = "Block-diagram №";
   // The open dialog's filter, which the interface texts replace; Save As keeps DiagramFilter.
   std::string FOpenFilter = DiagramFilter;
+  // The graphic-export library once bound; null without it.
+  std::unique_ptr<GraphicExportLibrary> FGraphicExport;
 
 private:
   void AddRecentFile(const std::string& path);
