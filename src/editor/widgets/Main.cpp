@@ -213,10 +213,20 @@ void TMainForm::CloseDocument(ChildDLogic& document) {
 }
 
 void TMainForm::DiscardDocument(ChildDLogic& document) {
-  if (TChildD* child = ChildOf(document)) {
-    child->Discard();
-    delete child->parentWidget();
-  }
+  TChildD* child = ChildOf(document);
+  if (!child) return;
+  auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+  // A window that came and went at once hands back to the one active before it, which it had
+  // taken the maximised state from.
+  QList<QMdiSubWindow*> history = FMdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+  history.removeAll(sub);
+  QMdiSubWindow* previous = history.isEmpty() ? nullptr : history.last();
+  const bool maximised = sub->isMaximized();
+  child->Discard();
+  delete sub;
+  if (!previous) return;
+  FMdiArea->setActiveSubWindow(previous);
+  if (maximised) previous->showMaximized();
 }
 
 void TMainForm::CloseMainWindow() { close(); }
