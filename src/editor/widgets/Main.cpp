@@ -5,6 +5,7 @@
 #include "CodePage.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
+#include "ScreenFaces.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -92,8 +93,10 @@ void TMainForm::CreateObjectList() {
 }
 
 void TMainForm::FillFontCombo() {
+  UseScreenFaces();
   QStringList faces;
-  for (const QString& family : QFontDatabase::families()) {
+  for (const QString& listed : QFontDatabase::families()) {
+    const QString family = QString::fromStdString(FamilyWithoutFoundry(listed.toStdString()));
     const bool known = std::any_of(faces.begin(), faces.end(), [&](const QString& f) {
       return f.compare(family, Qt::CaseInsensitive) == 0;
     });
