@@ -8,6 +8,7 @@
 #include "ProgramFolder.h"
 #include "QtPictureClipboard.h"
 #include "QtPrinter.h"
+#include "ScreenFaces.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -134,8 +135,10 @@ void TMainForm::CreateObjectList() {
 }
 
 void TMainForm::FillFontCombo() {
+  UseScreenFaces();
   QStringList faces;
-  for (const QString& family : QFontDatabase::families()) {
+  for (const QString& listed : QFontDatabase::families()) {
+    const QString family = QString::fromStdString(FamilyWithoutFoundry(listed.toStdString()));
     const bool known = std::any_of(faces.begin(), faces.end(), [&](const QString& f) {
       return f.compare(family, Qt::CaseInsensitive) == 0;
     });
@@ -256,10 +259,20 @@ void TMainForm::CloseDocument(ChildDLogic& document) {
 }
 
 void TMainForm::DiscardDocument(ChildDLogic& document) {
-  if (TChildD* child = ChildOf(document)) {
-    child->Discard();
-    delete child->parentWidget();
-  }
+  TChildD* child = ChildOf(document);
+  if (!child) return;
+  auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+  // A window that came and went at once hands back to the one active before it, which it had
+  // taken the maximised state from.
+  QList<QMdiSubWindow*> history = FMdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+  history.removeAll(sub);
+  QMdiSubWindow* previous = history.isEmpty() ? nullptr : history.last();
+  const bool maximised = sub->isMaximized();
+  child->Discard();
+  delete sub;
+  if (!previous) return;
+  FMdiArea->setActiveSubWindow(previous);
+  if (maximised) previous->showMaximized();
 }
 
 void TMainForm::CloseMainWindow() { close(); }
