@@ -63,6 +63,7 @@ void TMainForm::FormCreate() {
 
   CreateMenus();
   CreateToolBars();
+  CreateDialogCommands();
   statusBar()->setObjectName("StatusBar");
   statusBar()->show();
 

@@ -64,6 +64,8 @@ public:
   void ToolButtonListClick();
   void ListView1DblClick();
   void FontComboChange();
+  void Properties1Click();
+  void OptionsClick();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -73,6 +75,7 @@ private:
   void CreateMenus();
   void CreateToolBars();
   void CreateObjectList();
+  void CreateDialogCommands();
   QAction* AddItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut = {});
   QAction* AddButton(QToolBar* bar, const QString& name, int picture, const char* hint);
   void CheckZoomItems(const QList<QAction*>& items, bool hideWithoutWindow);
