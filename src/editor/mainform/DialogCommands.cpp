@@ -4,21 +4,11 @@
 #include "Dialogs.h"
 #include "MainFormLogic.h"
 
-#include <algorithm>
-
 namespace {
 
 bool SameRecord(const Block& a, const Block& b) {
   return a.Kind == b.Kind && a.Text == b.Text && a.TextAlign == b.TextAlign && a.Filled == b.Filled &&
          a.Dotted == b.Dotted && a.Rect == b.Rect;
-}
-
-// Entries a kind change took out leave every reference the window keeps.
-void Forget(ChildDLogic& document, const RemovedEntries& removed) {
-  auto gone = [&](const TVormObj* entry) { return std::find(removed.begin(), removed.end(), entry) != removed.end(); };
-  std::erase_if(document.FSelection, gone);
-  for (TVormObj** held : {&document.FEditObj, &document.FLinkAnchor, &document.FResizeObj, &document.FEditLink})
-    if (gone(*held)) *held = nullptr;
 }
 
 void LinkProperties(ChildDLogic& document, Link& link, Dialogs& dialogs) {
@@ -35,7 +25,7 @@ void BlockProperties(ChildDLogic& document, TVormObj* entry, Dialogs& dialogs) {
   if (!changed) return;
   if (!SameRecord(*changed, record)) document.FModified = true;
   // The links are refitted to the new outline while the block still has its old rectangle.
-  Forget(document, document.FVorm->SetBlockKind(entry, changed->Kind));
+  document.ForgetRemoved(document.FVorm->SetBlockKind(entry, changed->Kind));
   record = *changed;
   record.Rect = {ClampCoord(record.Rect.Left), ClampCoord(record.Rect.Top), ClampCoord(record.Rect.Right),
                  ClampCoord(record.Rect.Bottom)};

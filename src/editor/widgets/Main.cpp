@@ -64,6 +64,7 @@ void TMainForm::FormCreate() {
   CreateMenus();
   CreateToolBars();
   CreateDialogCommands();
+  CreateTools();
   statusBar()->setObjectName("StatusBar");
   statusBar()->show();
 

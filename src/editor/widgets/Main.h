@@ -20,6 +20,7 @@ class QMenu;
 class QSplitter;
 class QToolBar;
 class QTreeWidget;
+class MainTools;
 class QTreeWidgetItem;
 class TChildD;
 
@@ -31,6 +32,8 @@ public:
   ~TMainForm() override;
 
   MainFormLogic& Logic() { return *FLogic; }
+  // Timer1, the long press on the link buttons and the palette.
+  MainTools& Tools() { return *FTools; }
   // Opens one diagram file, or shows the window that already shows it.
   void OpenFile(const std::string& path);
   // Raises the window, restoring it when minimised.
@@ -76,6 +79,7 @@ private:
   void CreateToolBars();
   void CreateObjectList();
   void CreateDialogCommands();
+  void CreateTools();
   QAction* AddItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut = {});
   QAction* AddButton(QToolBar* bar, const QString& name, int picture, const char* hint);
   void CheckZoomItems(const QList<QAction*>& items, bool hideWithoutWindow);
@@ -87,6 +91,7 @@ private:
   void ChildDestroyed(TChildD* child);
 
   std::unique_ptr<MainFormLogic> FLogic;
+  MainTools* FTools = nullptr;
   QMdiArea* FMdiArea = nullptr;
   QSplitter* Splitter1 = nullptr;
   std::unique_ptr<ObjectList> FObjectList;

@@ -294,11 +294,7 @@ void TMainForm::CreateToolBars() {
     button->setCheckable(true);
     button->setData(t.Tag);
     FToolGroup->addAction(button);
-    connect(button, &QAction::triggered, this, [this, button, tag = t.Tag] {
-      FLogic->ToolButton9Click(tag);
-      for (QAction* other : UserBlocks->actions()) other->setChecked(false);
-      button->setChecked(true);
-    });
+    connect(button, &QAction::triggered, this, [this, tag = t.Tag] { FLogic->ToolButton9Click(tag); });
   }
   Action("ToolButton9")->setChecked(true);
 
