@@ -103,6 +103,8 @@ void TMainForm::FormCreate() {
 
   CreateMenus();
   CreateToolBars();
+  CreateDialogCommands();
+  CreateTools();
   statusBar()->setObjectName("StatusBar");
   statusBar()->show();
 

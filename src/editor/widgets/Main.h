@@ -21,6 +21,7 @@ class QMenu;
 class QSplitter;
 class QToolBar;
 class QTreeWidget;
+class MainTools;
 class QTreeWidgetItem;
 class TChildD;
 class ExpForm;
@@ -36,6 +37,8 @@ public:
 
   MainFormLogic& Logic() { return *FLogic; }
   MainCommands& Commands() { return *FCommands; }
+  // Timer1, the long press on the link buttons and the palette.
+  MainTools& Tools() { return *FTools; }
   // Opens one diagram file, or shows the window that already shows it.
   void OpenFile(const std::string& path);
   // Raises the window, restoring it when minimised.
@@ -86,6 +89,8 @@ public:
   void WindowArrangeItemClick();
   void WindowMinimizeItemClick();
   void N3Click();
+  void Properties1Click();
+  void OptionsClick();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -96,6 +101,8 @@ private:
   void CreateToolBars();
   void CreateObjectList();
   void RefreshItems(MenuEvent event);
+  void CreateDialogCommands();
+  void CreateTools();
   void CheckZoomItems(const QList<QAction*>& items, bool hideWithoutWindow);
   void FillFontCombo();
   void ShowWindowList(QMenu* menu);
@@ -110,6 +117,7 @@ private:
   std::unique_ptr<QtPictureClipboard> FPictureClipboard;
   ExpForm* FExpForm = nullptr;
   QMetaObject::Connection FFocusWatch;
+  MainTools* FTools = nullptr;
   QMdiArea* FMdiArea = nullptr;
   QSplitter* Splitter1 = nullptr;
   std::unique_ptr<ObjectList> FObjectList;

@@ -360,11 +360,7 @@ void TMainForm::CreateToolBars() {
     button->setData(t.Tag);
     FToolGroup->addAction(button);
     FActions[t.Name] = button;
-    connect(button, &QAction::triggered, this, [this, button, tag = t.Tag] {
-      FLogic->ToolButton9Click(tag);
-      for (QAction* other : UserBlocks->actions()) other->setChecked(false);
-      button->setChecked(true);
-    });
+    connect(button, &QAction::triggered, this, [this, tag = t.Tag] { FLogic->ToolButton9Click(tag); });
   }
   Action("ToolButton9")->setChecked(true);
 
