@@ -2,6 +2,7 @@
 // block insertion and the menu states, on real windows offscreen with fake services.
 #include "ChildDForm.h"
 #include "EditorFixture.h"
+#include "ExpForm.h"
 #include "Errors.h"
 #include "Main.h"
 #include "PictureClipboard.h"
@@ -14,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -435,4 +437,33 @@ TEST_F(MainCommandsTest, ArrangeIconsLinesUpTheMinimisedWindows) {
     EXPECT_EQ(sub->x(), x);
     x += sub->width();
   }
+}
+
+TEST_F(MainCommandsTest, ToPascalShowsTheActiveDiagramInTheExportWindow) {
+  ChildDLogic& doc = NewWindow();
+  TVormObj* begin = AddBlock(*doc.FVorm, bkEllipse, {10, 10, 90, 30}, "begin");
+  TVormObj* statement = AddBlock(*doc.FVorm, bkSquare, {10, 60, 90, 80}, "a := 1");
+  TVormObj* end = AddBlock(*doc.FVorm, bkEllipse, {10, 110, 90, 130}, "end");
+  AddLink(*doc.FVorm, begin, statement, {32767, 65535}, {32767, 0}, lsArrowEnd2);
+  AddLink(*doc.FVorm, statement, end, {32767, 65535}, {32767, 0}, lsArrowEnd2);
+  auto* exportWindow = Form.findChild<ExpForm*>("ExpForm");
+  ASSERT_NE(exportWindow, nullptr);
+  bool shownModally = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      shownModally = shownModally || modal == exportWindow;
+      modal->close();
+    }
+  });
+  closer.start(10);
+  Form.Action("toPascal1")->trigger();
+  closer.stop();
+  EXPECT_TRUE(shownModally);
+  EXPECT_FALSE(exportWindow->isVisible());
+  TVorm written;
+  exportWindow->DiagramStream().SetPosition(0);
+  ASSERT_TRUE(written.LoadFromStream(exportWindow->DiagramStream()));
+  EXPECT_EQ(BlockTexts(written), (std::vector<std::string>{"begin", "a := 1", "end"}));
+  EXPECT_EQ(written.GetCount(), 5);
 }
