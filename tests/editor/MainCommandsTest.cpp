@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
@@ -466,4 +467,18 @@ TEST_F(MainCommandsTest, ToPascalShowsTheActiveDiagramInTheExportWindow) {
   ASSERT_TRUE(written.LoadFromStream(exportWindow->DiagramStream()));
   EXPECT_EQ(BlockTexts(written), (std::vector<std::string>{"begin", "a := 1", "end"}));
   EXPECT_EQ(written.GetCount(), 5);
+}
+
+TEST_F(MainCommandsTest, ShortcutsSeeTheEditMenusStateOfNow) {
+  Form.Edit1Click();
+  ASSERT_FALSE(Form.Action("CutItem")->isEnabled());
+  ChildDLogic& doc = NewWindow();
+  doc.FSelection = {AddBlock(*doc.FVorm, bkSquare, {10, 10, 90, 30})};
+  QApplication::setActiveWindow(&Form);
+  int cuts = 0;
+  QObject::connect(Form.Action("CutItem"), &QAction::triggered, [&] { ++cuts; });
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &Form;
+  QTest::keyClick(target, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_TRUE(Form.Action("CutItem")->isEnabled());
+  EXPECT_EQ(cuts, 1);
 }

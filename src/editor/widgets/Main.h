@@ -64,14 +64,7 @@ public:
   QMenu* PopupMenu3 = nullptr;
   QToolBar* ToolBar(const QString& name) const;
 
-  // Handlers of the main window's own commands.
-  void FileItemClick();
-  void UpdateMenuItems();
-  void ZoomClick(int scale);
-  void GridButtonClick();
-  void ToolButtonListClick();
-  void ListView1DblClick();
-  void FontComboChange();
+  // The command table's handlers and menu events (MainMenus.cpp, Main.cpp).
   void Edit1Click();
   void View1Click();
   void Scale1Click();
@@ -86,6 +79,15 @@ public:
   void WindowArrangeItemClick();
   void WindowMinimizeItemClick();
   void N3Click();
+
+  // Handlers of the main window's own commands.
+  void FileItemClick();
+  void UpdateMenuItems();
+  void ZoomClick(int scale);
+  void GridButtonClick();
+  void ToolButtonListClick();
+  void ListView1DblClick();
+  void FontComboChange();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
