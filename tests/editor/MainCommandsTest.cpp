@@ -482,3 +482,16 @@ TEST_F(MainCommandsTest, ShortcutsSeeTheEditMenusStateOfNow) {
   EXPECT_TRUE(Form.Action("CutItem")->isEnabled());
   EXPECT_EQ(cuts, 1);
 }
+
+TEST_F(MainCommandsTest, InsertIntoAFullDiagramSaysWhyAndChangesNothing) {
+  ChildDLogic& doc = NewWindow();
+  for (int i = 0; i < MaxEntries; ++i) AddBlock(*doc.FVorm, bkPoint, {i % 60000, 5, i % 60000, 5});
+  doc.FModified = false;
+  Form.InsertBlockClick(bkSquare);
+  EXPECT_EQ(doc.FVorm->GetCount(), MaxEntries);
+  EXPECT_FALSE(doc.FModified);
+  EXPECT_FALSE(doc.FCanUndo);
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_EQ(Dialogs.Messages[0].Caption, MessageCaption);
+  EXPECT_NE(Dialogs.Messages[0].Text.find("65536"), std::string::npos);
+}
