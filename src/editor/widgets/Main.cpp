@@ -58,6 +58,26 @@ private:
   QMenu* FMenu;
 };
 
+// The Edit menu's items are enabled as its rules hold when a shortcut is looked up, as when the
+// menu opens, so a shortcut never stays blocked by a state the menu showed long ago. While text
+// is typed in place the editor's own state of the items stands.
+class ShortcutStates : public QObject {
+public:
+  explicit ShortcutStates(TMainForm* form) : QObject(form), FForm(form) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != FForm) return false;
+    const ChildDLogic* active = FForm->ActiveDocument();
+    if (!active || !active->MemoVisible()) FForm->Edit1Click();
+    return false;
+  }
+
+private:
+  TMainForm* FForm;
+};
+
 }  // namespace
 
 TMainForm::TMainForm(Dialogs& dialogs, QWidget* parent)
@@ -114,6 +134,7 @@ void TMainForm::FormCreate() {
   FExpForm = new ExpForm(*FLogic->FUserBlockList, this);
   // Another window of the program becoming active counts as a change of the active form too.
   FFocusWatch = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { UpdateMenuItems(); });
+  qApp->installEventFilter(new ShortcutStates(this));
   UpdateMenuItems();
 }
 

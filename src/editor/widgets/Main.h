@@ -67,14 +67,7 @@ public:
   QMenu* PopupMenu3 = nullptr;
   QToolBar* ToolBar(const QString& name) const;
 
-  // Handlers of the main window's own commands.
-  void FileItemClick();
-  void UpdateMenuItems();
-  void ZoomClick(int scale);
-  void GridButtonClick();
-  void ToolButtonListClick();
-  void ListView1DblClick();
-  void FontComboChange();
+  // The command table's handlers and menu events (MainMenus.cpp, Main.cpp).
   void Edit1Click();
   void View1Click();
   void Scale1Click();
@@ -91,6 +84,15 @@ public:
   void N3Click();
   void Properties1Click();
   void OptionsClick();
+
+  // Handlers of the main window's own commands.
+  void FileItemClick();
+  void UpdateMenuItems();
+  void ZoomClick(int scale);
+  void GridButtonClick();
+  void ToolButtonListClick();
+  void ListView1DblClick();
+  void FontComboChange();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
