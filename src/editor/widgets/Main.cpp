@@ -290,6 +290,7 @@ void TMainForm::ZoomClick(int scale) {
   TChildD* child = ActiveChild();
   if (!child) return;
   ChildDLogic& document = child->Logic();
+  document.Memo1Exit();
   document.FScale = static_cast<uint8_t>(scale);
   document.UpdateLayout();
   document.PaintDocument();
