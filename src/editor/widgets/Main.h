@@ -4,6 +4,8 @@
 #include "Dialogs.h"
 #include "MainFormLogic.h"
 #include "ObjectList.h"
+#include "PlugIns.h"
+#include "Templates.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -22,6 +24,7 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TChildD;
+class TFullViewForm;
 
 class TMainForm : public QMainWindow, public MainFormHost {
   Q_OBJECT
@@ -64,6 +67,16 @@ public:
   void ToolButtonListClick();
   void ListView1DblClick();
   void FontComboChange();
+  void FullScreenClick();
+
+  // Plug-ins, templates, the graphic-export library and the preview (MainPlugins.cpp); the
+  // folders are those below the program's folder.
+  void LoadPlugins(const std::string& folder);
+  void LoadTemplates(const std::string& folder);
+  void BindGraphicExport(const std::string& programFolder);
+  TPlugInList PlugInList;
+  TTemplateList TemplateList;
+  TFullViewForm* FullViewForm = nullptr;
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -73,6 +86,7 @@ private:
   void CreateMenus();
   void CreateToolBars();
   void CreateObjectList();
+  void CreateFullView();
   QAction* AddItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut = {});
   QAction* AddButton(QToolBar* bar, const QString& name, int picture, const char* hint);
   void CheckZoomItems(const QList<QAction*>& items, bool hideWithoutWindow);
