@@ -15,4 +15,6 @@ public:
   // Puts the pixels on the page, their top-left corner at the printer pixel at.
   virtual void DrawImage(const TRasterCanvas& image, TPoint at) = 0;
   virtual void EndDoc() = 0;
+  // Gives up a job that was begun.
+  virtual void Abort() = 0;
 };
