@@ -100,6 +100,8 @@ TMainForm::~TMainForm() {
   // Windows go first: their diagrams refer to the user-block list and the object list.
   // Closed ones still waiting for deletion included.
   for (QMdiSubWindow* sub : FMdiArea->findChildren<QMdiSubWindow*>()) delete sub;
+  TemplateList.clear();
+  FreePlugins(PlugInList);
   if (MainForm == this) MainForm = nullptr;
 }
 
@@ -130,7 +132,11 @@ void TMainForm::FormCreate() {
 
   ListView1->hide();
   LoadScreenCursors();
+  LoadPlugins(ProgramFolder() + "/plugin/");
+  LoadTemplates(ProgramFolder() + "/template/");
+  BindGraphicExport(ProgramFolder());
   FLogic->LoadUserBlocks(ProgramFolder() + "/UserBlock.qvu");
+  CreateFullView();
   FExpForm = new ExpForm(*FLogic->FUserBlockList, this);
   // Another window of the program becoming active counts as a change of the active form too.
   FFocusWatch = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { UpdateMenuItems(); });

@@ -5,6 +5,8 @@
 #include "MainCommands.h"
 #include "MainFormLogic.h"
 #include "ObjectList.h"
+#include "PlugIns.h"
+#include "Templates.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -27,6 +29,7 @@ class TChildD;
 class ExpForm;
 class QtPictureClipboard;
 class QtPrinter;
+class TFullViewForm;
 
 class TMainForm : public QMainWindow, public MainFormHost {
   Q_OBJECT
@@ -93,6 +96,16 @@ public:
   void ToolButtonListClick();
   void ListView1DblClick();
   void FontComboChange();
+  void FullScreenClick();
+
+  // Plug-ins, templates, the graphic-export library and the preview (MainPlugins.cpp); the
+  // folders are those below the program's folder.
+  void LoadPlugins(const std::string& folder);
+  void LoadTemplates(const std::string& folder);
+  void BindGraphicExport(const std::string& programFolder);
+  TPlugInList PlugInList;
+  TTemplateList TemplateList;
+  TFullViewForm* FullViewForm = nullptr;
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -102,6 +115,7 @@ private:
   void CreateMenus();
   void CreateToolBars();
   void CreateObjectList();
+  void CreateFullView();
   void RefreshItems(MenuEvent event);
   void CreateDialogCommands();
   void CreateTools();
