@@ -63,6 +63,7 @@ void TMainForm::FormCreate() {
 
   CreateMenus();
   CreateToolBars();
+  CreateFindCommands();
   statusBar()->setObjectName("StatusBar");
   statusBar()->show();
 

@@ -21,7 +21,10 @@ class QSplitter;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TAbout;
 class TChildD;
+class TFindDialog;
+class TUBLView;
 
 class TMainForm : public QMainWindow, public MainFormHost {
   Q_OBJECT
@@ -64,12 +67,27 @@ public:
   void ToolButtonListClick();
   void ListView1DblClick();
   void FontComboChange();
+  // Find and replace, the user-block list window and the About box (MainFindCommands.cpp).
+  void Find1Click();
+  void Replace1Click();
+  void FindDialog1Find(TFindDialog* sender);
+  void ReplaceDialog1Replace();
+  void Userblockslist1Click();
+  void HelpAboutItemClick();
+  TFindDialog* FindDialog1 = nullptr;
+  TFindDialog* ReplaceDialog1 = nullptr;
+  TUBLView* UBLView = nullptr;
+  TAbout* About = nullptr;
+  // The settings and the file-type registration (MainSettings.cpp).
+  void LoadSettings();
+  void SaveSettings();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
   void FormCreate();
+  void CreateFindCommands();
   void CreateMenus();
   void CreateToolBars();
   void CreateObjectList();
