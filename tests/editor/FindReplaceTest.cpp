@@ -182,7 +182,9 @@ TEST_F(FindReplace, AReplacementHoldingTheSearchTextIsRefused) {
         EXPECT_FALSE(Doc->FModified);
       }
     }
-    if (!c.Refused) EXPECT_NE(BlockTexts(*Doc->FVorm), std::vector<std::string>{"a Ab"});
+    if (!c.Refused) {
+      EXPECT_NE(BlockTexts(*Doc->FVorm), std::vector<std::string>{"a Ab"});
+    }
   }
 }
 

@@ -69,6 +69,7 @@ void TMainForm::FormCreate() {
 
   ListView1->hide();
   LoadScreenCursors();
+  LoadSettings();
   FLogic->LoadUserBlocks(ProgramFolder() + "/UserBlock.qvu");
   UpdateMenuItems();
 }
@@ -231,8 +232,12 @@ void TMainForm::BringForward() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (FLogic->FormCloseQuery()) event->accept();
-  else event->ignore();
+  if (!FLogic->FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  SaveSettings();
+  event->accept();
 }
 
 void TMainForm::FileItemClick() {
