@@ -1,6 +1,7 @@
 // The main window's find and replace dialogs, its user-block list window and its About box.
 #include "Main.h"
 
+#include "About.h"
 #include "CodePage.h"
 #include "FindDialogs.h"
 
@@ -22,6 +23,8 @@ void TMainForm::CreateFindCommands() {
   connect(ReplaceDialog1, &TFindDialog::Replace, this, [this] { ReplaceDialog1Replace(); });
   connect(Action("Find1"), &QAction::triggered, this, [this] { Find1Click(); });
   connect(Action("Replace1"), &QAction::triggered, this, [this] { Replace1Click(); });
+  About = new TAbout(this);
+  connect(Action("HelpAboutItem"), &QAction::triggered, this, [this] { HelpAboutItemClick(); });
   // Without an active document window there is nothing to search.
   connect(FMdiArea, &QMdiArea::subWindowActivated, this, [this] {
     if (ActiveDocument()) return;
@@ -54,3 +57,5 @@ void TMainForm::ReplaceDialog1Replace() {
   FLogic->ReplaceDialog1Replace(Cp1251(ReplaceDialog1->FindText()), Cp1251(ReplaceDialog1->ReplaceText()),
                                 ReplaceDialog1->MatchCase(), ReplaceDialog1->ReplaceAll());
 }
+
+void TMainForm::HelpAboutItemClick() { About->exec(); }
