@@ -4,6 +4,8 @@
 #include "About.h"
 #include "CodePage.h"
 #include "FindDialogs.h"
+#include "ProgramFolder.h"
+#include "UBLViewWindow.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -24,6 +26,8 @@ void TMainForm::CreateFindCommands() {
   connect(Action("Find1"), &QAction::triggered, this, [this] { Find1Click(); });
   connect(Action("Replace1"), &QAction::triggered, this, [this] { Replace1Click(); });
   About = new TAbout(this);
+  UBLView = new TUBLView(*FLogic, *this, ProgramFolder() + "/UserBlock.qvu", this);
+  connect(Action("Userblockslist1"), &QAction::triggered, this, [this] { Userblockslist1Click(); });
   connect(Action("HelpAboutItem"), &QAction::triggered, this, [this] { HelpAboutItemClick(); });
   // Without an active document window there is nothing to search.
   connect(FMdiArea, &QMdiArea::subWindowActivated, this, [this] {
@@ -59,3 +63,11 @@ void TMainForm::ReplaceDialog1Replace() {
 }
 
 void TMainForm::HelpAboutItemClick() { About->exec(); }
+
+void TMainForm::Userblockslist1Click() {
+  UBLView->Logic().FList = FLogic->FUserBlockList.get();
+  UBLView->Logic().FModified = false;
+  UBLView->exec();
+  // The user-block tool bar shows exactly while the list is not empty.
+  UpdateMenuItems();
+}
