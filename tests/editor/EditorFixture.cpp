@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -12,14 +11,6 @@ QApplication& TestApplication() {
   static char* argv[] = {name, nullptr};
   static QApplication* app = [] {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The main window reads and writes its settings and the file-type registration: never the
-    // user's own, here or in the programs the tests start.
-    static TempFolder home;
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
-      const std::string folder = home.Path(name);
-      std::filesystem::create_directories(folder);
-      setenv(name, folder.c_str(), 1);
-    }
     return new QApplication(argc, argv);
   }();
   return *app;

@@ -1,6 +1,5 @@
 #include "StartUp.h"
 
-#include "AppTitle.h"
 #include "EditorApplication.h"
 #include "HandOver.h"
 #include "Main.h"
@@ -26,7 +25,6 @@ std::vector<std::string> AbsolutePaths(int argc, char** argv) {
 
 int RunEditor(int argc, char** argv) {
   EditorApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(ApplicationTitle);
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
   QGuiApplication::setDesktopFileName("florivant");
   const std::vector<std::string> files = AbsolutePaths(argc, argv);
@@ -50,6 +48,5 @@ int RunEditor(int argc, char** argv) {
   dialogs.SetParent(&mainForm);
   mainForm.show();
   for (const std::string& file : files) mainForm.OpenFile(file);
-  QApplication::setApplicationDisplayName(ApplicationTitle);
   return app.exec();
 }
