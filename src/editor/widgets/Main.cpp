@@ -127,11 +127,13 @@ void TMainForm::FormCreate() {
   CreateToolBars();
   CreateDialogCommands();
   CreateTools();
+  CreateFindCommands();
   statusBar()->setObjectName("StatusBar");
   statusBar()->show();
 
   ListView1->hide();
   LoadScreenCursors();
+  LoadSettings();
   LoadPlugins(ProgramFolder() + "/plugin/");
   LoadTemplates(ProgramFolder() + "/template/");
   BindGraphicExport(ProgramFolder());
@@ -315,8 +317,12 @@ void TMainForm::BringForward() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (FLogic->FormCloseQuery()) event->accept();
-  else event->ignore();
+  if (!FLogic->FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  SaveSettings();
+  event->accept();
 }
 
 void TMainForm::FileItemClick() {
