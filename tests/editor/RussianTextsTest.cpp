@@ -1,5 +1,9 @@
 #include "EditorFixture.h"
 #include "Main.h"
+#include "OptionsWindow.h"
+#include "QtDialogs.h"
+#include "SizeWindow.h"
+#include "UBLView.h"
 #include "RussianInterface.h"
 #include "RussianTexts.h"
 
@@ -36,14 +40,20 @@ TEST(RussianTextTable, HoldsEveryEntryOnceInFormOrder) {
   }
 }
 
-TEST_F(RussianTexts, MainWindowTextsResolveToRealComponents) {
-  TextTargets targets;
-  targets.Forms["MainForm"] = &Form;
-  std::vector<TextTableEntry> mainEntries;
-  for (const TextTableEntry& e : RussianTextTable())
-    if (e.Form == "MainForm" && !e.Component.isEmpty() && e.Component != "OpenDialog1") mainEntries.push_back(e);
-  const QStringList problems = ApplyTextTable(mainEntries, targets);
+TEST(RussianTextsOnTheForms, EveryKeyNamesARealComponentOfTheRightKind) {
+  TestApplication();
+  QtDialogs dialogs;
+  TMainForm form(dialogs);
+  dialogs.SetParent(&form);
+  dialogs.CreateForms();
+  const std::string cannotDelete = SCannotDelete, listModified = SListModified;
+  const QStringList problems = ApplyRussianTexts(form);
   EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+  EXPECT_EQ(SCannotDelete, "Не могу удалить пользовательский блок, пока есть открытые блок-схемы.");
+  EXPECT_EQ(dialogs.OptionsForm().windowTitle(), "");
+  EXPECT_EQ(dialogs.SizeF().windowTitle(), "Размеры");
+  SCannotDelete = cannotDelete;
+  SListModified = listModified;
 }
 
 TEST_F(RussianTexts, CaptionsItemsColumnsAndFieldsAsTheTableSays) {

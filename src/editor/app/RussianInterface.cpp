@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "RussianTexts.h"
+#include "UBLView.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -17,5 +18,7 @@ QStringList ApplyRussianTexts(TMainForm& mainForm) {
   targets.Fields["MainForm.OpenDialog1.Filter"] = [&logic](const QString& text) {
     logic.FOpenFilter = text.toStdString();
   };
+  targets.Fields["SCannotDelete"] = [](const QString& text) { SCannotDelete = text.toStdString(); };
+  targets.Fields["SListModified"] = [](const QString& text) { SListModified = text.toStdString(); };
   return ApplyTextTable(RussianTextTable(), targets);
 }

@@ -47,6 +47,7 @@ int RunEditor(int argc, char** argv) {
   QtDialogs dialogs;
   TMainForm mainForm(dialogs);
   dialogs.SetParent(&mainForm);
+  dialogs.CreateForms();
   mainForm.show();
   for (const std::string& file : files) mainForm.OpenFile(file);
   ApplyRussianTexts(mainForm);

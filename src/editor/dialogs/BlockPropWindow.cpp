@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -63,8 +64,11 @@ BlockPropWindow::BlockPropWindow(QWidget* parent) : EditingDialogWindow(parent) 
   const char* labels[4] = {"Left", "Top", "Width", "Height"};
   void (TBlockProp::*changes[4])() = {&TBlockProp::SpinEdit1Change, &TBlockProp::SpinEdit2Change,
                                       &TBlockProp::SpinEdit3Change, &TBlockProp::SpinEdit4Change};
+  const char* groupNames[2] = {"StaticText1", "StaticText2"};
+  const char* labelNames[4] = {"Label1", "Label2", "Label3", "Label4"};
   for (int g = 0; g < 2; ++g) {
     auto* box = new QGroupBox(groups[g]);
+    box->setObjectName(groupNames[g]);
     auto* form = new QFormLayout(box);
     for (int s = 2 * g; s < 2 * g + 2; ++s) {
       auto* spin = new QSpinBox;
@@ -72,7 +76,9 @@ BlockPropWindow::BlockPropWindow(QWidget* parent) : EditingDialogWindow(parent) 
       spin->setRange(TBlockProp::SpinRanges[s].Min, TBlockProp::SpinRanges[s].Max);
       spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
       connect(spin, &QSpinBox::textChanged, this, [this, change = changes[s]] { (FLogic.*change)(); });
-      form->addRow(labels[s], spin);
+      auto* label = new QLabel(labels[s]);
+      label->setObjectName(labelNames[s]);
+      form->addRow(label, spin);
       FSpins[s] = spin;
     }
     boxes->addWidget(box);

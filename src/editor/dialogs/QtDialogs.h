@@ -2,7 +2,7 @@
 #pragma once
 #include "Dialogs.h"
 
-#include <memory>
+#include <QPointer>
 
 class AlignWindow;
 class BlockPropWindow;
@@ -26,6 +26,8 @@ public:
   std::optional<Block> ShowBlockProperties(const Block& block) override;
   bool ShowOptions() override;
 
+  // Makes every editing dialog now, in the start-up's order, rather than at its first use.
+  void CreateForms();
   // Each editing dialog is made at its first use and lives as long as this object.
   AlignWindow& AlignF();
   SizeWindow& SizeF();
@@ -35,11 +37,12 @@ public:
 
 private:
   QWidget* FParent;
-  std::unique_ptr<AlignWindow> FAlignF;
-  std::unique_ptr<SizeWindow> FSizeF;
-  std::unique_ptr<LinkPropWindow> FLinkPropForm;
-  std::unique_ptr<BlockPropWindow> FBlockProp;
-  std::unique_ptr<OptionsWindow> FOptionsForm;
+  // Owned by the parent window when there is one, else by this object.
+  QPointer<AlignWindow> FAlignF;
+  QPointer<SizeWindow> FSizeF;
+  QPointer<LinkPropWindow> FLinkPropForm;
+  QPointer<BlockPropWindow> FBlockProp;
+  QPointer<OptionsWindow> FOptionsForm;
 };
 
 // "Name|pattern|Name|pattern" as the name filters of a Qt file dialog.
