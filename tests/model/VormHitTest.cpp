@@ -285,6 +285,13 @@ TEST(BorderOfPoint, PageSidesAndLowerEdges) {
                                              {{20, 49}, TPoint{20, 48}},
                                              {{45, 30}, std::nullopt}});
   ExpectSnaps(Diagram().page(10, 0, 10, 60), {{{10, 20}, TPoint{10, 20}}, {{10, 50}, std::nullopt}});
+  // Tall enough that the lower edges stay out of the way: the right side's band ends its snaps
+  // where the side ends, the left side's band does not.
+  ExpectSnaps(Diagram().page(0, 0, 100, 300), {{{103, 203}, TPoint{100, 200}},
+                                               {{102, 201}, TPoint{100, 200}},
+                                               {{98, 150}, TPoint{100, 150}},
+                                               {{-3, 203}, TPoint{0, 203}},
+                                               {{104, 203}, std::nullopt}});
 }
 
 TEST(BorderOfPoint, PointTextAndMissingUserBlocksOfferNoAttachment) {
@@ -447,6 +454,9 @@ TEST(NextInRect, RhombsParallelogramsAndPagesByTheirShape) {
   EXPECT_EQ(Walk(Diagram().page(0, 0, 90, 60).vorm(), {40, 55, 50, 65}).size(), 1u);         // the tip
   EXPECT_EQ(Walk(Diagram().page(0, 0, 90, 60).vorm(), {5, 45, 8, 50}).size(), 0u);
   EXPECT_EQ(Walk(Diagram().page(0, 0, 90, 60).vorm(), {40, 45, 50, 50}).size(), 1u);
+  // The tip of a Page of odd width lies at the middle cut down: 51.5 gives 51.
+  EXPECT_EQ(Walk(Diagram().page(0, 0, 103, 60).vorm(), {51, 60, 51, 65}).size(), 1u);
+  EXPECT_EQ(Walk(Diagram().page(0, 0, 103, 60).vorm(), {52, 60, 60, 65}).size(), 0u);
 }
 
 TEST(NextInRect, LinksMeetByEndsOrByCrossing) {
