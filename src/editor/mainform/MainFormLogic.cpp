@@ -103,6 +103,7 @@ void MainFormLogic::FileSaveAsItemClick() {
 void MainFormLogic::FileExitItemClick() { FHost.CloseMainWindow(); }
 
 void MainFormLogic::SaveDocument(ChildDLogic& document) {
+  document.Memo1Exit();
   if (document.FFileName.empty()) {
     SaveDocumentAs(document);
     return;
@@ -113,6 +114,7 @@ void MainFormLogic::SaveDocument(ChildDLogic& document) {
 }
 
 void MainFormLogic::SaveDocumentAs(ChildDLogic& document) {
+  document.Memo1Exit();
   const std::optional<SaveFileAnswer> answer =
       FDialogs.SaveFile({DiagramFilter, document.Caption(), FLastDir, ".qvd"});
   if (!answer) return;

@@ -2,6 +2,7 @@
 // bar; a thin widget over MainFormLogic.
 #pragma once
 #include "Dialogs.h"
+#include "MainCommands.h"
 #include "MainFormLogic.h"
 #include "ObjectList.h"
 
@@ -22,6 +23,9 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TChildD;
+class ExpForm;
+class QtPictureClipboard;
+class QtPrinter;
 
 class TMainForm : public QMainWindow, public MainFormHost {
   Q_OBJECT
@@ -31,6 +35,7 @@ public:
   ~TMainForm() override;
 
   MainFormLogic& Logic() { return *FLogic; }
+  MainCommands& Commands() { return *FCommands; }
   // Opens one diagram file, or shows the window that already shows it.
   void OpenFile(const std::string& path);
   // Raises the window, restoring it when minimised.
@@ -55,6 +60,9 @@ public:
   QMenu* FileItem = nullptr;
   QToolBar* Special = nullptr;
   QToolBar* UserBlocks = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QMenu* PopupMenu3 = nullptr;
+  QToolBar* ToolBar(const QString& name) const;
 
   // Handlers of the main window's own commands.
   void FileItemClick();
@@ -64,6 +72,20 @@ public:
   void ToolButtonListClick();
   void ListView1DblClick();
   void FontComboChange();
+  void Edit1Click();
+  void View1Click();
+  void Scale1Click();
+  void PopupMenu1Popup();
+  void PopupMenu3Popup();
+  void Toolbars1Click();
+  void Statusbar1Click();
+  // item: the View > Toolbars item; bar: the tool bar it shows.
+  void ToggleToolBar(const QString& item, const QString& bar);
+  void toPascal1Click();
+  void InsertBlockClick(int kind);
+  void WindowArrangeItemClick();
+  void WindowMinimizeItemClick();
+  void N3Click();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -73,8 +95,7 @@ private:
   void CreateMenus();
   void CreateToolBars();
   void CreateObjectList();
-  QAction* AddItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut = {});
-  QAction* AddButton(QToolBar* bar, const QString& name, int picture, const char* hint);
+  void RefreshItems(MenuEvent event);
   void CheckZoomItems(const QList<QAction*>& items, bool hideWithoutWindow);
   void FillFontCombo();
   void ShowWindowList(QMenu* menu);
@@ -84,6 +105,11 @@ private:
   void ChildDestroyed(TChildD* child);
 
   std::unique_ptr<MainFormLogic> FLogic;
+  std::unique_ptr<MainCommands> FCommands;
+  std::unique_ptr<QtPrinter> FPrinter;
+  std::unique_ptr<QtPictureClipboard> FPictureClipboard;
+  ExpForm* FExpForm = nullptr;
+  QMetaObject::Connection FFocusWatch;
   QMdiArea* FMdiArea = nullptr;
   QSplitter* Splitter1 = nullptr;
   std::unique_ptr<ObjectList> FObjectList;
@@ -92,8 +118,6 @@ private:
   QList<QIcon> FSpecialPictures;
   QList<QIcon> FAlignPictures;
   QActionGroup* FToolGroup = nullptr;
-  QMenu* PopupMenu1 = nullptr;
-  QMenu* PopupMenu3 = nullptr;
   QMenu* Scale1 = nullptr;
   QMenu* Window1 = nullptr;
   QList<QAction*> FWindowListItems;
