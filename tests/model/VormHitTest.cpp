@@ -1,4 +1,6 @@
 #include "DiagramBuilder.h"
+#include "HitShapes.h"
+#include "ModelFixture.h"
 #include "Types.h"
 
 #include <gtest/gtest.h>
@@ -423,6 +425,45 @@ TEST(NextInRect, WalksTheEntriesThatMeetAnAreaInListOrder) {
   // A walk can start again from any entry, and from one found before.
   EXPECT_EQ(d.vorm().NextInRect(d[1], {0, 0, 40, 40}), d[2]);
   EXPECT_EQ(d.vorm().NextInRect(d[0], {0, 0, 40, 40}), d[2]);
+}
+
+TEST(NextInRect, LargeDiagramsTakeTheLinksWhereTheyStand) {
+  // A ladder of links on the two links before, long enough for the kept end points.
+  TVorm v;
+  TVormObj* a = AddBlock(v, bkSquare, {0, 0, 20, 10});
+  TVormObj* b = AddBlock(v, bkSquare, {1000, 800, 1020, 810});
+  TVormObj* before = AddLink(v, a, b);
+  TVormObj* last = AddLink(v, a, before, {0, 65535}, {30000, 0});
+  for (int k = 0; k < 400; ++k) {
+    TVormObj* next = AddLink(v, last, before, {(k * 7919) % 65536, 0}, {65535 - (k * 331) % 65536, 0});
+    before = last;
+    last = next;
+  }
+  auto expected = [&](const TRect& area) {
+    std::vector<TVormObj*> found;
+    for (int i = 0; i < v.GetCount(); ++i) {
+      TVormObj* e = v.GetItem(i);
+      const bool meets = e->IsBlock() ? BlockMeetsArea(e->AsBlock()->Data, area)
+                                      : LinkMeetsArea(v.EndPoint(e->AsLink()->Data.Pos1, e->AsLink()->Data.End1),
+                                                      v.EndPoint(e->AsLink()->Data.Pos2, e->AsLink()->Data.End2), area);
+      if (meets) found.push_back(e);
+    }
+    return found;
+  };
+  const TRect areas[] = {{400, 300, 700, 500}, {0, 0, 30, 30}, {20, 20, 200, 200}, {900, 700, 1100, 900}};
+  std::vector<std::vector<TVormObj*>> walks;
+  for (const TRect& area : areas) {
+    walks.push_back(Walk(v, area));
+    EXPECT_EQ(walks.back(), expected(area));
+  }
+  b->AsBlock()->Data.Rect = {100, 1000, 120, 1010};
+  v.GeometryChanged();
+  int changed = 0;
+  for (size_t k = 0; k < std::size(areas); ++k) {
+    EXPECT_EQ(Walk(v, areas[k]), expected(areas[k]));
+    changed += Walk(v, areas[k]) != walks[k];
+  }
+  EXPECT_GE(changed, 2);
 }
 
 TEST(NextInRect, AnEntryOutsideTheDiagramFindsNothing) {
