@@ -29,7 +29,7 @@ TEST(ChildDForm, ShowsItsImageAndScrollsByItsScrollBars) {
   AddBlock(*doc.FVorm, bkSquare, {30, 20, 80, 40});
   QScrollBar* horizontal = nullptr;
   QScrollBar* vertical = nullptr;
-  for (QScrollBar* bar : window->findChildren<QScrollBar*>())
+  for (QScrollBar* bar : window->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
     (bar->orientation() == Qt::Horizontal ? horizontal : vertical) = bar;
   ASSERT_TRUE(horizontal && vertical);
   EXPECT_EQ(vertical->geometry().left(), window->width() - 16);

@@ -80,6 +80,26 @@ public:
   void SetScrollBars(const ScrollBarState& h, const ScrollBarState& v) override { HBar = h, VBar = v; }
   void ShowImage() override { ++Shown; }
   void SetHint(const std::string& text, bool enabled) override { Hint = text, HintOn = enabled; }
+
+  // The in-place editor: what it was last shown with, and what the user typed into it.
+  bool MemoShown = false;
+  TRect MemoRect{};
+  std::string MemoText_;
+  int MemoAlign = 0;
+  std::string MemoFont;
+  int MemoFontSize = 0;
+  int MemoFocused = 0;
+  void ShowMemo(const TRect& r, const std::string& text, uint8_t align, const std::string& fontName,
+                int fontSize) override {
+    MemoShown = true, MemoRect = r, MemoText_ = text, MemoFont = fontName, MemoFontSize = fontSize;
+    SetMemoAlignment(align);
+  }
+  void HideMemoControl() override { MemoShown = false; }
+  std::string MemoText() const override { return MemoText_; }
+  void SetMemoAlignment(uint8_t align) override {
+    if (align <= 2) MemoAlign = align;
+  }
+  void FocusMemo() override { ++MemoFocused; }
 };
 
 // The main window's side of a lone document window: Save writes to the file name, or fails.

@@ -4,6 +4,7 @@
 #include "Geometry.h"
 #include "ToolChoice.h"
 
+#include <cstdint>
 #include <string>
 
 class ChildDLogic;
@@ -26,6 +27,16 @@ public:
   virtual void ShowImage() = 0;
   // The tool tip over the window: the text (Windows-1251), and whether tips show at all.
   virtual void SetHint(const std::string& text, bool enabled) = 0;
+
+  // The in-place editor Memo1. Texts are Windows-1251 with CR LF line breaks; r is in client
+  // pixels; align 0 centre, 1 left, 2 right, any other value keeps the alignment it has.
+  // A host without an editor (a benchmark's) keeps these defaults.
+  virtual void ShowMemo(const TRect& /*r*/, const std::string& /*text*/, uint8_t /*align*/,
+                        const std::string& /*fontName*/, int /*fontSize*/) {}
+  virtual void HideMemoControl() {}
+  virtual std::string MemoText() const { return {}; }
+  virtual void SetMemoAlignment(uint8_t /*align*/) {}
+  virtual void FocusMemo() {}
 };
 
 // The main window's side: its dialogs and its Save command, which the close question uses.

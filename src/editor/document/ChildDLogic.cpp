@@ -75,11 +75,13 @@ void ChildDLogic::SetOrigin(TPoint origin) {
 
 void ChildDLogic::ScrollBar1Scroll(int position) {
   SetOrigin({position, FOrigin.Y});
+  Memo1Exit();
   PaintDocument();
 }
 
 void ChildDLogic::ScrollBar2Scroll(int position) {
   SetOrigin({FOrigin.X, position});
+  Memo1Exit();
   PaintDocument();
 }
 
@@ -99,6 +101,8 @@ void ChildDLogic::UpdateHint(TPoint p) {
 }
 
 bool ChildDLogic::FormCloseQuery() {
+  // A text still open counts as a change the question must know of.
+  Memo1Exit();
   if (!FModified) return true;
   bool canClose = false;
   switch (FServices.GetDialogs().MessageBox("Save changes into " + FCaption + "?", MessageCaption,

@@ -3,8 +3,8 @@
 // the close question.
 #pragma once
 #include "ChildDHost.h"
-#include "EntryBoxTable.h"
 #include "Geometry.h"
+#include "LinkPoints.h"
 #include "Stream.h"
 #include "Vorm.h"
 
@@ -63,6 +63,22 @@ public:
   // Whether the window may close; asks when the diagram has unsaved changes.
   bool FormCloseQuery();
 
+  // The one-step undo: SaveUndo takes the snapshot, SwapUndo trades it with the diagram.
+  void SaveUndo();
+  void SwapUndo();
+  // Takes entries a removal took out of the selection and out of FEditObj, FLinkAnchor,
+  // FResizeObj and FEditLink.
+  void ForgetRemoved(const RemovedEntries& removed);
+  // The in-place editor Memo1.
+  void BeginTextEdit(const Block& b);
+  void Memo1Exit();
+  bool MemoVisible() const { return FMemoShown; }
+  // Hides Memo1, which ends a running edit through Memo1Exit.
+  void HideMemo();
+  // Selection queries.
+  TRect GetSelectionBounds() const;
+  int SelectedBlockCount() const;
+
   const std::string& Caption() const { return FCaption; }
   void SetCaption(const std::string& caption);
   void SetFontName(const std::string& name);
@@ -109,11 +125,13 @@ public:
 private:
   void SetOrigin(TPoint origin);
 
+  bool FMemoShown = false;
+
   ChildDHost& FHost;
   DocumentServices& FServices;
   std::string FCaption;
   std::unique_ptr<TRasterCanvas> FCanvas;
-  EntryBoxTable FEntryBoxes;
+  TLinkPoints FLinkPoints;  // kept between repaints so that a repaint does not allocate
   std::string FFontName;
   int FFontSize = 8;
   int FHorizontalMax = 0;

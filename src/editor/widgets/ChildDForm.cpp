@@ -37,6 +37,7 @@ TChildD::TChildD(DocumentServices& services, const DocumentSetup& setup, QWidget
   setMouseTracking(true);
   connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int v) { FLogic.ScrollBar1Scroll(v); });
   connect(ScrollBar2, &QScrollBar::valueChanged, this, [this](int v) { FLogic.ScrollBar2Scroll(v); });
+  CreateMemo();
 }
 
 TChildD::~TChildD() { emit Destroying(this); }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QScrollBar;
+class TMemoEdit;
 
 class TChildD : public QWidget, public ChildDHost {
   Q_OBJECT
@@ -25,6 +26,15 @@ public:
   void ShowImage() override;
   void SetHint(const std::string& text, bool enabled) override;
 
+  // The in-place editor.
+  void ShowMemo(const TRect& r, const std::string& text, uint8_t align, const std::string& fontName,
+                int fontSize) override;
+  void HideMemoControl() override;
+  std::string MemoText() const override;
+  void SetMemoAlignment(uint8_t align) override;
+  void FocusMemo() override;
+  TMemoEdit* Memo() const { return Memo1; }
+
 signals:
   void Destroying(TChildD* window);
 
@@ -40,4 +50,10 @@ private:
   QScrollBar* ScrollBar1;
   QScrollBar* ScrollBar2;
   bool FClosing = false;
+
+  void CreateMemo();
+  void Memo1Enter();
+  TMemoEdit* Memo1 = nullptr;
+  Qt::ContextMenuPolicy FMenuPolicy = Qt::DefaultContextMenu;
+  bool FMemoHiding = false;
 };

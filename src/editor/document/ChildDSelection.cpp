@@ -1,0 +1,32 @@
+// What the document window's selection holds, and dropping entries a removal took out.
+#include "ChildDLogic.h"
+
+#include "Func.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+TRect ChildDLogic::GetSelectionBounds() const {
+  TRect r{65535, 65535, 0, 0};
+  for (const TVormObj* e : FSelection) {
+    if (!e->IsBlock()) continue;
+    const TRect& b = e->AsBlock()->Data.Rect;
+    r.Left = Min(r.Left, b.Left);
+    r.Top = Min(r.Top, b.Top);
+    r.Right = Max(r.Right, b.Right);
+    r.Bottom = Max(r.Bottom, b.Bottom);
+  }
+  return r;
+}
+
+int ChildDLogic::SelectedBlockCount() const {
+  return static_cast<int>(std::count_if(FSelection.begin(), FSelection.end(), [](const TVormObj* e) { return e->IsBlock(); }));
+}
+
+void ChildDLogic::ForgetRemoved(const RemovedEntries& removed) {
+  if (removed.empty()) return;
+  const std::unordered_set<const TVormObj*> gone(removed.begin(), removed.end());
+  std::erase_if(FSelection, [&](const TVormObj* e) { return gone.count(e) > 0; });
+  for (TVormObj** ref : {&FEditObj, &FLinkAnchor, &FResizeObj, &FEditLink})
+    if (*ref && gone.count(*ref)) *ref = nullptr;
+}

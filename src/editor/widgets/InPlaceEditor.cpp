@@ -1,0 +1,44 @@
+#include "InPlaceEditor.h"
+
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+TMemoEdit::TMemoEdit(QWidget* parent) : QTextEdit(parent) {
+  setObjectName("Memo1");
+  setFrameShape(QFrame::NoFrame);
+  setAcceptRichText(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  hide();
+}
+
+void TMemoEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    if (OnEscape) OnEscape();
+    event->accept();
+    return;
+  }
+  if ((event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_C) {
+    const QString selected = textCursor().selectedText().replace(QChar::ParagraphSeparator, "\r\n");
+    if (!selected.isEmpty()) QGuiApplication::clipboard()->setText(selected);
+    event->accept();
+    return;
+  }
+  QTextEdit::keyPressEvent(event);
+}
+
+void TMemoEdit::focusInEvent(QFocusEvent* event) {
+  QTextEdit::focusInEvent(event);
+  if (OnEnter) OnEnter();
+}
+
+void TMemoEdit::focusOutEvent(QFocusEvent* event) {
+  QTextEdit::focusOutEvent(event);
+  // Menus, the edit's own context menu and another application take the focus only for a while.
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason || reason == Qt::ActiveWindowFocusReason)
+    return;
+  if (OnExit && isVisible()) OnExit();
+}

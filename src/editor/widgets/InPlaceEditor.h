@@ -1,0 +1,20 @@
+// The document window's in-place text editor: a borderless multi-line edit that reports its keys
+// and focus changes to the window.
+#pragma once
+#include <QTextEdit>
+
+#include <functional>
+
+class TMemoEdit : public QTextEdit {
+public:
+  explicit TMemoEdit(QWidget* parent);
+
+  std::function<void()> OnEnter;
+  std::function<void()> OnExit;
+  std::function<void()> OnEscape;
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+};
