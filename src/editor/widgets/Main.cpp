@@ -100,6 +100,8 @@ TMainForm::~TMainForm() {
   // Windows go first: their diagrams refer to the user-block list and the object list.
   // Closed ones still waiting for deletion included.
   for (QMdiSubWindow* sub : FMdiArea->findChildren<QMdiSubWindow*>()) delete sub;
+  TemplateList.clear();
+  FreePlugins(PlugInList);
   if (MainForm == this) MainForm = nullptr;
 }
 
@@ -125,12 +127,18 @@ void TMainForm::FormCreate() {
   CreateToolBars();
   CreateDialogCommands();
   CreateTools();
+  CreateFindCommands();
   statusBar()->setObjectName("StatusBar");
   statusBar()->show();
 
   ListView1->hide();
   LoadScreenCursors();
+  LoadSettings();
+  LoadPlugins(ProgramFolder() + "/plugin/");
+  LoadTemplates(ProgramFolder() + "/template/");
+  BindGraphicExport(ProgramFolder());
   FLogic->LoadUserBlocks(ProgramFolder() + "/UserBlock.qvu");
+  CreateFullView();
   FExpForm = new ExpForm(*FLogic->FUserBlockList, this);
   // Another window of the program becoming active counts as a change of the active form too.
   FFocusWatch = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { UpdateMenuItems(); });
@@ -309,8 +317,12 @@ void TMainForm::BringForward() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (FLogic->FormCloseQuery()) event->accept();
-  else event->ignore();
+  if (!FLogic->FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  SaveSettings();
+  event->accept();
 }
 
 void TMainForm::FileItemClick() {

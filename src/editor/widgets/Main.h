@@ -5,6 +5,8 @@
 #include "MainCommands.h"
 #include "MainFormLogic.h"
 #include "ObjectList.h"
+#include "PlugIns.h"
+#include "Templates.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -23,10 +25,14 @@ class QToolBar;
 class QTreeWidget;
 class MainTools;
 class QTreeWidgetItem;
+class TAbout;
 class TChildD;
+class TFindDialog;
+class TUBLView;
 class ExpForm;
 class QtPictureClipboard;
 class QtPrinter;
+class TFullViewForm;
 
 class TMainForm : public QMainWindow, public MainFormHost {
   Q_OBJECT
@@ -67,6 +73,20 @@ public:
   QMenu* PopupMenu3 = nullptr;
   QToolBar* ToolBar(const QString& name) const;
 
+  // Find and replace, the user-block list window and the About box (MainFindCommands.cpp).
+  void Find1Click();
+  void Replace1Click();
+  void FindDialog1Find(TFindDialog* sender);
+  void ReplaceDialog1Replace();
+  void Userblockslist1Click();
+  void HelpAboutItemClick();
+  TFindDialog* FindDialog1 = nullptr;
+  TFindDialog* ReplaceDialog1 = nullptr;
+  TUBLView* UBLView = nullptr;
+  TAbout* About = nullptr;
+  // The settings and the file-type registration (MainSettings.cpp).
+  void LoadSettings();
+  void SaveSettings();
   // The command table's handlers and menu events (MainMenus.cpp, Main.cpp).
   void Edit1Click();
   void View1Click();
@@ -93,15 +113,27 @@ public:
   void ToolButtonListClick();
   void ListView1DblClick();
   void FontComboChange();
+  void FullScreenClick();
+
+  // Plug-ins, templates, the graphic-export library and the preview (MainPlugins.cpp); the
+  // folders are those below the program's folder.
+  void LoadPlugins(const std::string& folder);
+  void LoadTemplates(const std::string& folder);
+  void BindGraphicExport(const std::string& programFolder);
+  TPlugInList PlugInList;
+  TTemplateList TemplateList;
+  TFullViewForm* FullViewForm = nullptr;
 
 protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
   void FormCreate();
+  void CreateFindCommands();
   void CreateMenus();
   void CreateToolBars();
   void CreateObjectList();
+  void CreateFullView();
   void RefreshItems(MenuEvent event);
   void CreateDialogCommands();
   void CreateTools();
