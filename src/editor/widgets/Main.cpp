@@ -63,6 +63,7 @@ void TMainForm::FormCreate() {
 
   CreateMenus();
   CreateToolBars();
+  ConnectEditCommands();
   statusBar()->setObjectName("StatusBar");
   statusBar()->show();
 

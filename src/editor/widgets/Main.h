@@ -64,6 +64,13 @@ public:
   void ToolButtonListClick();
   void ListView1DblClick();
   void FontComboChange();
+  // The Edit commands, which the in-place editor takes while it is open.
+  void Undo1Click();
+  void Redo1Click();
+  void DeleteItemClick();
+  void CutItemClick();
+  void CopyItemClick();
+  void PasteItemClick();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -73,6 +80,7 @@ private:
   void CreateMenus();
   void CreateToolBars();
   void CreateObjectList();
+  void ConnectEditCommands();
   QAction* AddItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut = {});
   QAction* AddButton(QToolBar* bar, const QString& name, int picture, const char* hint);
   void CheckZoomItems(const QList<QAction*>& items, bool hideWithoutWindow);
