@@ -61,6 +61,36 @@ TEST_F(MainEditCommands, MenuItemsActOnTheDiagram) {
   EXPECT_EQ(Doc->FVorm->GetCount(), 0);
 }
 
+TEST_F(MainEditCommands, ContextMenuAndToolBarRunTheSameCommands) {
+  TVormObj* a = AddBlock(*Doc->FVorm, bkSquare, {100, 100, 180, 120}, "a");
+  TVormObj* b = AddBlock(*Doc->FVorm, bkSquare, {100, 200, 180, 220}, "b");
+  TVormObj* l = AddLink(*Doc->FVorm, a, b);
+  Doc->FSelection = {a};
+  Trigger("Duplicate1");
+  EXPECT_EQ(Doc->FVorm->GetCount(), 4);
+  QGuiApplication::clipboard()->clear();
+  Trigger("CopyButton");
+  EXPECT_EQ(Form.Logic().Clipboard().GetCount(), 1);
+  EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+  // Nothing copied, no picture: the clipboard diagram keeps what it had.
+  QGuiApplication::clipboard()->clear();
+  Doc->FSelection = {l};
+  Trigger("Copy1");
+  EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+  Trigger("Paste1");
+  EXPECT_EQ(Doc->FVorm->GetCount(), 5);
+  Trigger("PasteButton");
+  EXPECT_EQ(Doc->FVorm->GetCount(), 6);
+  Trigger("CutButton");
+  EXPECT_EQ(Doc->FVorm->GetCount(), 5);
+  Doc->FSelection = {l};
+  Trigger("Delete1");
+  EXPECT_EQ(Doc->FVorm->GetCount(), 4);
+  Doc->FSelection = {a};
+  Trigger("DeleteButton");
+  EXPECT_EQ(Doc->FVorm->GetCount(), 3);
+}
+
 TEST_F(MainEditCommands, AlignmentBarActsByItsButtonsPictures) {
   TVormObj* ref = AddBlock(*Doc->FVorm, bkSquare, {100, 100, 180, 120});
   TVormObj* other = AddBlock(*Doc->FVorm, bkSquare, {300, 50, 340, 70});
