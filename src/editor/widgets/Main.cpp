@@ -128,6 +128,7 @@ void TMainForm::FormCreate() {
   CreateDialogCommands();
   CreateTools();
   CreateFindCommands();
+  ConnectEditCommands();
   statusBar()->setObjectName("StatusBar");
   statusBar()->show();
 

@@ -113,6 +113,13 @@ public:
   void ToolButtonListClick();
   void ListView1DblClick();
   void FontComboChange();
+  // The Edit commands, which the in-place editor takes while it is open.
+  void Undo1Click();
+  void Redo1Click();
+  void DeleteItemClick();
+  void CutItemClick();
+  void CopyItemClick();
+  void PasteItemClick();
   void FullScreenClick();
 
   // Plug-ins, templates, the graphic-export library and the preview (MainPlugins.cpp); the
@@ -133,6 +140,7 @@ private:
   void CreateMenus();
   void CreateToolBars();
   void CreateObjectList();
+  void ConnectEditCommands();
   void CreateFullView();
   void RefreshItems(MenuEvent event);
   void CreateDialogCommands();
