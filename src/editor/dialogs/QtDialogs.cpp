@@ -93,13 +93,19 @@ std::optional<SaveFileAnswer> QtDialogs::SaveFile(const SaveFileRequest& request
 
 QtDialogs::QtDialogs(QWidget* parent) : FParent(parent) {}
 
-QtDialogs::~QtDialogs() = default;
+QtDialogs::~QtDialogs() {
+  delete FAlignF.data();
+  delete FSizeF.data();
+  delete FLinkPropForm.data();
+  delete FBlockProp.data();
+  delete FOptionsForm.data();
+}
 
 namespace {
 
 template <typename Window, typename... Args>
-Window& Made(std::unique_ptr<Window>& window, QWidget* parent, Args&... args) {
-  if (!window) window = std::make_unique<Window>(args..., parent);
+Window& Made(QPointer<Window>& window, QWidget* parent, Args&... args) {
+  if (!window) window = new Window(args..., parent);
   return *window;
 }
 
