@@ -43,16 +43,7 @@ void ChildDLogic::PaintDocument() {
   std::sort(selected.begin(), selected.end());
   auto isSelected = [&](const TVormObj* e) { return std::binary_search(selected.begin(), selected.end(), e); };
 
-  // A link's end lies inside the rectangle of the block it is on, or inside the box of the link
-  // it hangs on. The links' boxes, kept as the walk goes, tell which links to draw without
-  // following chains of links again and again.
-  FEntryBoxes.Reset(FVorm->GetCount());
-  auto boxOf = [&](const TVormObj* end, TPoint pos) -> TRect {
-    if (end && end->IsBlock()) return end->AsBlock()->Data.Rect;
-    if (const TRect* box = FEntryBoxes.Find(end)) return *box;
-    const TPoint p = FVorm->EndPoint(pos, end);
-    return {p.X, p.Y, p.X, p.Y};
-  };
+  FLinkPoints.Measure(*FVorm);
   const int count = FVorm->GetCount();
   for (int i = 0; i < count; ++i) {
     const TVormObj* entry = FVorm->GetItem(i);
@@ -60,16 +51,8 @@ void ChildDLogic::PaintDocument() {
       const Block& data = entry->AsBlock()->Data;
       if (Meets(data.Rect, view)) DrawBlock(data, isSelected(entry));
     } else {
-      const Link& data = entry->AsLink()->Data;
-      const TRect a = boxOf(data.End1, data.Pos1);
-      const TRect b = boxOf(data.End2, data.Pos2);
-      const TRect box{std::min({a.Left, a.Right, b.Left, b.Right}), std::min({a.Top, a.Bottom, b.Top, b.Bottom}),
-                      std::max({a.Left, a.Right, b.Left, b.Right}), std::max({a.Top, a.Bottom, b.Top, b.Bottom})};
-      FEntryBoxes.Add(entry, box);
-      if (!Meets(box, view)) continue;
-      const TPoint p1 = FVorm->EndPoint(data.Pos1, data.End1);
-      const TPoint p2 = FVorm->EndPoint(data.Pos2, data.End2);
-      if (Meets({p1.X, p1.Y, p2.X, p2.Y}, view)) DrawLink(data, p1, p2, isSelected(entry));
+      const TPoint p1 = FLinkPoints.End1(i), p2 = FLinkPoints.End2(i);
+      if (Meets({p1.X, p1.Y, p2.X, p2.Y}, view)) DrawLink(entry->AsLink()->Data, p1, p2, isSelected(entry));
     }
   }
   FHost.ShowImage();

@@ -2,6 +2,7 @@
 // bar; a thin widget over MainFormLogic.
 #pragma once
 #include "Dialogs.h"
+#include "MainCommands.h"
 #include "MainFormLogic.h"
 #include "ObjectList.h"
 
@@ -23,6 +24,9 @@ class QTreeWidget;
 class MainTools;
 class QTreeWidgetItem;
 class TChildD;
+class ExpForm;
+class QtPictureClipboard;
+class QtPrinter;
 
 class TMainForm : public QMainWindow, public MainFormHost {
   Q_OBJECT
@@ -34,6 +38,7 @@ public:
   MainFormLogic& Logic() { return *FLogic; }
   // Timer1, the long press on the link buttons and the palette.
   MainTools& Tools() { return *FTools; }
+  MainCommands& Commands() { return *FCommands; }
   // Opens one diagram file, or shows the window that already shows it.
   void OpenFile(const std::string& path);
   // Raises the window, restoring it when minimised.
@@ -58,6 +63,9 @@ public:
   QMenu* FileItem = nullptr;
   QToolBar* Special = nullptr;
   QToolBar* UserBlocks = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QMenu* PopupMenu3 = nullptr;
+  QToolBar* ToolBar(const QString& name) const;
 
   // Handlers of the main window's own commands.
   void FileItemClick();
@@ -69,6 +77,20 @@ public:
   void FontComboChange();
   void Properties1Click();
   void OptionsClick();
+  void Edit1Click();
+  void View1Click();
+  void Scale1Click();
+  void PopupMenu1Popup();
+  void PopupMenu3Popup();
+  void Toolbars1Click();
+  void Statusbar1Click();
+  // item: the View > Toolbars item; bar: the tool bar it shows.
+  void ToggleToolBar(const QString& item, const QString& bar);
+  void toPascal1Click();
+  void InsertBlockClick(int kind);
+  void WindowArrangeItemClick();
+  void WindowMinimizeItemClick();
+  void N3Click();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -80,8 +102,7 @@ private:
   void CreateObjectList();
   void CreateDialogCommands();
   void CreateTools();
-  QAction* AddItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut = {});
-  QAction* AddButton(QToolBar* bar, const QString& name, int picture, const char* hint);
+  void RefreshItems(MenuEvent event);
   void CheckZoomItems(const QList<QAction*>& items, bool hideWithoutWindow);
   void FillFontCombo();
   void ShowWindowList(QMenu* menu);
@@ -92,6 +113,11 @@ private:
 
   std::unique_ptr<MainFormLogic> FLogic;
   MainTools* FTools = nullptr;
+  std::unique_ptr<MainCommands> FCommands;
+  std::unique_ptr<QtPrinter> FPrinter;
+  std::unique_ptr<QtPictureClipboard> FPictureClipboard;
+  ExpForm* FExpForm = nullptr;
+  QMetaObject::Connection FFocusWatch;
   QMdiArea* FMdiArea = nullptr;
   QSplitter* Splitter1 = nullptr;
   std::unique_ptr<ObjectList> FObjectList;
@@ -100,8 +126,6 @@ private:
   QList<QIcon> FSpecialPictures;
   QList<QIcon> FAlignPictures;
   QActionGroup* FToolGroup = nullptr;
-  QMenu* PopupMenu1 = nullptr;
-  QMenu* PopupMenu3 = nullptr;
   QMenu* Scale1 = nullptr;
   QMenu* Window1 = nullptr;
   QList<QAction*> FWindowListItems;
