@@ -6,7 +6,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -99,11 +101,17 @@ TEST_F(MainToolsWidgets, ThePaletteForwardsItsChoicesAndClosesWhenLeft) {
   EXPECT_EQ(Tools.LinkStyleImage, 7);
 }
 
-TEST_F(MainToolsWidgets, TheObjectListResetsTheCursor) {
+TEST_F(MainToolsWidgets, TheObjectListResetsTheCursorAndTheStatusBar) {
+  auto* panel = new QLabel("(10, 20)");
+  Form.statusBar()->addWidget(panel);
+  Form.statusBar()->clearMessage();
+  Settle();
+  ASSERT_TRUE(panel->isVisible());
   QApplication::setOverrideCursor(Qt::CrossCursor);
   QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(Form.ListView1->viewport(), &move);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(panel->isVisible());
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
-#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -96,9 +95,9 @@ void MainTools::SetToolButtonPicture(int tag, int picture) {
 }
 
 void MainTools::ShowHintLine() {
-  // The panels a document window shows go away, leaving the status bar's one text line.
-  for (QWidget* panel : FForm.statusBar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (!qobject_cast<QSizeGrip*>(panel)) panel->hide();
+  // A message covers the document window's panels, leaving the status bar's one text line; the
+  // list offers no hint of its own, so the line is blank.
+  if (FForm.statusBar()->currentMessage().isEmpty()) FForm.statusBar()->showMessage(" ");
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
