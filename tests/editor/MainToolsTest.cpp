@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "MainTools.h"
 #include "MenuForm.h"
+#include "Types.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,6 +84,25 @@ TEST_F(MainToolsWidgets, AHeldLinkButtonOpensThePaletteWithoutAClick) {
   EXPECT_EQ(Tools.LinkStyleImage, 9);
   EXPECT_FALSE(Palette.isVisible());
   EXPECT_EQ(Tools.LinkPointImage, 11);
+}
+
+TEST_F(MainToolsWidgets, APressOnABendPointButtonReleasesTheUserBlockButtons) {
+  auto block = std::make_unique<TUserBlock>();
+  block->Name = "ub";
+  block->AddPoint({0, 0});
+  block->AddPoint({100, 50});
+  block->AddPoint({0, 100});
+  Form.Logic().FUserBlockList->Add(std::move(block));
+  Form.RebuildUserBlockButtons();
+  QAction* userButton = Form.UserBlocks->actions().first();
+  userButton->trigger();
+  ASSERT_TRUE(userButton->isChecked());
+  EXPECT_EQ(Tools.FBlockKind, bkFirstUserBlock);
+  QTest::mousePress(Button("ToolButton16"), Qt::LeftButton);
+  EXPECT_FALSE(userButton->isChecked());
+  EXPECT_EQ(DownButtons(), std::vector<QString>{"ToolButton16"});
+  EXPECT_EQ(Tools.FTool, etLinkPoint);
+  QTest::mouseRelease(Button("ToolButton16"), Qt::LeftButton);
 }
 
 TEST_F(MainToolsWidgets, ThePaletteForwardsItsChoicesAndClosesWhenLeft) {
