@@ -75,7 +75,9 @@ TEST_F(MainToolsWidgets, AHeldLinkButtonOpensThePaletteWithoutAClick) {
   EXPECT_TRUE(Palette.ToolBar1->isVisible());
   EXPECT_FALSE(Palette.ToolBar2->isVisible());
   EXPECT_EQ(Palette.size(), QSize(28, 92));
-  EXPECT_EQ(Palette.pos(), link->mapToGlobal(QPoint(8, 8)));
+  // A first start docks the Special bar on the left, where the palette opens above the point.
+  ASSERT_EQ(Form.toolBarArea(Form.Special), Qt::LeftToolBarArea);
+  EXPECT_EQ(Palette.pos(), link->mapToGlobal(QPoint(8, 8)) - QPoint(0, 92));
   QTest::mouseRelease(link, Qt::LeftButton);
   EXPECT_EQ(Tools.FBlockKind, bkSquare) << "no click followed";
   EXPECT_EQ(Tools.FTool, etLink);

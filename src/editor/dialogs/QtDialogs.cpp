@@ -47,7 +47,10 @@ static QStringList NameFilters(const std::string& filter) {
 
 MsgResult QtDialogs::MessageBox(const std::string& text, const std::string& caption, MsgIcon icon,
                                 MsgButtons buttons) {
-  QMessageBox box(icon == MsgIcon::Exclamation ? QMessageBox::Warning : QMessageBox::Critical,
+  const QMessageBox::Icon shown = icon == MsgIcon::Exclamation   ? QMessageBox::Warning
+                                  : icon == MsgIcon::Information ? QMessageBox::Information
+                                                                 : QMessageBox::Critical;
+  QMessageBox box(shown,
                   QString::fromStdString(caption), QString::fromStdString(text),
                   buttons == MsgButtons::Ok ? QMessageBox::Ok
                                             : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
