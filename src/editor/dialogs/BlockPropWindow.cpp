@@ -37,14 +37,14 @@ BlockPropWindow::BlockPropWindow(QWidget* parent) : EditingDialogWindow(parent) 
   setWindowTitle("Properties of block");
   auto* layout = new QVBoxLayout(this);
 
-  FKindBar = new QToolBar;
-  FKindBar->setMovable(false);
-  FKindBar->setFloatable(false);
+  auto* kindBar = new QToolBar;
+  kindBar->setMovable(false);
+  kindBar->setFloatable(false);
   FKinds = new QActionGroup(this);
   FKinds->setExclusive(true);
   const QList<QIcon> pictures = LoadPictureStrip("Special");
   for (const KindButton& k : KindButtons) {
-    QAction* button = FKindBar->addAction(k.Hint);
+    QAction* button = kindBar->addAction(k.Hint);
     button->setObjectName(k.Name);
     button->setData(k.Tag);
     button->setCheckable(true);
@@ -52,7 +52,7 @@ BlockPropWindow::BlockPropWindow(QWidget* parent) : EditingDialogWindow(parent) 
     FKinds->addAction(button);
     connect(button, &QAction::triggered, this, [this, tag = k.Tag] { FLogic.BButton1Click(tag); });
   }
-  layout->addWidget(FKindBar);
+  layout->addWidget(kindBar);
 
   Memo1 = new QPlainTextEdit;
   Memo1->setObjectName("Memo1");

@@ -96,13 +96,12 @@ std::optional<SaveFileAnswer> QtDialogs::SaveFile(const SaveFileRequest& request
 
 QtDialogs::QtDialogs(QWidget* parent) : FParent(parent) {}
 
-// A dialog whose parent window went first is gone already; the others go with this object.
 QtDialogs::~QtDialogs() {
-  delete FAlignF;
-  delete FSizeF;
-  delete FLinkPropForm;
-  delete FBlockProp;
-  delete FOptionsForm;
+  delete FAlignF.data();
+  delete FSizeF.data();
+  delete FLinkPropForm.data();
+  delete FBlockProp.data();
+  delete FOptionsForm.data();
 }
 
 namespace {

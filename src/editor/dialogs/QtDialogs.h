@@ -28,7 +28,8 @@ public:
 
   // Makes every editing dialog now, in the start-up's order, rather than at its first use.
   void CreateForms();
-  // Each editing dialog is made at its first use and lives as long as this object.
+  // Each editing dialog is made at its first use and lives as long as this object, or as its
+  // parent window when that goes first.
   AlignWindow& AlignF();
   SizeWindow& SizeF();
   LinkPropWindow& LinkPropForm();
@@ -37,7 +38,6 @@ public:
 
 private:
   QWidget* FParent;
-  // Owned by the parent window when there is one, else by this object.
   QPointer<AlignWindow> FAlignF;
   QPointer<SizeWindow> FSizeF;
   QPointer<LinkPropWindow> FLinkPropForm;

@@ -202,11 +202,7 @@ void TMainForm::RebuildUserBlockButtons() {
     QAction* button = UserBlocks->addAction(icon, QString::fromStdString(Cp1251ToUtf8(block->Name)));
     button->setCheckable(true);
     button->setData(20 + i);
-    connect(button, &QAction::triggered, this, [this, button, tag = 20 + i] {
-      FLogic->ToolButton9Click(tag);
-      for (QAction* tool : FToolGroup->actions()) tool->setChecked(false);
-      for (QAction* other : UserBlocks->actions()) other->setChecked(other == button);
-    });
+    connect(button, &QAction::triggered, this, [this, tag = 20 + i] { FLogic->ToolButton9Click(tag); });
   }
 }
 
