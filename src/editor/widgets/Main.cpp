@@ -65,6 +65,7 @@ void TMainForm::FormCreate() {
   CreateToolBars();
   statusBar()->setObjectName("StatusBar");
   statusBar()->show();
+  CreateStatusPanels();
 
   ListView1->hide();
   LoadScreenCursors();
@@ -160,6 +161,7 @@ ChildDLogic& TMainForm::CreateDocumentWindow() {
   setup.Color = BackgroundColor;
   auto* child = new TChildD(*FLogic, setup);
   connect(child, &TChildD::Destroying, this, [this](TChildD* c) { ChildDestroyed(c); });
+  connect(child, &TChildD::ContextMenuRequested, this, [this](const QPoint& p) { PopupMenu3->popup(p); });
   QMdiSubWindow* sub = FMdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   // The frame's window menu would claim Ctrl+F4 as well, and two claims cancel each other out.

@@ -14,6 +14,7 @@
 class QAction;
 class QActionGroup;
 class QComboBox;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -64,6 +65,9 @@ public:
   void ToolButtonListClick();
   void ListView1DblClick();
   void FontComboChange();
+  // The status bar's two panels, which the document windows fill while the mouse moves over them.
+  void ShowStatusPanels();
+  void SetStatusPanel(int panel, const QString& text);
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -82,6 +86,8 @@ private:
   TChildD* ActiveChild() const;
   TChildD* ChildOf(const ChildDLogic& document) const;
   void ChildDestroyed(TChildD* child);
+  void CreateStatusPanels();
+  QLabel* FStatusPanels[2] = {};
 
   std::unique_ptr<MainFormLogic> FLogic;
   QMdiArea* FMdiArea = nullptr;
