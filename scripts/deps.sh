@@ -7,10 +7,30 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+[ ${#missing[@]} -gt 0 ] || exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+# The package manager's progress goes to a log, shown only when it fails.
+log="$(mktemp "${TMPDIR:-/tmp}/florivant-deps.XXXXXX")"
+trap 'rm -f "$log"' EXIT
+
+# Runs apt-get; while another installation holds one of its locks, waits and tries again.
+apt_get() {
+  local waited=0
+  until $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@" >"$log" 2>&1; do
+    if grep -q 'Could not get lock\|Unable to lock' "$log" && [ "$waited" -lt 1800 ]; then
+      [ "$waited" -gt 0 ] || echo "Waiting for another installation to finish..."
+      sleep 5
+      waited=$((waited + 5))
+    else
+      cat "$log" >&2
+      echo "apt-get $* failed." >&2
+      return 1
+    fi
+  done
+}
+
+apt_get update -qq
+apt_get install -y -qq "${missing[@]}"

@@ -124,7 +124,7 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 
 }  // namespace
 
-void SaveBytesToFile(const std::string& fileName, const uint8_t* data, size_t size) {
+std::string WriteTemporaryBeside(const std::string& fileName, const uint8_t* data, size_t size, bool sync) {
   std::string temp = fileName + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) throw EFCreateError(fileName);
@@ -138,9 +138,18 @@ void SaveBytesToFile(const std::string& fileName, const uint8_t* data, size_t si
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, data, size) && ::fsync(fd) == 0;
+  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, data, size) && (!sync || ::fsync(fd) == 0);
   ok = (::close(fd) == 0) && ok;
-  if (!ok || ::rename(temp.c_str(), fileName.c_str()) != 0) {
+  if (!ok) {
+    ::unlink(temp.c_str());
+    throw EFCreateError(fileName);
+  }
+  return temp;
+}
+
+void SaveBytesToFile(const std::string& fileName, const uint8_t* data, size_t size) {
+  std::string temp = WriteTemporaryBeside(fileName, data, size, true);
+  if (::rename(temp.c_str(), fileName.c_str()) != 0) {
     ::unlink(temp.c_str());
     throw EFCreateError(fileName);
   }

@@ -79,3 +79,6 @@ private:
 // Writes the bytes to a temporary file beside fileName and renames it over fileName, so the old
 // file survives any failure. Raises "Cannot create file %s" when it cannot be done.
 void SaveBytesToFile(const std::string& fileName, const uint8_t* data, size_t size);
+// The first half of that: writes the bytes to a new temporary file beside fileName, flushed to
+// the disk when sync is set, and returns its name. Raises "Cannot create file %s".
+std::string WriteTemporaryBeside(const std::string& fileName, const uint8_t* data, size_t size, bool sync);

@@ -82,21 +82,27 @@ StringList Tokens(const std::string& text) {
   return tokens;
 }
 
+// An empty "begin end" becomes one blank entry, and "with", its object and "do" go. The first
+// entry is kept as it is. One pass: kept entries move to the front as they are decided.
 void CleanUp(StringList& s) {
   if (!s.empty() && !s.back().empty() && s.back().back() == '.') s.back().pop_back();
-  size_t j = 1;
-  while (j < s.size()) {
-    if (KeywordNumber(s[j - 1]) == kwBegin && KeywordNumber(s[j]) == kwEnd) {
-      s.erase(s.begin() + static_cast<ptrdiff_t>(j - 1));
-      s[j - 1] = " ";
-    } else if (KeywordNumber(s[j]) == kwWith) {
+  if (s.empty()) return;
+  size_t kept = 1;  // s[0, kept) is decided; its last entry is compared with the next one
+  size_t next = 1;
+  while (next < s.size()) {
+    if (KeywordNumber(s[kept - 1]) == kwBegin && KeywordNumber(s[next]) == kwEnd) {
+      s[kept - 1] = " ";
+      ++next;
+    } else if (KeywordNumber(s[next]) == kwWith) {
       // Broken input may end within the three entries; only what is there goes.
-      size_t last = std::min(j + 3, s.size());
-      s.erase(s.begin() + static_cast<ptrdiff_t>(j), s.begin() + static_cast<ptrdiff_t>(last));
+      next = std::min(next + 3, s.size());
     } else {
-      ++j;
+      if (kept != next) s[kept] = std::move(s[next]);
+      ++kept;
+      ++next;
     }
   }
+  s.resize(kept);
 }
 
 // Copies the body that starts at the "begin" in statements[position]; position is left on its

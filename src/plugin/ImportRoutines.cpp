@@ -1,6 +1,7 @@
 #include "ImportRoutines.h"
 
 #include "CodePage.h"
+#include "FileBatch.h"
 #include "RoutineDiagram.h"
 #include "RoutineLayout.h"
 
@@ -18,17 +19,23 @@ std::string ShortHeader(const std::string& header) {
 TImportResult ImportRoutines(const RoutineList& routines, const std::vector<size_t>& chosen,
                              const std::string& targetFolder) {
   TImportResult result;
+  TFileNames written;
+  TFileBatch files;
   for (size_t index : chosen) {
     if (index >= routines.size()) continue;
     const TRoutine& routine = routines[index];
     try {
-      std::string name = MakeRoutineDiagram(routine.Header, routine.Body, targetFolder, result.Files);
+      std::string name = MakeRoutineDiagram(routine.Header, routine.Body, targetFolder, written, files);
       if (!name.empty()) result.Files.push_back(std::move(name));
     } catch (const EConvertError& e) {
       result.Errors.push_back("Cannot convert \"" + ShortHeader(routine.Header) + "\": " + e.what());
     } catch (const EPlatformError& e) {
       result.Errors.push_back(e.what());
     }
+  }
+  for (const std::string& failed : files.Commit()) {
+    std::erase(result.Files, failed);
+    result.Errors.push_back(EFCreateError(failed).what());
   }
   return result;
 }

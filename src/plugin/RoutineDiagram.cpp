@@ -2,13 +2,12 @@
 
 #include "CodePage.h"
 #include "Entries.h"
+#include "FileBatch.h"
 #include "Numeric.h"
 #include "PascalKeywords.h"
 #include "RoutineLayout.h"
 #include "VormForConverter.h"
 #include "Vorm.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -58,11 +57,6 @@ std::string SafeBaseName(const std::string& header) {
   return safe.empty() ? "routine" : safe;
 }
 
-bool Listed(const StringList& fileList, const std::string& name) {
-  return std::any_of(fileList.begin(), fileList.end(),
-                     [&](const std::string& f) { return SameTextAscii(f, name); });
-}
-
 }  // namespace
 
 bool BuildRoutineDiagram(const std::string& header, const StringList& body, TVorm& vorm) {
@@ -95,18 +89,18 @@ bool BuildRoutineDiagram(const std::string& header, const StringList& body, TVor
 }
 
 std::string RoutineFileName(const std::string& header, const std::string& targetFolder,
-                            const StringList& fileList) {
-  std::string base = targetFolder + SafeBaseName(header);
-  std::string name = base + ".qvd";
-  for (int counter = 1; Listed(fileList, name); ++counter) name = base + std::to_string(counter) + ".qvd";
-  return name;
+                            TFileNames& written) {
+  return written.Free(targetFolder + SafeBaseName(header), ".qvd");
 }
 
 std::string MakeRoutineDiagram(const std::string& header, const StringList& body,
-                               const std::string& targetFolder, const StringList& fileList) {
+                               const std::string& targetFolder, TFileNames& written, TFileBatch& files) {
   TVorm vorm;
   if (!BuildRoutineDiagram(header, body, vorm)) return {};
-  std::string name = RoutineFileName(header, targetFolder, fileList);
-  vorm.SaveToFile(name);
+  std::string name = RoutineFileName(header, targetFolder, written);
+  TMemoryStream bytes;
+  vorm.SaveToStream(bytes);
+  files.Add(name, bytes.Bytes());
+  written.Take(name);
   return name;
 }

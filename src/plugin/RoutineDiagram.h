@@ -1,9 +1,11 @@
 // Turns a routine into a framed diagram and writes it as a diagram file.
 #pragma once
 #include "Convert.h"
+#include "FileNames.h"
 
 #include <string>
 
+class TFileBatch;
 class TVorm;
 
 // Lays out the routine's body with its "begin" and "end" ellipses and the title block holding
@@ -12,11 +14,12 @@ class TVorm;
 bool BuildRoutineDiagram(const std::string& header, const StringList& body, TVorm& vorm);
 
 // Full name of the file for the routine: the name part of the header made safe for a file name
-// inside targetFolder, and unique among fileList (case ignored).
+// inside targetFolder, and not yet among written (case ignored).
 std::string RoutineFileName(const std::string& header, const std::string& targetFolder,
-                            const StringList& fileList);
+                            TFileNames& written);
 
-// Writes the routine's diagram into targetFolder and returns the file's full name, or the empty
-// text when the body fails CheckBlocks. Raises EConvertError or the file's error.
+// Writes the routine's diagram into targetFolder as part of files, adds the file's full name to
+// written and returns it, or returns the empty text when the body fails CheckBlocks. Raises
+// EConvertError or the file's error.
 std::string MakeRoutineDiagram(const std::string& header, const StringList& body,
-                               const std::string& targetFolder, const StringList& fileList);
+                               const std::string& targetFolder, TFileNames& written, TFileBatch& files);

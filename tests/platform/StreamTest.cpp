@@ -1,4 +1,5 @@
 #include "Errors.h"
+#include "FileBatch.h"
 #include "Stream.h"
 #include "TempFolder.h"
 
@@ -99,4 +100,61 @@ TEST_F(TempDir, FileStreamReadsWhatWasWritten) {
   f.ReadBuffer(buf, 4);
   EXPECT_EQ(std::string(buf, 4), "ello");
   EXPECT_EQ(f.GetPosition(), 5);
+}
+
+std::string Contents(const fs::path& path) {
+  TMemoryStream back;
+  back.LoadFromFile(path.string());
+  return std::string(back.Bytes().begin(), back.Bytes().end());
+}
+
+std::vector<uint8_t> BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+
+TEST_F(TempDir, BatchGivesEveryFileItsNameOnlyAtCommit) {
+  std::ofstream(dir / "old.bin") << "old contents that are longer";
+  fs::permissions(dir / "old.bin", fs::perms::owner_read | fs::perms::owner_write);
+  TFileBatch batch;
+  batch.Add((dir / "a.bin").string(), BytesOf("first"));
+  batch.Add((dir / "old.bin").string(), BytesOf("new"));
+  batch.Add((dir / "empty.bin").string(), {});
+  // Before the commit nothing has its name and the old file is whole.
+  EXPECT_FALSE(fs::exists(dir / "a.bin"));
+  EXPECT_EQ(Contents(dir / "old.bin"), "old contents that are longer");
+  EXPECT_TRUE(batch.Commit().empty());
+  EXPECT_EQ(Contents(dir / "a.bin"), "first");
+  EXPECT_EQ(Contents(dir / "old.bin"), "new");
+  EXPECT_EQ(Contents(dir / "empty.bin"), "");
+  EXPECT_EQ(fs::status(dir / "old.bin").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
+}
+
+TEST_F(TempDir, BatchReportsWhatItCouldNotWriteAndLeavesNoTemporary) {
+  fs::create_directories(dir / "taken");
+  std::ofstream(dir / "taken" / "inside") << "keep";
+  TFileBatch batch;
+  std::string missing = (dir / "none" / "x.bin").string();
+  try {
+    batch.Add(missing, BytesOf("x"));
+    FAIL();
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot create file " + missing);
+  }
+  batch.Add((dir / "taken").string(), BytesOf("lost"));
+  batch.Add((dir / "b.bin").string(), BytesOf("b"));
+  EXPECT_EQ(batch.Commit(), std::vector<std::string>{(dir / "taken").string()});
+  EXPECT_TRUE(fs::exists(dir / "taken" / "inside"));
+  EXPECT_EQ(Contents(dir / "b.bin"), "b");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+TEST_F(TempDir, BatchGoneWithoutCommitLeavesNothing) {
+  std::ofstream(dir / "old.bin") << "old";
+  {
+    TFileBatch batch;
+    batch.Add((dir / "a.bin").string(), BytesOf("a"));
+    batch.Add((dir / "old.bin").string(), BytesOf("new"));
+  }
+  EXPECT_EQ(Contents(dir / "old.bin"), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }

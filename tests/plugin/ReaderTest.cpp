@@ -73,6 +73,20 @@ TEST(ReaderTest, StatementsAndKeywords) {
   for (const auto& c : cases) EXPECT_EQ(Joined(Entries(c.source)), c.entries) << c.source;
 }
 
+TEST(ReaderTest, EmptyBlocksAndWithHeadsGoInOrder) {
+  const WorkedCase cases[] = {
+      // The blank left by an empty block never pairs with a later "end".
+      {"begin begin end; end;", "begin| |end"},
+      {"begin end; begin end; x;", " | |x"},
+      // A "with" head that goes can bring a "begin" and an "end" together.
+      {"begin with a do end;", " "},
+      {"with a do with b do x;", "x"},
+      {"begin with a do with b do end; y;", " |y"},
+      {"x; with a do begin end; y;", "x| |y"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Joined(Entries(c.source)), c.entries) << c.source;
+}
+
 TEST(ReaderTest, CommentsOfAllThreeKinds) {
   EXPECT_EQ(Stripped("a(* x *)b"), "ab");
   EXPECT_EQ(Stripped("a(*)b*)c"), "ac");  // "(*)" does not close

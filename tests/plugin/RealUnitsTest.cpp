@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -98,6 +99,26 @@ TEST(RealUnitsTest, ImportReportsWhatItCannotWrite) {
   EXPECT_EQ(result.Errors[1], "Cannot convert \"procedure Broken\": a case statement has no branches");
   // Messages are UTF-8 whatever the unit's code page.
   EXPECT_EQ(result.Errors[2], "Cannot convert \"procedure \xD0\xA1\xD0\xB1\xD0\xBE\xD0\xB9\": a case statement has no branches");
+}
+
+TEST(RealUnitsTest, ImportSkipsANameItCannotTakeAndWritesTheRest) {
+  TempFolder temp;
+  std::string target = AddBackslash(temp.Root().string());
+  // A folder in a file's place cannot be replaced by the file.
+  std::filesystem::create_directories(target + "Run.qvd");
+  TPascalUnit unit = ReadUnit(
+      "implementation\r\nprocedure Run(a);\r\nbegin x; end;\r\n"
+      "procedure Run(b);\r\nbegin y; end;\r\nprocedure Stop;\r\nbegin z; end;\r\n");
+  ASSERT_EQ(unit.Routines.size(), 3u);
+  TImportResult result = ImportRoutines(unit.Routines, {0, 1, 2}, target);
+  EXPECT_EQ(result.Files, (StringList{target + "Run1.qvd", target + "Stop.qvd"}));
+  EXPECT_EQ(result.Errors, StringList{"Cannot create file " + target + "Run.qvd"});
+  std::vector<std::string> present;
+  for (const auto& entry : std::filesystem::directory_iterator(temp.Root()))
+    present.push_back(entry.path().filename().string());
+  std::sort(present.begin(), present.end());
+  EXPECT_EQ(present, (std::vector<std::string>{"Run.qvd", "Run1.qvd", "Stop.qvd"}));
+  EXPECT_TRUE(std::filesystem::is_directory(target + "Run.qvd"));
 }
 
 }  // namespace

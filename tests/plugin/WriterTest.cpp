@@ -1,3 +1,4 @@
+#include "FileBatch.h"
 #include "ModelFixture.h"
 #include "PluginFixture.h"
 #include "RoutineDiagram.h"
@@ -107,24 +108,61 @@ TEST(WriterTest, FileNamesFromHeaders) {
       {"procedure", "/t/routine.qvd"},
       {"procedure a\tb", "/t/a_b.qvd"},
   };
-  for (const Case& c : cases) EXPECT_EQ(RoutineFileName(c.header, "/t/", {}), c.name) << c.header;
-  EXPECT_EQ(RoutineFileName("procedure " + std::string(300, 'n'), "/t/", {}).size(), 3u + 200u + 4u);
+  auto name = [](const std::string& header) {
+    TFileNames none;
+    return RoutineFileName(header, "/t/", none);
+  };
+  for (const Case& c : cases) EXPECT_EQ(name(c.header), c.name) << c.header;
+  EXPECT_EQ(name("procedure " + std::string(300, 'n')).size(), 3u + 200u + 4u);
   // Code-page letters become UTF-8, and a long name is never cut inside a character.
-  EXPECT_EQ(RoutineFileName("procedure \xCF\xF0\xE8(x)", "/t/", {}), "/t/\xD0\x9F\xD1\x80\xD0\xB8.qvd");
+  EXPECT_EQ(name("procedure \xCF\xF0\xE8(x)"), "/t/\xD0\x9F\xD1\x80\xD0\xB8.qvd");
   std::string hundredA;  // "а" is two bytes in UTF-8, so 200 bytes hold 100 of them
   for (int k = 0; k < 100; ++k) hundredA += "\xD0\xB0";
-  EXPECT_EQ(RoutineFileName("procedure " + std::string(150, '\xE0'), "/t/", {}), "/t/" + hundredA + ".qvd");
-  EXPECT_EQ(RoutineFileName("procedure x" + std::string(150, '\xE0'), "/t/", {}).size(), 3u + 199u + 4u);
+  EXPECT_EQ(name("procedure " + std::string(150, '\xE0')), "/t/" + hundredA + ".qvd");
+  EXPECT_EQ(name("procedure x" + std::string(150, '\xE0')).size(), 3u + 199u + 4u);
 }
 
 TEST(WriterTest, FileNamesStayUnique) {
-  StringList written{"/t/Foo.qvd"};
-  EXPECT_EQ(RoutineFileName("procedure FOO", "/t/", written), "/t/FOO1.qvd");
-  written = {"/t/Foo.qvd", "/t/foo1.qvd", "/t/Foo2.qvd"};
-  EXPECT_EQ(RoutineFileName("procedure Foo(x: Integer)", "/t/", written), "/t/Foo3.qvd");
-  // A name made safe can meet one that was safe already.
-  written = {"/t/a_b.qvd"};
-  EXPECT_EQ(RoutineFileName("procedure a/b", "/t/", written), "/t/a_b1.qvd");
+  struct Case {
+    StringList written;
+    const char* header;
+    const char* name;
+  };
+  const Case cases[] = {
+      {{"/t/Foo.qvd"}, "procedure FOO", "/t/FOO1.qvd"},
+      {{"/t/Foo.qvd", "/t/foo1.qvd", "/t/Foo2.qvd"}, "procedure Foo(x: Integer)", "/t/Foo3.qvd"},
+      // A gap is filled before the counter goes on.
+      {{"/t/Foo.qvd", "/t/Foo2.qvd"}, "procedure Foo", "/t/Foo1.qvd"},
+      {{"/t/Foo1.qvd"}, "procedure Foo", "/t/Foo.qvd"},
+      // A counter can meet the name of another routine.
+      {{"/t/Foo1.qvd"}, "procedure Foo1", "/t/Foo11.qvd"},
+      // A name made safe can meet one that was safe already.
+      {{"/t/a_b.qvd"}, "procedure a/b", "/t/a_b1.qvd"},
+      // Only ASCII letters fold: Cyrillic letters of other case make another name.
+      {{"/t/\xD0\x9F.qvd"}, "procedure \xEF", "/t/\xD0\xBF.qvd"},
+      {{"/t/Foo.qvd"}, "procedure Foo", "/t/Foo1.qvd"},
+  };
+  for (const Case& c : cases) {
+    TFileNames written(c.written);
+    EXPECT_EQ(RoutineFileName(c.header, "/t/", written), c.name) << c.header;
+  }
+}
+
+TEST(WriterTest, OverloadsTakeCountersInTurn) {
+  // Each name found is taken before the next is sought, as the import does; other names
+  // taken on the way are skipped.
+  TFileNames written;
+  std::vector<std::string> names;
+  for (int k = 0; k < 5; ++k) {
+    if (k == 2) written.Take("/t/RUN3.qvd");
+    names.push_back(RoutineFileName("procedure Run(x)", "/t/", written));
+    written.Take(names.back());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"/t/Run.qvd", "/t/Run1.qvd", "/t/Run2.qvd", "/t/Run4.qvd",
+                                             "/t/Run5.qvd"}));
+  EXPECT_EQ(RoutineFileName("procedure Run1", "/t/", written), "/t/Run11.qvd");
+  EXPECT_TRUE(written.Taken("/t/run4.QVD"));
+  EXPECT_FALSE(written.Taken("/t/Run6.qvd"));
 }
 
 TEST(WriterTest, WrittenFileLoadsInTheModel) {
@@ -134,8 +172,13 @@ TEST(WriterTest, WrittenFileLoadsInTheModel) {
       "implementation\r\nfunction Max(a, b: Integer): Integer;\r\nbegin\r\n"
       "  if a > b then Result := a else Result := b;\r\nend;\r\n");
   ASSERT_EQ(unit.Routines.size(), 1u);
-  std::string name = MakeRoutineDiagram(unit.Routines[0].Header, unit.Routines[0].Body, folder.string() + "/", {});
+  TFileNames written;
+  TFileBatch files;
+  std::string name =
+      MakeRoutineDiagram(unit.Routines[0].Header, unit.Routines[0].Body, folder.string() + "/", written, files);
   EXPECT_EQ(name, folder.string() + "/Max.qvd");
+  EXPECT_TRUE(written.Taken(name));
+  EXPECT_TRUE(files.Commit().empty());
 
   TVorm built;
   ASSERT_TRUE(BuildRoutineDiagram(unit.Routines[0].Header, unit.Routines[0].Body, built));

@@ -4,6 +4,7 @@
 #include "ChildDHost.h"
 #include "ChildDLogic.h"
 #include "Dialogs.h"
+#include "GraphicExportLibrary.h"
 #include "Types.h"
 #include "Vorm.h"
 
@@ -79,6 +80,8 @@ public:
   std::vector<std::string> FRecentFiles;
   std::string FLastDir;
   std::string FNewCaption = "Block-diagram №";
+  // The graphic-export library once bound; null without it.
+  std::unique_ptr<GraphicExportLibrary> FGraphicExport;
 
 private:
   void AddRecentFile(const std::string& path);

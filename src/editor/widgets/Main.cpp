@@ -3,13 +3,20 @@
 #include "AppTitle.h"
 #include "ChildDForm.h"
 #include "CodePage.h"
+#include "ExpForm.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
+#include "QtPictureClipboard.h"
+#include "QtPrinter.h"
+#include "ScreenFaces.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
@@ -22,13 +29,45 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 
 TMainForm* MainForm = nullptr;
 
+namespace {
+
+// The Edit menu's items are enabled as its rules hold when a shortcut is looked up, as when the
+// menu opens, so a shortcut never stays blocked by a state the menu showed long ago. While text
+// is typed in place the editor's own state of the items stands.
+class ShortcutStates : public QObject {
+public:
+  explicit ShortcutStates(TMainForm* form) : QObject(form), FForm(form) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != FForm) return false;
+    const ChildDLogic* active = FForm->ActiveDocument();
+    if (!active || !active->MemoVisible()) FForm->Edit1Click();
+    return false;
+  }
+
+private:
+  TMainForm* FForm;
+};
+
+}  // namespace
+
 TMainForm::TMainForm(Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), FLogic(std::make_unique<MainFormLogic>(*this, dialogs)) {
+    : QMainWindow(parent),
+      FLogic(std::make_unique<MainFormLogic>(*this, dialogs)),
+      FCommands(std::make_unique<MainCommands>(*this, *FLogic)),
+      FPrinter(std::make_unique<QtPrinter>()),
+      FPictureClipboard(std::make_unique<QtPictureClipboard>()) {
+  FCommands->FPrinter = FPrinter.get();
+  FCommands->FPictureClipboard = FPictureClipboard.get();
   MainForm = this;
   setObjectName("MainForm");
   setWindowTitle(ApplicationTitle);
@@ -37,9 +76,12 @@ TMainForm::TMainForm(Dialogs& dialogs, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
+  disconnect(FFocusWatch);
   // Windows go first: their diagrams refer to the user-block list and the object list.
   // Closed ones still waiting for deletion included.
   for (QMdiSubWindow* sub : FMdiArea->findChildren<QMdiSubWindow*>()) delete sub;
+  TemplateList.clear();
+  FreePlugins(PlugInList);
   if (MainForm == this) MainForm = nullptr;
 }
 
@@ -63,13 +105,23 @@ void TMainForm::FormCreate() {
 
   CreateMenus();
   CreateToolBars();
+  CreateDialogCommands();
+  CreateTools();
   statusBar()->setObjectName("StatusBar");
   statusBar()->show();
   CreateStatusPanels();
 
   ListView1->hide();
   LoadScreenCursors();
+  LoadPlugins(ProgramFolder() + "/plugin/");
+  LoadTemplates(ProgramFolder() + "/template/");
+  BindGraphicExport(ProgramFolder());
   FLogic->LoadUserBlocks(ProgramFolder() + "/UserBlock.qvu");
+  CreateFullView();
+  FExpForm = new ExpForm(*FLogic->FUserBlockList, this);
+  // Another window of the program becoming active counts as a change of the active form too.
+  FFocusWatch = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { UpdateMenuItems(); });
+  qApp->installEventFilter(new ShortcutStates(this));
   UpdateMenuItems();
 }
 
@@ -93,8 +145,10 @@ void TMainForm::CreateObjectList() {
 }
 
 void TMainForm::FillFontCombo() {
+  UseScreenFaces();
   QStringList faces;
-  for (const QString& family : QFontDatabase::families()) {
+  for (const QString& listed : QFontDatabase::families()) {
+    const QString family = QString::fromStdString(FamilyWithoutFoundry(listed.toStdString()));
     const bool known = std::any_of(faces.begin(), faces.end(), [&](const QString& f) {
       return f.compare(family, Qt::CaseInsensitive) == 0;
     });
@@ -161,6 +215,7 @@ ChildDLogic& TMainForm::CreateDocumentWindow() {
   setup.Color = BackgroundColor;
   auto* child = new TChildD(*FLogic, setup);
   connect(child, &TChildD::Destroying, this, [this](TChildD* c) { ChildDestroyed(c); });
+  // The window asks for its context menu in the order of press, release, menu.
   connect(child, &TChildD::ContextMenuRequested, this, [this](const QPoint& p) { PopupMenu3->popup(p); });
   QMdiSubWindow* sub = FMdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -215,10 +270,20 @@ void TMainForm::CloseDocument(ChildDLogic& document) {
 }
 
 void TMainForm::DiscardDocument(ChildDLogic& document) {
-  if (TChildD* child = ChildOf(document)) {
-    child->Discard();
-    delete child->parentWidget();
-  }
+  TChildD* child = ChildOf(document);
+  if (!child) return;
+  auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+  // A window that came and went at once hands back to the one active before it, which it had
+  // taken the maximised state from.
+  QList<QMdiSubWindow*> history = FMdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+  history.removeAll(sub);
+  QMdiSubWindow* previous = history.isEmpty() ? nullptr : history.last();
+  const bool maximised = sub->isMaximized();
+  child->Discard();
+  delete sub;
+  if (!previous) return;
+  FMdiArea->setActiveSubWindow(previous);
+  if (maximised) previous->showMaximized();
 }
 
 void TMainForm::CloseMainWindow() { close(); }
@@ -263,9 +328,7 @@ void TMainForm::FileItemClick() {
 
 void TMainForm::UpdateMenuItems() {
   const bool any = !DocumentWindows().empty();
-  for (const char* name : {"FileCloseItem", "FileSaveItem", "FileSaveAsItem", "FileExportItem", "WindowCascadeItem",
-                           "WindowTileItem", "WindowArrangeItem", "WindowMinimizeItem"})
-    Action(name)->setEnabled(any);
+  RefreshItems(MenuEvent::ActiveFormChange);
   Special->setVisible(any);
   UserBlocks->setVisible(any && FLogic->FUserBlockList->GetCount() > 0);
   if (TChildD* child = ActiveChild()) {
@@ -281,11 +344,68 @@ void TMainForm::UpdateMenuItems() {
 
 void TMainForm::CheckZoomItems(const QList<QAction*>& items, bool hideWithoutWindow) {
   TChildD* child = ActiveChild();
+  if (child) child->Logic().HideMemo();
   for (QAction* item : items) {
     if (hideWithoutWindow) item->setVisible(child != nullptr);
-    else item->setEnabled(child != nullptr);
     item->setChecked(child && item->data().toInt() == child->Logic().FScale);
   }
+}
+
+void TMainForm::PopupMenu1Popup() { CheckZoomItems(PopupMenu1->actions(), true); }
+
+void TMainForm::Scale1Click() {
+  CheckZoomItems(Scale1->actions(), false);
+  RefreshItems(MenuEvent::ScaleMenu);
+}
+
+void TMainForm::Edit1Click() { RefreshItems(MenuEvent::EditMenu); }
+
+void TMainForm::View1Click() {
+  if (TChildD* child = ActiveChild()) SetGridChecked(child->Logic().FShowGrid);
+  RefreshItems(MenuEvent::ViewMenu);
+}
+
+void TMainForm::PopupMenu3Popup() {
+  if (TChildD* child = ActiveChild()) child->Logic().HideMemo();
+  RefreshItems(MenuEvent::ContextMenu);
+}
+
+void TMainForm::toPascal1Click() {
+  if (TChildD* child = ActiveChild()) FExpForm->ExportDiagram(*child->Logic().FVorm);
+}
+
+void TMainForm::InsertBlockClick(int kind) { FCommands->InsertBlockClick(kind); }
+
+void TMainForm::WindowArrangeItemClick() {
+  // The minimised windows in rows along the bottom of the frame, left to right.
+  const QRect area = FMdiArea->viewport()->rect();
+  int x = 0;
+  int y = area.bottom() + 1;
+  int rowHeight = 0;
+  for (QMdiSubWindow* sub : FMdiArea->subWindowList()) {
+    if (!sub->isMinimized()) continue;
+    const QSize size = sub->size();
+    if (x > 0 && x + size.width() > area.width()) {
+      x = 0;
+      y -= rowHeight;
+      rowHeight = 0;
+    }
+    if (x == 0) rowHeight = size.height();
+    sub->move(x, y - size.height());
+    x += size.width();
+    rowHeight = std::max(rowHeight, size.height());
+  }
+}
+
+void TMainForm::WindowMinimizeItemClick() {
+  const QList<QMdiSubWindow*> subs = FMdiArea->subWindowList();
+  for (auto it = subs.rbegin(); it != subs.rend(); ++it) (*it)->showMinimized();
+}
+
+void TMainForm::N3Click() {
+  // No help file ships; one placed in the program's folder opens in the desktop's viewer.
+  const QString helpFile = QString::fromStdString(ProgramFolder()) + "/quennix.hlp";
+  if (QFileInfo::exists(helpFile)) QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
 }
 
 void TMainForm::ZoomClick(int scale) {

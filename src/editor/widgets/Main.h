@@ -2,8 +2,11 @@
 // bar; a thin widget over MainFormLogic.
 #pragma once
 #include "Dialogs.h"
+#include "MainCommands.h"
 #include "MainFormLogic.h"
 #include "ObjectList.h"
+#include "PlugIns.h"
+#include "Templates.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -21,8 +24,13 @@ class QMenu;
 class QSplitter;
 class QToolBar;
 class QTreeWidget;
+class MainTools;
 class QTreeWidgetItem;
 class TChildD;
+class ExpForm;
+class QtPictureClipboard;
+class QtPrinter;
+class TFullViewForm;
 
 class TMainForm : public QMainWindow, public MainFormHost {
   Q_OBJECT
@@ -32,6 +40,9 @@ public:
   ~TMainForm() override;
 
   MainFormLogic& Logic() { return *FLogic; }
+  MainCommands& Commands() { return *FCommands; }
+  // Timer1, the long press on the link buttons and the palette.
+  MainTools& Tools() { return *FTools; }
   // Opens one diagram file, or shows the window that already shows it.
   void OpenFile(const std::string& path);
   // Raises the window, restoring it when minimised.
@@ -56,6 +67,27 @@ public:
   QMenu* FileItem = nullptr;
   QToolBar* Special = nullptr;
   QToolBar* UserBlocks = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QMenu* PopupMenu3 = nullptr;
+  QToolBar* ToolBar(const QString& name) const;
+
+  // The command table's handlers and menu events (MainMenus.cpp, Main.cpp).
+  void Edit1Click();
+  void View1Click();
+  void Scale1Click();
+  void PopupMenu1Popup();
+  void PopupMenu3Popup();
+  void Toolbars1Click();
+  void Statusbar1Click();
+  // item: the View > Toolbars item; bar: the tool bar it shows.
+  void ToggleToolBar(const QString& item, const QString& bar);
+  void toPascal1Click();
+  void InsertBlockClick(int kind);
+  void WindowArrangeItemClick();
+  void WindowMinimizeItemClick();
+  void N3Click();
+  void Properties1Click();
+  void OptionsClick();
 
   // Handlers of the main window's own commands.
   void FileItemClick();
@@ -68,6 +100,16 @@ public:
   // The status bar's two panels, which the document windows fill while the mouse moves over them.
   void ShowStatusPanels();
   void SetStatusPanel(int panel, const QString& text);
+  void FullScreenClick();
+
+  // Plug-ins, templates, the graphic-export library and the preview (MainPlugins.cpp); the
+  // folders are those below the program's folder.
+  void LoadPlugins(const std::string& folder);
+  void LoadTemplates(const std::string& folder);
+  void BindGraphicExport(const std::string& programFolder);
+  TPlugInList PlugInList;
+  TTemplateList TemplateList;
+  TFullViewForm* FullViewForm = nullptr;
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -77,8 +119,10 @@ private:
   void CreateMenus();
   void CreateToolBars();
   void CreateObjectList();
-  QAction* AddItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut = {});
-  QAction* AddButton(QToolBar* bar, const QString& name, int picture, const char* hint);
+  void CreateFullView();
+  void RefreshItems(MenuEvent event);
+  void CreateDialogCommands();
+  void CreateTools();
   void CheckZoomItems(const QList<QAction*>& items, bool hideWithoutWindow);
   void FillFontCombo();
   void ShowWindowList(QMenu* menu);
@@ -90,6 +134,12 @@ private:
   QLabel* FStatusPanels[2] = {};
 
   std::unique_ptr<MainFormLogic> FLogic;
+  std::unique_ptr<MainCommands> FCommands;
+  std::unique_ptr<QtPrinter> FPrinter;
+  std::unique_ptr<QtPictureClipboard> FPictureClipboard;
+  ExpForm* FExpForm = nullptr;
+  QMetaObject::Connection FFocusWatch;
+  MainTools* FTools = nullptr;
   QMdiArea* FMdiArea = nullptr;
   QSplitter* Splitter1 = nullptr;
   std::unique_ptr<ObjectList> FObjectList;
@@ -98,8 +148,6 @@ private:
   QList<QIcon> FSpecialPictures;
   QList<QIcon> FAlignPictures;
   QActionGroup* FToolGroup = nullptr;
-  QMenu* PopupMenu1 = nullptr;
-  QMenu* PopupMenu3 = nullptr;
   QMenu* Scale1 = nullptr;
   QMenu* Window1 = nullptr;
   QList<QAction*> FWindowListItems;

@@ -1,57 +1,228 @@
-// The menus and tool bars of the main window, with their component names, captions, shortcuts,
-// pictures and hints.
+// The menus and tool bars of the main window, built from one table each: component names,
+// captions, shortcuts, tags, pictures, hints, handlers and the rules that enable the items.
+// Items whose handlers live elsewhere have none here; their owners connect them by name.
 #include "Main.h"
 
 #include "ChildDForm.h"
-#include "ProgramFolder.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
-
-#include <initializer_list>
-#include <utility>
 
 namespace {
 
-// A menu item by component name, with its caption and the tag its handler reads.
-struct TaggedItem {
-  const char* Name;
-  const char* Caption;
-  int Tag;
+using Handler = void (*)(TMainForm&, int tag);
+
+enum RowFlags : unsigned {
+  Checkable = 1,
+  CheckedAtStart = 2,
+  DisabledAtStart = 4,
+  Submenu = 8,
+  // A second holder of a main-menu shortcut, active only while its own menu is open.
+  MenuOnlyShortcut = 16,
+};
+
+// One item of a menu; a row without a name is a separator.
+struct MenuRow {
+  const char* Menu;  // the menu it stands in, by name; "" for the menu bar
+  const char* Name = nullptr;
+  const char* Caption = "";
+  const char* Shortcut = "";
+  int Tag = -1;  // none
+  Handler OnClick = nullptr;
+  MenuRule Enabled = MenuRule::Always;
+  MenuEvent RefreshedOn = MenuEvent::None;
+  unsigned Flags = 0;
+};
+
+void Zoom(TMainForm& f, int tag) { f.ZoomClick(tag); }
+void ChangeKind(TMainForm& f, int tag) { f.Commands().ChangeBlockTypeClick(tag); }
+void Insert(TMainForm& f, int tag) { f.InsertBlockClick(tag); }
+
+constexpr MenuEvent OnActiveForm = MenuEvent::ActiveFormChange;
+constexpr MenuEvent OnEdit = MenuEvent::EditMenu;
+constexpr MenuEvent OnView = MenuEvent::ViewMenu;
+constexpr MenuEvent OnScale = MenuEvent::ScaleMenu;
+constexpr MenuEvent OnContext = MenuEvent::ContextMenu;
+
+const MenuRow MenuTable[] = {
+    {"", "FileItem", "&File", "", -1, nullptr, MenuRule::Always, MenuEvent::None, Submenu},
+    {"FileItem", "FileNewItem", "&New", "Ctrl+N", -1, [](TMainForm& f, int) { f.Logic().FileNewItemClick(); }},
+    {"FileItem", "FileOpenItem", "&Open", "Ctrl+O", -1, [](TMainForm& f, int) { f.Logic().FileOpenItemClick(); }},
+    {"FileItem", "FileCloseItem", "&Close", "Ctrl+F4", -1, [](TMainForm& f, int) { f.Logic().FileCloseItemClick(); },
+     MenuRule::AnyWindow, OnActiveForm},
+    {"FileItem", "FileSaveItem", "&Save", "", -1, [](TMainForm& f, int) { f.Logic().FileSaveItemClick(); },
+     MenuRule::AnyWindow, OnActiveForm, DisabledAtStart},
+    {"FileItem", "FileSaveAsItem", "Save &as . . .", "", -1, [](TMainForm& f, int) { f.Logic().FileSaveAsItemClick(); },
+     MenuRule::AnyWindow, OnActiveForm, DisabledAtStart},
+    {"FileItem"},
+    {"FileItem", "Options", "Options"},
+    {"FileItem"},
+    {"FileItem", "Print1", "Print", "", -1, [](TMainForm& f, int) { f.Commands().Print1Click(); }},
+    {"FileItem"},
+    {"FileItem", "Import1", "Import", "", -1, nullptr, MenuRule::Always, MenuEvent::None, Submenu},
+    {"FileItem", "FileExportItem", "&Export", "", -1, nullptr, MenuRule::AnyWindow, OnActiveForm, Submenu},
+    {"FileExportItem", "BMP1", "to graphic file", "", -1, [](TMainForm& f, int) { f.Commands().BMP1Click(); }},
+    {"FileExportItem", "toPascal1", "to Pascal", "", -1, [](TMainForm& f, int) { f.toPascal1Click(); }},
+    {"FileItem"},
+    {"FileItem", "FileExitItem", "E&xit", "", 99, [](TMainForm& f, int) { f.Logic().FileExitItemClick(); }},
+
+    {"", "Edit1", "&Edit", "", -1, nullptr, MenuRule::Always, MenuEvent::None, Submenu},
+    {"Edit1", "Undo1", "Undo", "Ctrl+Z", -1, nullptr, MenuRule::CanUndo, OnEdit},
+    {"Edit1", "Redo1", "Redo", "Ctrl+Shift+Z", -1, nullptr, MenuRule::CanRedo, OnEdit},
+    {"Edit1"},
+    {"Edit1", "DeleteItem", "&Delete", "Shift+Del", -1, nullptr, MenuRule::EntriesSelected, OnEdit},
+    {"Edit1", "CutItem", "Cu&t", "Ctrl+X", -1, nullptr, MenuRule::BlocksSelected, OnEdit},
+    {"Edit1", "CopyItem", "&Copy", "Ctrl+C", -1, nullptr, MenuRule::BlocksSelected, OnEdit},
+    {"Edit1", "PasteItem", "&Paste", "Ctrl+V", -1, nullptr, MenuRule::ClipboardFilled, OnEdit},
+    {"Edit1", "SelectAllItem", "Se&lect All", "Ctrl+A", -1, nullptr, MenuRule::ActiveWindow, OnEdit},
+    {"Edit1"},
+    {"Edit1", "Find1", "&Find", "Ctrl+F", -1, nullptr, MenuRule::ActiveWindow, OnEdit},
+    {"Edit1", "Replace1", "&Replace", "Ctrl+R", -1, nullptr, MenuRule::ActiveWindow, OnEdit},
+    {"Edit1"},
+    {"Edit1", "JoinSquare1", "Join Square", "", -1, nullptr, MenuRule::ActiveWindow, OnEdit},
+    {"Edit1"},
+    {"Edit1", "DuplicateItem", "Du&plicate", "Ctrl+D", -1, nullptr, MenuRule::BlocksSelected, OnEdit},
+
+    {"", "View1", "View", "", -1, nullptr, MenuRule::Always, MenuEvent::None, Submenu},
+    {"View1", "Scale1", "Scale", "", -1, nullptr, MenuRule::ActiveWindow, OnView, Submenu},
+    {"Scale1", "x12", "x1", "", 1, Zoom, MenuRule::ActiveWindow, OnScale, Checkable | CheckedAtStart},
+    {"Scale1", "x22", "x2", "", 2, Zoom, MenuRule::ActiveWindow, OnScale, Checkable},
+    {"Scale1", "x42", "x4", "", 4, Zoom, MenuRule::ActiveWindow, OnScale, Checkable},
+    {"Scale1", "x82", "x8", "", 8, Zoom, MenuRule::ActiveWindow, OnScale, Checkable},
+    {"View1", "Fullscreenpreview1", "Full-screen preview", "", -1, nullptr, MenuRule::ActiveWindow, OnView},
+    {"View1"},
+    {"View1", "Grid1", "Grid", "", -1, [](TMainForm& f, int) { f.GridButtonClick(); }, MenuRule::ActiveWindow, OnView,
+     Checkable},
+    {"View1", "Listing", "Listing", "", -1, [](TMainForm& f, int) { f.ToolButtonListClick(); }, MenuRule::Always,
+     MenuEvent::None, Checkable},
+    {"View1", "Statusbar1", "Statusbar", "", -1, [](TMainForm& f, int) { f.Statusbar1Click(); }, MenuRule::Always,
+     MenuEvent::None, Checkable | CheckedAtStart},
+    {"View1", "Toolbars1", "Toolbars", "", -1, nullptr, MenuRule::Always, MenuEvent::None, Submenu},
+    {"Toolbars1", "Standart1", "Standard", "", -1, [](TMainForm& f, int) { f.ToggleToolBar("Standart1", "Standart"); },
+     MenuRule::Always, MenuEvent::None, Checkable | CheckedAtStart},
+    {"Toolbars1", "Special1", "Special", "", -1, [](TMainForm& f, int) { f.ToggleToolBar("Special1", "Special"); },
+     MenuRule::Always, MenuEvent::None, Checkable},
+    {"Toolbars1", "Align1", "Alignment Palette", "", -1, [](TMainForm& f, int) { f.ToggleToolBar("Align1", "AlignBar"); },
+     MenuRule::Always, MenuEvent::None, Checkable},
+    {"Toolbars1", "Userblocks1", "User blocks", "", -1,
+     [](TMainForm& f, int) { f.ToggleToolBar("Userblocks1", "UserBlocks"); }, MenuRule::Always, MenuEvent::None,
+     Checkable},
+    {"View1"},
+    {"View1", "Userblockslist1", "User blocks list"},
+
+    {"", "Window1", "&Window", "", -1, nullptr, MenuRule::Always, MenuEvent::None, Submenu},
+    {"Window1", "WindowCascadeItem", "&Cascade", "", -1, [](TMainForm& f, int) { f.MdiArea()->cascadeSubWindows(); },
+     MenuRule::AnyWindow, OnActiveForm},
+    {"Window1", "WindowTileItem", "&Tile", "", -1, [](TMainForm& f, int) { f.MdiArea()->tileSubWindows(); },
+     MenuRule::AnyWindow, OnActiveForm},
+    {"Window1", "WindowArrangeItem", "&Arrange Icons", "", -1, [](TMainForm& f, int) { f.WindowArrangeItemClick(); },
+     MenuRule::AnyWindow, OnActiveForm},
+    {"Window1", "WindowMinimizeItem", "&Minimize All", "", -1, [](TMainForm& f, int) { f.WindowMinimizeItemClick(); },
+     MenuRule::AnyWindow, OnActiveForm},
+
+    {"", "Help1", "&?", "", -1, nullptr, MenuRule::Always, MenuEvent::None, Submenu},
+    {"Help1", "N3", "&Contents", "", -1, [](TMainForm& f, int) { f.N3Click(); }},
+    {"Help1", "HelpAboutItem", "&About"},
+
+    {"PopupMenu1", "x11", "x 1", "", 1, Zoom, MenuRule::Always, MenuEvent::None, Checkable | CheckedAtStart},
+    {"PopupMenu1", "x21", "x 2", "", 2, Zoom, MenuRule::Always, MenuEvent::None, Checkable},
+    {"PopupMenu1", "x41", "x 4", "", 4, Zoom, MenuRule::Always, MenuEvent::None, Checkable},
+    {"PopupMenu1", "x81", "x 8", "", 8, Zoom, MenuRule::Always, MenuEvent::None, Checkable},
+
+    {"PopupMenu3", "AligntoGrid1", "Align to Grid", "", -1, nullptr, MenuRule::BlocksSelected, OnContext},
+    {"PopupMenu3", "MenuItem1", "Align", "", -1, nullptr, MenuRule::SeveralBlocksSelected, OnContext},
+    {"PopupMenu3", "MenuItem2", "Size", "", -1, nullptr, MenuRule::SeveralBlocksSelected, OnContext},
+    {"PopupMenu3"},
+    {"PopupMenu3", "Cut1", "Cut", "", -1, nullptr, MenuRule::BlocksSelected, OnContext},
+    {"PopupMenu3", "Copy1", "Copy", "", -1, nullptr, MenuRule::BlocksSelected, OnContext},
+    {"PopupMenu3", "Paste1", "Paste", "", -1, nullptr, MenuRule::ClipboardFilled, OnContext},
+    {"PopupMenu3", "Delete1", "Delete", "Shift+Del", -1, nullptr, MenuRule::BlocksSelected, OnContext,
+     MenuOnlyShortcut},
+    {"PopupMenu3"},
+    {"PopupMenu3", "Duplicate1", "Duplicate", "Ctrl+D", -1, nullptr, MenuRule::BlocksSelected, OnContext,
+     MenuOnlyShortcut},
+    {"PopupMenu3", "MenuItem4", "Replace to", "", -1, nullptr, MenuRule::BlocksSelected, OnContext, Submenu},
+    {"MenuItem4", "Block1", "Block", "", -1, nullptr, MenuRule::Always, MenuEvent::None, Submenu},
+    {"Block1", "MenuItem5", "Rectangle", "", bkSquare, ChangeKind},
+    {"Block1", "MenuItem6", "Ellipse", "", bkEllipse, ChangeKind},
+    {"Block1", "MenuItem7", "Rhomb", "", bkRhomb, ChangeKind},
+    {"Block1", "MenuItem8", "Parallelogram", "", bkParallelogram, ChangeKind},
+    {"Block1", "Comment1", "Commentary", "", bkComment, ChangeKind},
+    {"Block1", "Document1", "Document", "", bkDocument, ChangeKind},
+    {"Block1", "Process1", "Process", "", bkProcess, ChangeKind},
+    {"Block1", "Page1", "Divider", "", bkPage, ChangeKind},
+    {"MenuItem4", "Templates1", "Templates", "", -1, nullptr, MenuRule::OneBlockSelected, OnContext, Submenu},
+    {"PopupMenu3", "Insert1", "Insert ", "", -1, nullptr, MenuRule::Always, MenuEvent::None, Submenu},
+    {"Insert1", "Block2", "Block ", "", -1, nullptr, MenuRule::Always, MenuEvent::None, Submenu},
+    {"Block2", "Rectangle1", "Rectangle", "", bkSquare, Insert},
+    {"Block2", "Ellipse1", "Ellipse", "", bkEllipse, Insert},
+    {"Block2", "Rhomb1", "Rhomb", "", bkRhomb, Insert},
+    {"Block2", "Parallelogram1", "Parallelogram", "", bkParallelogram, Insert},
+    {"Block2", "Text1", "Text", "", bkText, Insert},
+    {"Block2", "Comment2", "Commentary", "", bkComment, Insert},
+    {"Block2", "Document2", "Document", "", bkDocument, Insert},
+    {"Block2", "Process2", "Process", "", bkProcess, Insert},
+    {"Block2", "Page2", "Divider", "", bkPage, Insert},
+    {"Insert1", "Templates2", "Templates", "", -1, nullptr, MenuRule::ActiveWindow, OnContext, Submenu},
+    {"PopupMenu3"},
+    {"PopupMenu3", "Properties1", "Properties", "", -1, nullptr, MenuRule::OneEntrySelected, OnContext},
+};
+
+// One control of a tool bar; a row without a name is a separator.
+struct ButtonRow {
+  const char* Bar;
+  const char* Name = nullptr;
+  int Picture = -1;
+  const char* Hint = "";
+  int Tag = -1;
+  Handler OnClick = nullptr;
+  unsigned Flags = 0;
+};
+
+const ButtonRow ButtonTable[] = {
+    {"Standart", "NewButton", 0, "Create a new file", -1, [](TMainForm& f, int) { f.Logic().FileNewItemClick(); }},
+    {"Standart", "OpenButton", 1, "Open an existing file", -1, [](TMainForm& f, int) { f.Logic().FileOpenItemClick(); }},
+    {"Standart", "SaveButton", 2, "Save current file", -1, [](TMainForm& f, int) { f.Logic().FileSaveItemClick(); }},
+    {"Standart", "PrintButton", 11, "Print current document", -1, [](TMainForm& f, int) { f.Commands().Print1Click(); }},
+    {"Standart"},
+    {"Standart", "DeleteButton", 9, "Delete selection."},
+    {"Standart", "CutButton", 3, "Cut selection to clipboard"},
+    {"Standart", "CopyButton", 4, "Copy selection to clipboard"},
+    {"Standart", "PasteButton", 5, "Paste selection to current document"},
+    {"Standart"},
+    {"Standart", "FullScreen", 10, "Display a full-screen priview of the block-diagram"},
+    {"Standart", "GridButton", 12, "Show/Unshow grid", -1, [](TMainForm& f, int) { f.GridButtonClick(); }, Checkable},
+    {"Standart", "ScaleButton", 6, "Scaling"},
+    {"Standart"},
+    {"Standart", "TextAlignLeft", 13, "Align text into block to left.", 1},
+    {"Standart", "TextAlignCenter", 14, "Align text into block to center.", 0},
+    {"Standart", "TextAlignRight", 15, "Align text into block to right.", 2},
+    {"Standart", "FontCombo"},
+    {"Standart"},
+    {"Standart", "ListButton", 7, "Listing of object", -1, [](TMainForm& f, int) { f.ToolButtonListClick(); },
+     Checkable},
+
+    // The tag is the picture, by which the alignment command knows the button.
+    {"AlignBar", "AlignButton0", 0, "Align left edges", 0},
+    {"AlignBar", "AlignButton1", 1, "Align horizontal centers", 1},
+    {"AlignBar", "AlignButton2", 2, "Align right edges", 2},
+    {"AlignBar", "AlignButton3", 3, "Space equally, horizontally", 3},
+    {"AlignBar"},
+    {"AlignBar", "AlignButton4", 4, "Align tops", 4},
+    {"AlignBar", "AlignButton5", 5, "Align vertical centers", 5},
+    {"AlignBar", "AlignButton6", 6, "Align bottoms", 6},
+    {"AlignBar", "AlignButton7", 7, "Space equally, vertically", 7},
 };
 
 }  // namespace
-
-QAction* TMainForm::AddItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut) {
-  QAction* item = menu->addAction(QString::fromUtf8(caption));
-  item->setObjectName(name);
-  if (!shortcut.isEmpty()) item->setShortcut(shortcut);
-  FActions[name] = item;
-  return item;
-}
-
-QAction* TMainForm::AddButton(QToolBar* bar, const QString& name, int picture, const char* hint) {
-  QAction* button = bar->addAction(QString::fromUtf8(hint));
-  button->setObjectName(name);
-  if (picture >= 0 && picture < FStandardPictures.size() && bar->objectName() == "Standart")
-    button->setIcon(FStandardPictures[picture]);
-  button->setToolTip(QString::fromUtf8(hint));
-  button->setStatusTip(QString::fromUtf8(hint));
-  FActions[name] = button;
-  return button;
-}
 
 QAction* TMainForm::Action(const QString& name) const {
   const auto it = FActions.find(name);
@@ -59,207 +230,98 @@ QAction* TMainForm::Action(const QString& name) const {
 }
 
 void TMainForm::CreateMenus() {
-  QMenuBar* bar = menuBar();
-
-  FileItem = bar->addMenu("&File");
-  FileItem->setObjectName("FileItem");
-  connect(AddItem(FileItem, "FileNewItem", "&New", QKeySequence("Ctrl+N")), &QAction::triggered, this,
-          [this] { FLogic->FileNewItemClick(); });
-  connect(AddItem(FileItem, "FileOpenItem", "&Open", QKeySequence("Ctrl+O")), &QAction::triggered, this,
-          [this] { FLogic->FileOpenItemClick(); });
-  connect(AddItem(FileItem, "FileCloseItem", "&Close", QKeySequence("Ctrl+F4")), &QAction::triggered, this,
-          [this] { FLogic->FileCloseItemClick(); });
-  connect(AddItem(FileItem, "FileSaveItem", "&Save"), &QAction::triggered, this,
-          [this] { FLogic->FileSaveItemClick(); });
-  connect(AddItem(FileItem, "FileSaveAsItem", "Save &as . . ."), &QAction::triggered, this,
-          [this] { FLogic->FileSaveAsItemClick(); });
-  Action("FileSaveItem")->setEnabled(false);
-  Action("FileSaveAsItem")->setEnabled(false);
-  FileItem->addSeparator();
-  AddItem(FileItem, "Options", "Options");
-  FileItem->addSeparator();
-  AddItem(FileItem, "Print1", "Print");
-  FileItem->addSeparator();
-  QMenu* import = FileItem->addMenu("Import");
-  import->setObjectName("Import1");
-  FActions["Import1"] = import->menuAction();
-  QMenu* exportMenu = FileItem->addMenu("&Export");
-  exportMenu->setObjectName("FileExportItem");
-  FActions["FileExportItem"] = exportMenu->menuAction();
-  AddItem(exportMenu, "BMP1", "to graphic file");
-  AddItem(exportMenu, "toPascal1", "to Pascal");
-  FileItem->addSeparator();
-  QAction* exitItem = AddItem(FileItem, "FileExitItem", "E&xit");
-  exitItem->setData(99);
-  connect(exitItem, &QAction::triggered, this, [this] { FLogic->FileExitItemClick(); });
-  connect(FileItem, &QMenu::aboutToShow, this, [this] { FileItemClick(); });
-
-  QMenu* edit = bar->addMenu("&Edit");
-  edit->setObjectName("Edit1");
-  AddItem(edit, "Undo1", "Undo", QKeySequence("Ctrl+Z"));
-  AddItem(edit, "Redo1", "Redo", QKeySequence("Ctrl+Shift+Z"));
-  edit->addSeparator();
-  AddItem(edit, "DeleteItem", "&Delete", QKeySequence("Shift+Del"));
-  AddItem(edit, "CutItem", "Cu&t", QKeySequence("Ctrl+X"));
-  AddItem(edit, "CopyItem", "&Copy", QKeySequence("Ctrl+C"));
-  AddItem(edit, "PasteItem", "&Paste", QKeySequence("Ctrl+V"));
-  AddItem(edit, "SelectAllItem", "Se&lect All", QKeySequence("Ctrl+A"));
-  edit->addSeparator();
-  AddItem(edit, "Find1", "&Find", QKeySequence("Ctrl+F"));
-  AddItem(edit, "Replace1", "&Replace", QKeySequence("Ctrl+R"));
-  edit->addSeparator();
-  AddItem(edit, "JoinSquare1", "Join Square");
-  edit->addSeparator();
-  AddItem(edit, "DuplicateItem", "Du&plicate", QKeySequence("Ctrl+D"));
-
-  QMenu* view = bar->addMenu("View");
-  view->setObjectName("View1");
-  Scale1 = view->addMenu("Scale");
-  Scale1->setObjectName("Scale1");
-  FActions["Scale1"] = Scale1->menuAction();
-  auto addZoomItems = [this](QMenu* menu, std::initializer_list<TaggedItem> items) {
-    for (const TaggedItem& z : items) {
-      QAction* item = AddItem(menu, z.Name, z.Caption);
-      item->setCheckable(true);
-      item->setData(z.Tag);
-      connect(item, &QAction::triggered, this, [this, tag = z.Tag] { ZoomClick(tag); });
-    }
-  };
-  addZoomItems(Scale1, {{"x12", "x1", 1}, {"x22", "x2", 2}, {"x42", "x4", 4}, {"x82", "x8", 8}});
-  Action("x12")->setChecked(true);
-  connect(Scale1, &QMenu::aboutToShow, this, [this] { CheckZoomItems(Scale1->actions(), false); });
-  AddItem(view, "Fullscreenpreview1", "Full-screen preview");
-  view->addSeparator();
-  QAction* grid = AddItem(view, "Grid1", "Grid");
-  grid->setCheckable(true);
-  connect(grid, &QAction::triggered, this, [this] { GridButtonClick(); });
-  QAction* listing = AddItem(view, "Listing", "Listing");
-  listing->setCheckable(true);
-  connect(listing, &QAction::triggered, this, [this] { ToolButtonListClick(); });
-  QAction* statusbar = AddItem(view, "Statusbar1", "Statusbar");
-  statusbar->setCheckable(true);
-  statusbar->setChecked(true);
-  connect(statusbar, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
-  QMenu* toolbars = view->addMenu("Toolbars");
-  toolbars->setObjectName("Toolbars1");
-  FActions["Toolbars1"] = toolbars->menuAction();
-  const std::pair<const char*, const char*> toolbarItems[] = {
-      {"Standart1", "Standard"}, {"Special1", "Special"}, {"Align1", "Alignment Palette"}, {"Userblocks1", "User blocks"}};
-  for (const auto& [name, caption] : toolbarItems) AddItem(toolbars, name, caption)->setCheckable(true);
-  Action("Standart1")->setChecked(true);
-  view->addSeparator();
-  AddItem(view, "Userblockslist1", "User blocks list");
-  connect(view, &QMenu::aboutToShow, this, [this] {
-    TChildD* child = ActiveChild();
-    if (child) SetGridChecked(child->Logic().FShowGrid);
-    for (const char* name : {"Grid1", "Scale1", "Fullscreenpreview1"}) Action(name)->setEnabled(child != nullptr);
-  });
-
-  Window1 = bar->addMenu("&Window");
-  Window1->setObjectName("Window1");
-  connect(AddItem(Window1, "WindowCascadeItem", "&Cascade"), &QAction::triggered, FMdiArea,
-          &QMdiArea::cascadeSubWindows);
-  connect(AddItem(Window1, "WindowTileItem", "&Tile"), &QAction::triggered, FMdiArea, &QMdiArea::tileSubWindows);
-  AddItem(Window1, "WindowArrangeItem", "&Arrange Icons");
-  connect(AddItem(Window1, "WindowMinimizeItem", "&Minimize All"), &QAction::triggered, this, [this] {
-    const QList<QMdiSubWindow*> subs = FMdiArea->subWindowList();
-    for (auto it = subs.rbegin(); it != subs.rend(); ++it) (*it)->showMinimized();
-  });
-  connect(Window1, &QMenu::aboutToShow, this, [this] { ShowWindowList(Window1); });
-
-  QMenu* help = bar->addMenu("&?");
-  help->setObjectName("Help1");
-  connect(AddItem(help, "N3", "&Contents"), &QAction::triggered, this, [] {
-    // No help file ships; one placed in the program's folder opens in the desktop's viewer.
-    const QString helpFile = QString::fromStdString(ProgramFolder()) + "/quennix.hlp";
-    if (QFileInfo::exists(helpFile)) QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
-  });
-  AddItem(help, "HelpAboutItem", "&About");
-
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");
-  addZoomItems(PopupMenu1, {{"x11", "x 1", 1}, {"x21", "x 2", 2}, {"x41", "x 4", 4}, {"x81", "x 8", 8}});
-  Action("x11")->setChecked(true);
-  connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { CheckZoomItems(PopupMenu1->actions(), true); });
-
   PopupMenu3 = new QMenu(this);
   PopupMenu3->setObjectName("PopupMenu3");
-  AddItem(PopupMenu3, "AligntoGrid1", "Align to Grid");
-  AddItem(PopupMenu3, "MenuItem1", "Align");
-  AddItem(PopupMenu3, "MenuItem2", "Size");
-  PopupMenu3->addSeparator();
-  AddItem(PopupMenu3, "Cut1", "Cut");
-  AddItem(PopupMenu3, "Copy1", "Copy");
-  AddItem(PopupMenu3, "Paste1", "Paste");
-  AddItem(PopupMenu3, "Delete1", "Delete", QKeySequence("Shift+Del"))->setShortcutContext(Qt::WidgetShortcut);
-  PopupMenu3->addSeparator();
-  AddItem(PopupMenu3, "Duplicate1", "Duplicate", QKeySequence("Ctrl+D"))->setShortcutContext(Qt::WidgetShortcut);
-  QMenu* replaceTo = PopupMenu3->addMenu("Replace to");
-  replaceTo->setObjectName("MenuItem4");
-  QMenu* block1 = replaceTo->addMenu("Block");
-  block1->setObjectName("Block1");
-  replaceTo->addMenu("Templates")->setObjectName("Templates1");
-  const TaggedItem replaceItems[] = {{"MenuItem5", "Rectangle", 0},    {"MenuItem6", "Ellipse", 1},
-                                     {"MenuItem7", "Rhomb", 2},        {"MenuItem8", "Parallelogram", 3},
-                                     {"Comment1", "Commentary", 6},    {"Document1", "Document", 7},
-                                     {"Process1", "Process", 8},       {"Page1", "Divider", 9}};
-  for (const auto& r : replaceItems) AddItem(block1, r.Name, r.Caption)->setData(r.Tag);
-  QMenu* insert = PopupMenu3->addMenu("Insert ");
-  insert->setObjectName("Insert1");
-  QMenu* block2 = insert->addMenu("Block ");
-  block2->setObjectName("Block2");
-  insert->addMenu("Templates")->setObjectName("Templates2");
-  const TaggedItem insertItems[] = {{"Rectangle1", "Rectangle", 0}, {"Ellipse1", "Ellipse", 1},
-                                    {"Rhomb1", "Rhomb", 2},         {"Parallelogram1", "Parallelogram", 3},
-                                    {"Text1", "Text", 5},           {"Comment2", "Commentary", 6},
-                                    {"Document2", "Document", 7},   {"Process2", "Process", 8},
-                                    {"Page2", "Divider", 9}};
-  for (const auto& r : insertItems) AddItem(block2, r.Name, r.Caption)->setData(r.Tag);
-  PopupMenu3->addSeparator();
-  AddItem(PopupMenu3, "Properties1", "Properties");
+  std::map<QString, QMenu*> menus{{"PopupMenu1", PopupMenu1}, {"PopupMenu3", PopupMenu3}};
+  for (const MenuRow& row : MenuTable) {
+    QMenu* parent = *row.Menu ? menus.at(row.Menu) : nullptr;
+    if (!row.Name) {
+      parent->addSeparator();
+      continue;
+    }
+    QAction* item;
+    if (row.Flags & Submenu) {
+      QMenu* menu = parent ? parent->addMenu(row.Caption) : menuBar()->addMenu(row.Caption);
+      menu->setObjectName(row.Name);
+      menus[row.Name] = menu;
+      item = menu->menuAction();
+    } else {
+      item = parent->addAction(QString::fromUtf8(row.Caption));
+    }
+    item->setObjectName(row.Name);
+    if (*row.Shortcut) item->setShortcut(QKeySequence(row.Shortcut));
+    if (row.Flags & MenuOnlyShortcut) item->setShortcutContext(Qt::WidgetShortcut);
+    if (row.Tag >= 0) item->setData(row.Tag);
+    item->setCheckable(row.Flags & Checkable);
+    item->setChecked(row.Flags & CheckedAtStart);
+    item->setEnabled(!(row.Flags & DisabledAtStart));
+    if (row.OnClick)
+      connect(item, &QAction::triggered, this, [this, handler = row.OnClick, tag = row.Tag] { handler(*this, tag); });
+    FActions[row.Name] = item;
+  }
+  FileItem = menus.at("FileItem");
+  Scale1 = menus.at("Scale1");
+  Window1 = menus.at("Window1");
+  connect(FileItem, &QMenu::aboutToShow, this, [this] { FileItemClick(); });
+  connect(menus.at("Edit1"), &QMenu::aboutToShow, this, [this] { Edit1Click(); });
+  connect(menus.at("View1"), &QMenu::aboutToShow, this, [this] { View1Click(); });
+  connect(Scale1, &QMenu::aboutToShow, this, [this] { Scale1Click(); });
+  connect(menus.at("Toolbars1"), &QMenu::aboutToShow, this, [this] { Toolbars1Click(); });
+  connect(Window1, &QMenu::aboutToShow, this, [this] { ShowWindowList(Window1); });
+  connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+  connect(PopupMenu3, &QMenu::aboutToShow, this, [this] { PopupMenu3Popup(); });
+}
+
+void TMainForm::RefreshItems(MenuEvent event) {
+  const MenuContext context = FCommands->Context();
+  for (const MenuRow& row : MenuTable)
+    if (row.Name && row.RefreshedOn == event) Action(row.Name)->setEnabled(RuleHolds(row.Enabled, context));
 }
 
 void TMainForm::CreateToolBars() {
   auto* standart = new QToolBar("Standard toolbar", this);
   standart->setObjectName("Standart");
   addToolBar(Qt::TopToolBarArea, standart);
-  connect(AddButton(standart, "NewButton", 0, "Create a new file"), &QAction::triggered, this,
-          [this] { FLogic->FileNewItemClick(); });
-  connect(AddButton(standart, "OpenButton", 1, "Open an existing file"), &QAction::triggered, this,
-          [this] { FLogic->FileOpenItemClick(); });
-  connect(AddButton(standart, "SaveButton", 2, "Save current file"), &QAction::triggered, this,
-          [this] { FLogic->FileSaveItemClick(); });
-  AddButton(standart, "PrintButton", 11, "Print current document");
-  standart->addSeparator();
-  AddButton(standart, "DeleteButton", 9, "Delete selection.");
-  AddButton(standart, "CutButton", 3, "Cut selection to clipboard");
-  AddButton(standart, "CopyButton", 4, "Copy selection to clipboard");
-  AddButton(standart, "PasteButton", 5, "Paste selection to current document");
-  standart->addSeparator();
-  AddButton(standart, "FullScreen", 10, "Display a full-screen priview of the block-diagram");
-  QAction* gridButton = AddButton(standart, "GridButton", 12, "Show/Unshow grid");
-  gridButton->setCheckable(true);
-  connect(gridButton, &QAction::triggered, this, [this] { GridButtonClick(); });
-  QAction* scaleButton = AddButton(standart, "ScaleButton", 6, "Scaling");
+  auto* alignBar = new QToolBar("Alignment", this);
+  alignBar->setObjectName("AlignBar");
+  addToolBar(Qt::LeftToolBarArea, alignBar);
+  const std::map<QString, std::pair<QToolBar*, const QList<QIcon>*>> bars{
+      {"Standart", {standart, &FStandardPictures}}, {"AlignBar", {alignBar, &FAlignPictures}}};
+  for (const ButtonRow& row : ButtonTable) {
+    const auto& [bar, pictures] = bars.at(row.Bar);
+    if (!row.Name) {
+      bar->addSeparator();
+      continue;
+    }
+    if (QString(row.Name) == "FontCombo") {
+      FontCombo = new QComboBox;
+      FontCombo->setObjectName("FontCombo");
+      FontCombo->setFixedWidth(145);
+      FontCombo->setToolTip("Select font to all object");
+      FontCombo->setStatusTip("Select font to all object");
+      bar->addWidget(FontCombo);
+      continue;
+    }
+    QAction* button = bar->addAction(QString::fromUtf8(row.Hint));
+    button->setObjectName(row.Name);
+    if (row.Picture >= 0 && row.Picture < pictures->size()) button->setIcon((*pictures)[row.Picture]);
+    button->setToolTip(QString::fromUtf8(row.Hint));
+    button->setStatusTip(QString::fromUtf8(row.Hint));
+    if (row.Tag >= 0) button->setData(row.Tag);
+    button->setCheckable(row.Flags & Checkable);
+    if (row.OnClick)
+      connect(button, &QAction::triggered, this, [this, handler = row.OnClick, tag = row.Tag] { handler(*this, tag); });
+    FActions[row.Name] = button;
+  }
+  QAction* scaleButton = Action("ScaleButton");
   scaleButton->setMenu(PopupMenu1);
   if (auto* tool = qobject_cast<QToolButton*>(standart->widgetForAction(scaleButton)))
     tool->setPopupMode(QToolButton::InstantPopup);
-  standart->addSeparator();
-  AddButton(standart, "TextAlignLeft", 13, "Align text into block to left.")->setData(1);
-  AddButton(standart, "TextAlignCenter", 14, "Align text into block to center.")->setData(0);
-  AddButton(standart, "TextAlignRight", 15, "Align text into block to right.")->setData(2);
-  FontCombo = new QComboBox;
-  FontCombo->setObjectName("FontCombo");
-  FontCombo->setFixedWidth(145);
-  FontCombo->setToolTip("Select font to all object");
-  FontCombo->setStatusTip("Select font to all object");
-  standart->addWidget(FontCombo);
   FillFontCombo();
   connect(FontCombo, &QComboBox::activated, this, [this] { FontComboChange(); });
-  standart->addSeparator();
-  QAction* listButton = AddButton(standart, "ListButton", 7, "Listing of object");
-  listButton->setCheckable(true);
-  connect(listButton, &QAction::triggered, this, [this] { ToolButtonListClick(); });
+  alignBar->hide();
 
   Special = new QToolBar("Special tollbar", this);
   Special->setObjectName("Special");
@@ -289,48 +351,35 @@ void TMainForm::CreateToolBars() {
                {"ToolButton16", 2, 11, "Add delete point into link"},
                {"ToolButton18", 4, 13, "Move document."}};
   for (const auto& t : tools) {
-    QAction* button = AddButton(Special, t.Name, t.Picture, t.Hint);
+    QAction* button = Special->addAction(QString::fromUtf8(t.Hint));
+    button->setObjectName(t.Name);
+    button->setToolTip(QString::fromUtf8(t.Hint));
+    button->setStatusTip(QString::fromUtf8(t.Hint));
     if (t.Picture < FSpecialPictures.size()) button->setIcon(FSpecialPictures[t.Picture]);
     button->setCheckable(true);
     button->setData(t.Tag);
     FToolGroup->addAction(button);
-    connect(button, &QAction::triggered, this, [this, button, tag = t.Tag] {
-      FLogic->ToolButton9Click(tag);
-      for (QAction* other : UserBlocks->actions()) other->setChecked(false);
-      button->setChecked(true);
-    });
+    FActions[t.Name] = button;
+    connect(button, &QAction::triggered, this, [this, tag = t.Tag] { FLogic->ToolButton9Click(tag); });
   }
   Action("ToolButton9")->setChecked(true);
-
-  auto* alignBar = new QToolBar("Alignment", this);
-  alignBar->setObjectName("AlignBar");
-  addToolBar(Qt::LeftToolBarArea, alignBar);
-  const char* alignHints[] = {"Align left edges", "Align horizontal centers", "Align right edges",
-                              "Space equally, horizontally", "Align tops", "Align vertical centers",
-                              "Align bottoms", "Space equally, vertically"};
-  for (int i = 0; i < 8; ++i) {
-    if (i == 4) alignBar->addSeparator();
-    QAction* button = AddButton(alignBar, QString("AlignButton%1").arg(i), i, alignHints[i]);
-    if (i < FAlignPictures.size()) button->setIcon(FAlignPictures[i]);
-  }
-  alignBar->hide();
 
   UserBlocks = new QToolBar("User blocks", this);
   UserBlocks->setObjectName("UserBlocks");
   addToolBar(Qt::TopToolBarArea, UserBlocks);
   UserBlocks->hide();
-
-  connect(Action("Standart1"), &QAction::toggled, standart, &QWidget::setVisible);
-  connect(Action("Special1"), &QAction::toggled, Special, &QWidget::setVisible);
-  connect(Action("Align1"), &QAction::toggled, alignBar, &QWidget::setVisible);
-  connect(Action("Userblocks1"), &QAction::toggled, UserBlocks, &QWidget::setVisible);
-  QMenu* toolbars = findChild<QMenu*>("Toolbars1");
-  connect(toolbars, &QMenu::aboutToShow, this, [this, standart, alignBar] {
-    const std::pair<const char*, QToolBar*> bars[] = {
-        {"Standart1", standart}, {"Special1", Special}, {"Align1", alignBar}, {"Userblocks1", UserBlocks}};
-    for (const auto& [name, toolBar] : bars) {
-      const QSignalBlocker blocker(Action(name));
-      Action(name)->setChecked(!toolBar->isHidden());
-    }
-  });
 }
+
+QToolBar* TMainForm::ToolBar(const QString& name) const { return findChild<QToolBar*>(name); }
+
+void TMainForm::ToggleToolBar(const QString& item, const QString& bar) {
+  ToolBar(bar)->setVisible(Action(item)->isChecked());
+}
+
+void TMainForm::Toolbars1Click() {
+  const std::pair<const char*, const char*> items[] = {
+      {"Standart1", "Standart"}, {"Special1", "Special"}, {"Align1", "AlignBar"}, {"Userblocks1", "UserBlocks"}};
+  for (const auto& [item, bar] : items) Action(item)->setChecked(!ToolBar(bar)->isHidden());
+}
+
+void TMainForm::Statusbar1Click() { statusBar()->setVisible(Action("Statusbar1")->isChecked()); }
