@@ -14,7 +14,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -38,25 +37,6 @@
 TMainForm* MainForm = nullptr;
 
 namespace {
-
-// Opens the main window's context menu over a document window, where the window's own menu
-// policy lets one open.
-class ContextMenuOpener : public QObject {
-public:
-  ContextMenuOpener(TChildD* child, QMenu* menu) : QObject(child), FChild(child), FMenu(menu) {}
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != FChild || event->type() != QEvent::ContextMenu) return false;
-    const auto* request = static_cast<QContextMenuEvent*>(event);
-    FChild->Logic().FDownPoint = {request->pos().x(), request->pos().y()};
-    FMenu->popup(request->globalPos());
-    return true;
-  }
-
-private:
-  TChildD* FChild;
-  QMenu* FMenu;
-};
 
 // The Edit menu's items are enabled as its rules hold when a shortcut is looked up, as when the
 // menu opens, so a shortcut never stays blocked by a state the menu showed long ago. While text
@@ -131,6 +111,7 @@ void TMainForm::FormCreate() {
   ConnectEditCommands();
   statusBar()->setObjectName("StatusBar");
   statusBar()->show();
+  CreateStatusPanels();
 
   ListView1->hide();
   LoadScreenCursors();
@@ -232,8 +213,9 @@ ChildDLogic& TMainForm::CreateDocumentWindow() {
   setup.FontName = FontCombo->currentText().toStdString();
   setup.Color = BackgroundColor;
   auto* child = new TChildD(*FLogic, setup);
-  child->installEventFilter(new ContextMenuOpener(child, PopupMenu3));
   connect(child, &TChildD::Destroying, this, [this](TChildD* c) { ChildDestroyed(c); });
+  // The window asks for its context menu in the order of press, release, menu.
+  connect(child, &TChildD::ContextMenuRequested, this, [this](const QPoint& p) { PopupMenu3->popup(p); });
   QMdiSubWindow* sub = FMdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   // The frame's window menu would claim Ctrl+F4 as well, and two claims cancel each other out.

@@ -17,6 +17,7 @@
 class QAction;
 class QActionGroup;
 class QComboBox;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -120,6 +121,9 @@ public:
   void CutItemClick();
   void CopyItemClick();
   void PasteItemClick();
+  // The status bar's two panels, which the document windows fill while the mouse moves over them.
+  void ShowStatusPanels();
+  void SetStatusPanel(int panel, const QString& text);
   void FullScreenClick();
 
   // Plug-ins, templates, the graphic-export library and the preview (MainPlugins.cpp); the
@@ -152,6 +156,8 @@ private:
   TChildD* ActiveChild() const;
   TChildD* ChildOf(const ChildDLogic& document) const;
   void ChildDestroyed(TChildD* child);
+  void CreateStatusPanels();
+  QLabel* FStatusPanels[2] = {};
 
   std::unique_ptr<MainFormLogic> FLogic;
   std::unique_ptr<MainCommands> FCommands;
