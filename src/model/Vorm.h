@@ -123,6 +123,9 @@ public:
   int GetCount() const { return static_cast<int>(Items.size()); }
   RemovedEntries Delete(int index);
   RemovedEntries Remove(const TVormObj* entry);
+  // Removes, in one pass, those of the entries the diagram still holds, each with its cascade,
+  // as removing them one after another would.
+  RemovedEntries RemoveAll(const std::vector<TVormObj*>& entries);
   int IndexOf(const TVormObj* entry) const;
   int FindLinkTo(const TVormObj* after, const TVormObj* target) const;
   TPoint EndPoint(TPoint pos, const TVormObj* target) const;
@@ -182,7 +185,7 @@ private:
   mutable int FAreaHint = 0;  // where NextInRect found its last entry
 
   int StartIndexAfter(const TVormObj* after) const;
-  RemovedEntries RemoveCascade(TVormObj* entry);
+  RemovedEntries RemoveCascade(std::vector<const TVormObj*> entries);
 
   std::vector<std::unique_ptr<TVormObj>> Items;
 };

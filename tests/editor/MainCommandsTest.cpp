@@ -495,3 +495,39 @@ TEST_F(MainCommandsTest, InsertIntoAFullDiagramSaysWhyAndChangesNothing) {
   EXPECT_EQ(Dialogs.Messages[0].Caption, MessageCaption);
   EXPECT_NE(Dialogs.Messages[0].Text.find("65536"), std::string::npos);
 }
+
+TEST_F(MainCommandsTest, CopyPutsAPictureOnTheSystemClipboardButCutDoesNot) {
+  ChildDLogic& doc = NewWindow();
+  TVormObj* a = AddBlock(*doc.FVorm, bkSquare, {10, 20, 110, 70});
+  TVormObj* b = AddBlock(*doc.FVorm, bkSquare, {10, 120, 110, 170});
+  Form.Action("x41")->trigger();
+  Form.Action("CopyItem")->trigger();
+  EXPECT_TRUE(Clipboard.Pictures.empty()) << "nothing was selected";
+  doc.FSelection = {a, b};
+  Form.Action("CopyItem")->trigger();
+  ASSERT_EQ(Clipboard.Pictures.size(), 1u);
+  EXPECT_EQ(BmpSize(Clipboard.Pictures[0]), (std::pair<int32_t, int32_t>{408, 608}));
+  Form.Action("CutItem")->trigger();
+  EXPECT_EQ(doc.FVorm->GetCount(), 0);
+  EXPECT_EQ(Clipboard.Pictures.size(), 1u);
+}
+
+TEST_F(MainCommandsTest, ButtonsAndContextItemsActOnceLikeTheirMenuItems) {
+  ChildDLogic& doc = NewWindow();
+  TVormObj* a = AddBlock(*doc.FVorm, bkSquare, {10, 20, 110, 70});
+  doc.FSelection = {a};
+  const struct {
+    const char* Name;
+    int Entries;  // afterwards
+    size_t Pictures;
+  } steps[] = {{"CopyButton", 1, 1}, {"PasteButton", 2, 1}, {"Paste1", 3, 1},   {"Copy1", 3, 2},
+               {"Duplicate1", 4, 2}, {"Cut1", 3, 2},        {"CutButton", 2, 2}, {"PasteButton", 3, 2},
+               {"Delete1", 2, 2},    {"DeleteButton", 1, 2}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.Name);
+    if (doc.FSelection.empty()) doc.FSelection = {doc.FVorm->GetItem(0)};
+    Form.Action(s.Name)->trigger();
+    EXPECT_EQ(doc.FVorm->GetCount(), s.Entries);
+    EXPECT_EQ(Clipboard.Pictures.size(), s.Pictures);
+  }
+}

@@ -78,6 +78,19 @@ public:
   // Selection queries.
   TRect GetSelectionBounds() const;
   int SelectedBlockCount() const;
+  // The Edit menu's commands on the diagram.
+  void DeleteSelection();
+  void DuplicateSelection();
+  void SelectAll();
+  void CopySelection();
+  void PasteClipboard();
+  void JoinSquares();
+  // align: 0 centre, 1 left, 2 right.
+  void SetTextAlignment(uint8_t align);
+  // The same while the editor is open: the editor and the block it edits.
+  void AlignEditedText(uint8_t align);
+  // Whether the diagram can take added more entries; says why not in a message box.
+  bool RoomFor(int added);
 
   const std::string& Caption() const { return FCaption; }
   void SetCaption(const std::string& caption);

@@ -122,6 +122,7 @@ void TMainForm::FormCreate() {
 
   CreateMenus();
   CreateToolBars();
+  ConnectEditCommands();
   statusBar()->setObjectName("StatusBar");
   statusBar()->show();
 

@@ -88,6 +88,13 @@ public:
   void ToolButtonListClick();
   void ListView1DblClick();
   void FontComboChange();
+  // The Edit commands, which the in-place editor takes while it is open.
+  void Undo1Click();
+  void Redo1Click();
+  void DeleteItemClick();
+  void CutItemClick();
+  void CopyItemClick();
+  void PasteItemClick();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -98,6 +105,7 @@ private:
   void CreateToolBars();
   void CreateObjectList();
   void RefreshItems(MenuEvent event);
+  void ConnectEditCommands();
   void CheckZoomItems(const QList<QAction*>& items, bool hideWithoutWindow);
   void FillFontCombo();
   void ShowWindowList(QMenu* menu);
