@@ -142,6 +142,11 @@ public:
   // its ends were copied before it. Gives, entry by entry of source, its copy or null.
   std::vector<TVormObj*> CopyEntries(const TVorm& source, TPoint offset);
   RemovedEntries SetBlockKind(TVormObj* entry, uint8_t newKind);
+  // In-place changes of a block's rectangle or a link's end, which keep the hit index right.
+  void SetBlockRect(TVormObj* block, const TRect& rect);
+  // Moves both corners of each block by offset; other entries are left alone.
+  void MoveBlocks(const std::vector<TVormObj*>& entries, TPoint offset);
+  void SetLinkEnd(TVormObj* link, bool end1, TVormObj* target, TPoint pos);
   // Whether end could be attached to target without a cycle of links hung on links:
   // false when target is link itself or hangs, through links, on it.
   bool CanAttach(const TVormObj* link, const TVormObj* target) const;

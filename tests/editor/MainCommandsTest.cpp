@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -530,4 +531,23 @@ TEST_F(MainCommandsTest, ButtonsAndContextItemsActOnceLikeTheirMenuItems) {
     EXPECT_EQ(doc.FVorm->GetCount(), s.Entries);
     EXPECT_EQ(Clipboard.Pictures.size(), s.Pictures);
   }
+}
+
+TEST_F(MainCommandsTest, KeysInTheObjectListGoToTheActiveWindowFirst) {
+  Form.ToolButtonListClick();
+  QTest::keyClick(Form.ListView1, Qt::Key_Down, Qt::ControlModifier);  // no window: the list's own
+  ChildDLogic& doc = NewWindow();
+  TVormObj* a = AddBlock(*doc.FVorm, bkSquare, {10, 20, 110, 70}, "a");
+  AddBlock(*doc.FVorm, bkSquare, {10, 120, 110, 170}, "b");
+  doc.FVorm->FillListView();
+  ASSERT_EQ(Form.ListView1->topLevelItemCount(), 2);
+  Form.ListView1->setCurrentItem(Form.ListView1->topLevelItem(0));
+  doc.FSelection = {a};
+  QTest::keyClick(Form.ListView1, Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(a->AsBlock()->Data.Rect, (TRect{11, 20, 111, 70})) << "the window's key handler nudged the block";
+  QTest::keyClick(Form.ListView1, Qt::Key_Down);
+  EXPECT_EQ(Form.ListView1->currentItem(), Form.ListView1->topLevelItem(0)) << "the handler took the key";
+  doc.FSelection.clear();
+  QTest::keyClick(Form.ListView1, Qt::Key_End);
+  EXPECT_EQ(Form.ListView1->currentItem(), Form.ListView1->topLevelItem(1)) << "a key the handler leaves";
 }

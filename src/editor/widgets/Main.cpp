@@ -13,7 +13,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -38,23 +38,17 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-// Opens the main window's context menu over a document window, where the window's own menu
-// policy lets one open.
-class ContextMenuOpener : public QObject {
+// Keys pressed in the object list go to the active document window first.
+class ListKeys : public QObject {
 public:
-  ContextMenuOpener(TChildD* child, QMenu* menu) : QObject(child), FChild(child), FMenu(menu) {}
+  explicit ListKeys(TMainForm* form) : QObject(form), FForm(form) {}
 
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != FChild || event->type() != QEvent::ContextMenu) return false;
-    const auto* request = static_cast<QContextMenuEvent*>(event);
-    FChild->Logic().FDownPoint = {request->pos().x(), request->pos().y()};
-    FMenu->popup(request->globalPos());
-    return true;
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::KeyPress && FForm->ListView1KeyDown(static_cast<QKeyEvent*>(event));
   }
 
 private:
-  TChildD* FChild;
-  QMenu* FMenu;
+  TMainForm* FForm;
 };
 
 // The Edit menu's items are enabled as its rules hold when a shortcut is looked up, as when the
@@ -125,6 +119,7 @@ void TMainForm::FormCreate() {
   ConnectEditCommands();
   statusBar()->setObjectName("StatusBar");
   statusBar()->show();
+  CreateStatusPanels();
 
   ListView1->hide();
   LoadScreenCursors();
@@ -153,6 +148,7 @@ void TMainForm::CreateObjectList() {
     FObjectList->Pictures.append(picture >= 0 && picture < FSpecialPictures.size() ? FSpecialPictures[picture]
                                                                                   : QIcon());
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1DblClick(); });
+  ListView1->installEventFilter(new ListKeys(this));
 }
 
 void TMainForm::FillFontCombo() {
@@ -223,8 +219,8 @@ ChildDLogic& TMainForm::CreateDocumentWindow() {
   setup.FontName = FontCombo->currentText().toStdString();
   setup.Color = BackgroundColor;
   auto* child = new TChildD(*FLogic, setup);
-  child->installEventFilter(new ContextMenuOpener(child, PopupMenu3));
   connect(child, &TChildD::Destroying, this, [this](TChildD* c) { ChildDestroyed(c); });
+  connect(child, &TChildD::ContextMenuRequested, this, [this](const QPoint& p) { PopupMenu3->popup(p); });
   QMdiSubWindow* sub = FMdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   // The frame's window menu would claim Ctrl+F4 as well, and two claims cancel each other out.
@@ -449,6 +445,16 @@ void TMainForm::ListView1DblClick() {
   if (!child || rows.isEmpty()) return;
   const TVormObj* entry = ObjectList::EntryOf(rows.first());
   if (entry && entry->IsBlock()) child->Logic().ScrollToBlock(entry->AsBlock()->Data);
+}
+
+bool TMainForm::ListView1KeyDown(QKeyEvent* event) {
+  TChildD* child = ActiveChild();
+  if (!child) return false;
+  // As if pressed in the window itself; a key its handler leaves is the list's again.
+  QKeyEvent key(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                static_cast<ushort>(event->count()));
+  static_cast<QObject*>(child)->event(&key);
+  return key.isAccepted();
 }
 
 void TMainForm::FontComboChange() {

@@ -15,6 +15,8 @@
 class QAction;
 class QActionGroup;
 class QComboBox;
+class QKeyEvent;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -87,6 +89,8 @@ public:
   void GridButtonClick();
   void ToolButtonListClick();
   void ListView1DblClick();
+  // True when the active window's key handler took the key.
+  bool ListView1KeyDown(QKeyEvent* event);
   void FontComboChange();
   // The Edit commands, which the in-place editor takes while it is open.
   void Undo1Click();
@@ -95,6 +99,9 @@ public:
   void CutItemClick();
   void CopyItemClick();
   void PasteItemClick();
+  // The status bar's two panels, which the document windows fill while the mouse moves over them.
+  void ShowStatusPanels();
+  void SetStatusPanel(int panel, const QString& text);
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -113,6 +120,8 @@ private:
   TChildD* ActiveChild() const;
   TChildD* ChildOf(const ChildDLogic& document) const;
   void ChildDestroyed(TChildD* child);
+  void CreateStatusPanels();
+  QLabel* FStatusPanels[2] = {};
 
   std::unique_ptr<MainFormLogic> FLogic;
   std::unique_ptr<MainCommands> FCommands;
