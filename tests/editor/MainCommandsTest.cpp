@@ -249,6 +249,14 @@ TEST_F(MainCommandsTest, PictureExportWithoutBlocksLeavesNoFile) {
   EXPECT_THROW(Commands.BMP1Click(), EPlatformError);
   EXPECT_FALSE(std::filesystem::exists(Folder.Path("empty.bmp")));
   EXPECT_EQ(Dialogs.SaveRequests[0].Filter, MainCommands::PictureFilter);
+  // Through the library: its intermediate file goes again, and the library is not called.
+  auto library = std::make_unique<FakeGraphicLibrary>();
+  FakeGraphicLibrary& lib = *library;
+  Form.Logic().FGraphicExport = std::move(library);
+  Dialogs.SaveAnswers = {SaveFileAnswer{Folder.Path("empty.gif"), 3}};
+  EXPECT_THROW(Commands.BMP1Click(), EPlatformError);
+  EXPECT_TRUE(lib.Calls.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(Folder.Root()));
 }
 
 TEST_F(MainCommandsTest, CopyPictureShowsTheClipboardAtTheWindowsZoom) {
