@@ -3,15 +3,12 @@
 // Menu items whose handlers live elsewhere have none here; their owners connect them by name.
 #include "Main.h"
 
-#include "ChildDForm.h"
-
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
