@@ -176,8 +176,6 @@ private:
   void EndDrag();
   TPoint SquaredDragPoint(TShiftState shift, int X, int Y) const;
   bool IsSelected(const TVormObj* entry) const;
-  // Says so in a message box when the diagram cannot take that many more entries.
-  bool RoomFor(int entries);
   // Inverted feedback: drawing the same shape twice restores the image.
   void XorRect(TPoint a, TPoint b);
   void XorLine(TPoint a, TPoint b);

@@ -14,6 +14,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -37,6 +38,19 @@
 TMainForm* MainForm = nullptr;
 
 namespace {
+
+// Keys pressed in the object list go to the active document window first.
+class ListKeys : public QObject {
+public:
+  explicit ListKeys(TMainForm* form) : QObject(form), FForm(form) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::KeyPress && FForm->ListView1KeyDown(static_cast<QKeyEvent*>(event));
+  }
+
+private:
+  TMainForm* FForm;
+};
 
 // The Edit menu's items are enabled as its rules hold when a shortcut is looked up, as when the
 // menu opens, so a shortcut never stays blocked by a state the menu showed long ago. While text
@@ -145,6 +159,7 @@ void TMainForm::CreateObjectList() {
     FObjectList->Pictures.append(picture >= 0 && picture < FSpecialPictures.size() ? FSpecialPictures[picture]
                                                                                   : QIcon());
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1DblClick(); });
+  ListView1->installEventFilter(new ListKeys(this));
 }
 
 void TMainForm::FillFontCombo() {
@@ -454,6 +469,16 @@ void TMainForm::ListView1DblClick() {
   if (!child || rows.isEmpty()) return;
   const TVormObj* entry = ObjectList::EntryOf(rows.first());
   if (entry && entry->IsBlock()) child->Logic().ScrollToBlock(entry->AsBlock()->Data);
+}
+
+bool TMainForm::ListView1KeyDown(QKeyEvent* event) {
+  TChildD* child = ActiveChild();
+  if (!child) return false;
+  // As if pressed in the window itself; a key its handler leaves is the list's again.
+  QKeyEvent key(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                static_cast<ushort>(event->count()));
+  static_cast<QObject*>(child)->event(&key);
+  return key.isAccepted();
 }
 
 void TMainForm::FontComboChange() {

@@ -17,6 +17,7 @@
 class QAction;
 class QActionGroup;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -113,6 +114,8 @@ public:
   void GridButtonClick();
   void ToolButtonListClick();
   void ListView1DblClick();
+  // True when the active window's key handler took the key.
+  bool ListView1KeyDown(QKeyEvent* event);
   void FontComboChange();
   // The Edit commands, which the in-place editor takes while it is open.
   void Undo1Click();
