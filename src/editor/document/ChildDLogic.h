@@ -3,8 +3,8 @@
 // the close question.
 #pragma once
 #include "ChildDHost.h"
-#include "EntryBoxTable.h"
 #include "Geometry.h"
+#include "LinkPoints.h"
 #include "Stream.h"
 #include "Vorm.h"
 
@@ -131,7 +131,7 @@ private:
   DocumentServices& FServices;
   std::string FCaption;
   std::unique_ptr<TRasterCanvas> FCanvas;
-  EntryBoxTable FEntryBoxes;
+  TLinkPoints FLinkPoints;  // kept between repaints so that a repaint does not allocate
   std::string FFontName;
   int FFontSize = 8;
   int FHorizontalMax = 0;

@@ -2,7 +2,7 @@
 // the whole screen, without grid or selection marks, and its zoom menu and dragging act on
 // that window, which keeps its new zoom and scroll position afterwards.
 #pragma once
-#include "EntryBoxTable.h"
+#include "LinkPoints.h"
 #include "Geometry.h"
 
 #include <cstdint>
@@ -68,6 +68,6 @@ private:
   FullViewHost& FHost;
   uint32_t FColor;
   std::unique_ptr<TRasterCanvas> FCanvas;
-  EntryBoxTable FEntryBoxes;
+  TLinkPoints FLinkPoints;
   int FCursor = -1;
 };

@@ -8,6 +8,7 @@
 #include "ProgramFolder.h"
 #include "QtPictureClipboard.h"
 #include "QtPrinter.h"
+#include "ScreenFaces.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -57,6 +58,26 @@ private:
   QMenu* FMenu;
 };
 
+// The Edit menu's items are enabled as its rules hold when a shortcut is looked up, as when the
+// menu opens, so a shortcut never stays blocked by a state the menu showed long ago. While text
+// is typed in place the editor's own state of the items stands.
+class ShortcutStates : public QObject {
+public:
+  explicit ShortcutStates(TMainForm* form) : QObject(form), FForm(form) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != FForm) return false;
+    const ChildDLogic* active = FForm->ActiveDocument();
+    if (!active || !active->MemoVisible()) FForm->Edit1Click();
+    return false;
+  }
+
+private:
+  TMainForm* FForm;
+};
+
 }  // namespace
 
 TMainForm::TMainForm(Dialogs& dialogs, QWidget* parent)
@@ -104,11 +125,15 @@ void TMainForm::FormCreate() {
 
   CreateMenus();
   CreateToolBars();
+  CreateDialogCommands();
+  CreateTools();
+  CreateFindCommands();
   statusBar()->setObjectName("StatusBar");
   statusBar()->show();
 
   ListView1->hide();
   LoadScreenCursors();
+  LoadSettings();
   LoadPlugins(ProgramFolder() + "/plugin/");
   LoadTemplates(ProgramFolder() + "/template/");
   BindGraphicExport(ProgramFolder());
@@ -117,6 +142,7 @@ void TMainForm::FormCreate() {
   FExpForm = new ExpForm(*FLogic->FUserBlockList, this);
   // Another window of the program becoming active counts as a change of the active form too.
   FFocusWatch = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { UpdateMenuItems(); });
+  qApp->installEventFilter(new ShortcutStates(this));
   UpdateMenuItems();
 }
 
@@ -140,8 +166,10 @@ void TMainForm::CreateObjectList() {
 }
 
 void TMainForm::FillFontCombo() {
+  UseScreenFaces();
   QStringList faces;
-  for (const QString& family : QFontDatabase::families()) {
+  for (const QString& listed : QFontDatabase::families()) {
+    const QString family = QString::fromStdString(FamilyWithoutFoundry(listed.toStdString()));
     const bool known = std::any_of(faces.begin(), faces.end(), [&](const QString& f) {
       return f.compare(family, Qt::CaseInsensitive) == 0;
     });
@@ -262,10 +290,20 @@ void TMainForm::CloseDocument(ChildDLogic& document) {
 }
 
 void TMainForm::DiscardDocument(ChildDLogic& document) {
-  if (TChildD* child = ChildOf(document)) {
-    child->Discard();
-    delete child->parentWidget();
-  }
+  TChildD* child = ChildOf(document);
+  if (!child) return;
+  auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+  // A window that came and went at once hands back to the one active before it, which it had
+  // taken the maximised state from.
+  QList<QMdiSubWindow*> history = FMdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+  history.removeAll(sub);
+  QMdiSubWindow* previous = history.isEmpty() ? nullptr : history.last();
+  const bool maximised = sub->isMaximized();
+  child->Discard();
+  delete sub;
+  if (!previous) return;
+  FMdiArea->setActiveSubWindow(previous);
+  if (maximised) previous->showMaximized();
 }
 
 void TMainForm::CloseMainWindow() { close(); }
@@ -279,8 +317,12 @@ void TMainForm::BringForward() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (FLogic->FormCloseQuery()) event->accept();
-  else event->ignore();
+  if (!FLogic->FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  SaveSettings();
+  event->accept();
 }
 
 void TMainForm::FileItemClick() {
