@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-const char* const TooManyEntriesMessage = "A diagram cannot hold more than 65536 objects.";
+const char* const TooManyEntriesMessage = "The template does not fit: a diagram holds at most 65536 objects.";
 
 namespace {
 
