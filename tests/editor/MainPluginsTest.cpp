@@ -128,10 +128,30 @@ TEST_F(MainPlugins, ThePreviewCoversTheScreenPansZoomsAndClosesOnEsc) {
     preview->findChild<QAction*>("x41")->trigger();
     QTest::keyClick(preview, Qt::Key_Escape);
   });
-  Form.FullScreenClick();
+  Form.Action("FullScreen")->trigger();
   EXPECT_TRUE(checked);
   EXPECT_FALSE(Form.FullViewForm->isVisible());
   EXPECT_EQ(document.FScale, 4);
   EXPECT_EQ(document.FOrigin, (TPoint{70, 90}));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainPlugins, TheViewMenuItemShowsThePreviewOnlyOverADocumentWindow) {
+  int shown = 0;
+  auto closeWhenShown = [&] {
+    QTimer::singleShot(0, [&] {
+      if (QApplication::activeModalWidget() != Form.FullViewForm) return;
+      ++shown;
+      QTest::keyClick(Form.FullViewForm, Qt::Key_Escape);
+    });
+  };
+  closeWhenShown();
+  Form.FullScreenClick();
+  Settle();
+  EXPECT_EQ(shown, 0);
+  Form.Logic().FileNewItemClick();
+  closeWhenShown();
+  Form.Action("Fullscreenpreview1")->trigger();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(Form.FullViewForm->result(), QDialog::Accepted);
 }
