@@ -19,12 +19,8 @@ FullViewLogic::FullViewLogic(FullViewHost& host, uint32_t color)
 
 FullViewLogic::~FullViewLogic() = default;
 
-TPoint FullViewLogic::DocToScreen(TPoint p) const {
-  const int zoom = FChild ? FChild->FScale : 1;
-  return {(p.X - FOrigin.X) * zoom, (p.Y - FOrigin.Y) * zoom};
-}
-
 void FullViewLogic::TakeView() {
+  if (!FChild) return;
   FOrigin = FChild->FOrigin;
   // The screen as it really is, not a fixed size.
   FExtentBR = AddPoints(FOrigin, ScalePoint({FCanvas->Width(), FCanvas->Height()}, 1.0L / FChild->FScale));
@@ -56,6 +52,7 @@ void FullViewLogic::PaintDocument() {
   canvas.PenStyle = psDot;
   if (FChild) {
     const TVorm& vorm = *FChild->FVorm;
+    // The document point FOrigin is at pixel (0, 0): no drawing-area offset.
     const TDrawMapping mapping{FOrigin, FChild->FScale, {0, 0}};
     const TRect view{FOrigin.X - ViewMargin, FOrigin.Y - ViewMargin, FExtentBR.X + ViewMargin,
                      FExtentBR.Y + ViewMargin};
