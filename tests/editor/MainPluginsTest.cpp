@@ -58,7 +58,8 @@ TEST_F(MainPlugins, TheBuiltPlugInShowsUnderImport) {
 }
 
 TEST_F(MainPlugins, AnImportOpensWhatThePlugInWroteThroughLoadFile) {
-  for (const auto& [library, path] : {std::pair{"PlugInAlpha.so", "plugin/a.so"}, std::pair{"PlugInBeta.so", "plugin/more/b.so"}}) {
+  for (const auto& [library, path] :
+       {std::pair{"PlugInAlpha.so", "plugin/a.so"}, std::pair{"PlugInBeta.so", "plugin/more/b.so"}}) {
     fs::create_directories((Folder.Root() / path).parent_path());
     fs::copy_file(fs::path(TEST_LIBRARIES) / library, Folder.Root() / path);
   }

@@ -83,7 +83,8 @@ void FullViewLogic::FormMouseMove(int x, int y) {
   SetCursor(crHandClosed);
   // One document unit per pixel at every zoom; the window's scroll bars keep it in range.
   const TPoint origin = FChild->FOrigin;
-  FChild->SetOrigin({Min(Max(origin.X + FDragPoint.X - x, 0), MaxCoord), Min(Max(origin.Y + FDragPoint.Y - y, 0), MaxCoord)});
+  FChild->SetOrigin({Min(Max(origin.X + FDragPoint.X - x, 0), MaxCoord),
+                     Min(Max(origin.Y + FDragPoint.Y - y, 0), MaxCoord)});
   FDragPoint = {x, y};
   TakeView();
   PaintDocument();
