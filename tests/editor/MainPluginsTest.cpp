@@ -6,15 +6,21 @@
 #include "RasterCanvas.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -55,6 +61,42 @@ TEST_F(MainPlugins, TheBuiltPlugInShowsUnderImport) {
   EXPECT_EQ(items[0]->statusTip(), "Import Corvenna and convert it into block-diagram.");
   EXPECT_EQ(items[0]->data().toInt(), 0);
   ASSERT_EQ(Form.PlugInList.size(), 1u);
+}
+
+TEST_F(MainPlugins, TheBuiltPlugInsRoutinesOpenAsDocumentWindows) {
+  const std::string unit = Folder.Path("Unit1.pas");
+  std::ofstream(unit, std::ios::binary) << "unit Unit1;\r\ninterface\r\nimplementation\r\n"
+                                           "procedure Step;\r\nbegin\r\n  Go;\r\nend;\r\nend.\r\n";
+  // Answers the plug-in's two dialogs as a user would; gives up on a dialog that never comes.
+  int step = 0;
+  const auto start = std::chrono::steady_clock::now();
+  QTimer driver;
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) {
+      if (modal) modal->close();
+      return;
+    }
+    if (auto* open = qobject_cast<QFileDialog*>(modal); open && step == 0) {
+      open->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(unit));
+      QMetaObject::invokeMethod(open, "accept", Qt::QueuedConnection);
+      step = 1;
+    } else if (modal && step == 1 && modal->findChild<QListWidget*>()) {
+      modal->findChild<QListWidget*>()->selectAll();
+      for (QPushButton* b : modal->findChildren<QPushButton*>())
+        if (b->text() == "OK") QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
+      step = 2;
+    }
+  });
+  driver.start(20);
+  Items(Menu("Import1"))[0]->trigger();
+  driver.stop();
+  EXPECT_EQ(step, 2);
+  ChildDLogic* opened = Form.ActiveDocument();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->Caption(), Folder.Path("Step.qvd"));
+  EXPECT_FALSE(opened->FModified);
+  EXPECT_GT(opened->FVorm->GetCount(), 0);
 }
 
 TEST_F(MainPlugins, AnImportOpensWhatThePlugInWroteThroughLoadFile) {
