@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -342,4 +343,22 @@ TEST(UserBlockListWindow, ImportsAndDeletionsReachTheMainWindowsToolBar) {
   EXPECT_FALSE(view.isVisible());
   EXPECT_EQ(dialogs.Messages.back().Text, SListModified);
   EXPECT_EQ(form.Logic().FUserBlockList->GetCount(), 2);
+}
+
+TEST(UserBlockListWindow, TheMenuItemShowsTheProgramWideListModallyAndFresh) {
+  FakeDialogs dialogs;
+  TMainForm form(dialogs);
+  form.Logic().FUserBlockList->Add(MakeBlock("kept", 5, 5));
+  form.UBLView->Logic().FModified = true;
+  bool shown = false;
+  QTimer::singleShot(0, &form, [&] {
+    shown = form.UBLView->isVisible() && form.UBLView->isModal();
+    EXPECT_EQ(form.UBLView->Logic().FList, form.Logic().FUserBlockList.get());
+    EXPECT_FALSE(form.UBLView->Logic().FModified);
+    EXPECT_EQ(form.UBLView->EnhListView1->topLevelItemCount(), 1);
+    form.UBLView->reject();
+  });
+  form.Action("Userblockslist1")->trigger();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(dialogs.Messages.empty());
 }
