@@ -248,7 +248,7 @@ TEST_F(UserBlockList, DeletingNeedsNoOpenDocumentAndForgetsTheOldKindNumbers) {
   EXPECT_EQ(Names(*Logic.FList), (std::vector<std::string>{"b0", "b2"}));
   EXPECT_EQ(Main.FClipboard->GetCount(), 0);
   EXPECT_EQ(Main.FTools.FTool, etSelect);
-  EXPECT_EQ(Host.ToolsDown, std::vector<int>{0});
+  EXPECT_EQ(Host.ToolsDown, (std::vector<int>{21, 0})) << "the user block's button, then select";
   EXPECT_EQ(View.Rows.size(), 2u);
   EXPECT_EQ(Host.Rebuilds, 1);
   EXPECT_TRUE(Logic.FModified);

@@ -54,6 +54,8 @@ public:
   void DrawLink(const Link& data, TPoint end1, TPoint end2, bool selected);
   void UpdateHint(TPoint p);
   void ScrollToBlock(const Block& b);
+  // Moves the scroll bars, each kept within its range, and the origin with them; paints nothing.
+  void SetOrigin(TPoint origin);
 
   // The widget's events.
   void FormShow(int clientWidth, int clientHeight);
@@ -123,8 +125,6 @@ public:
   uint32_t Color;
 
 private:
-  void SetOrigin(TPoint origin);
-
   bool FMemoShown = false;
 
   ChildDHost& FHost;

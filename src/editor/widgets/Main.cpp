@@ -58,6 +58,26 @@ private:
   QMenu* FMenu;
 };
 
+// The Edit menu's items are enabled as its rules hold when a shortcut is looked up, as when the
+// menu opens, so a shortcut never stays blocked by a state the menu showed long ago. While text
+// is typed in place the editor's own state of the items stands.
+class ShortcutStates : public QObject {
+public:
+  explicit ShortcutStates(TMainForm* form) : QObject(form), FForm(form) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != FForm) return false;
+    const ChildDLogic* active = FForm->ActiveDocument();
+    if (!active || !active->MemoVisible()) FForm->Edit1Click();
+    return false;
+  }
+
+private:
+  TMainForm* FForm;
+};
+
 }  // namespace
 
 TMainForm::TMainForm(Dialogs& dialogs, QWidget* parent)
@@ -80,6 +100,8 @@ TMainForm::~TMainForm() {
   // Windows go first: their diagrams refer to the user-block list and the object list.
   // Closed ones still waiting for deletion included.
   for (QMdiSubWindow* sub : FMdiArea->findChildren<QMdiSubWindow*>()) delete sub;
+  TemplateList.clear();
+  FreePlugins(PlugInList);
   if (MainForm == this) MainForm = nullptr;
 }
 
@@ -103,6 +125,8 @@ void TMainForm::FormCreate() {
 
   CreateMenus();
   CreateToolBars();
+  CreateDialogCommands();
+  CreateTools();
   CreateFindCommands();
   statusBar()->setObjectName("StatusBar");
   statusBar()->show();
@@ -110,10 +134,15 @@ void TMainForm::FormCreate() {
   ListView1->hide();
   LoadScreenCursors();
   LoadSettings();
+  LoadPlugins(ProgramFolder() + "/plugin/");
+  LoadTemplates(ProgramFolder() + "/template/");
+  BindGraphicExport(ProgramFolder());
   FLogic->LoadUserBlocks(ProgramFolder() + "/UserBlock.qvu");
+  CreateFullView();
   FExpForm = new ExpForm(*FLogic->FUserBlockList, this);
   // Another window of the program becoming active counts as a change of the active form too.
   FFocusWatch = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { UpdateMenuItems(); });
+  qApp->installEventFilter(new ShortcutStates(this));
   UpdateMenuItems();
 }
 

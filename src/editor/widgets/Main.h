@@ -5,6 +5,8 @@
 #include "MainCommands.h"
 #include "MainFormLogic.h"
 #include "ObjectList.h"
+#include "PlugIns.h"
+#include "Templates.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -21,6 +23,7 @@ class QMenu;
 class QSplitter;
 class QToolBar;
 class QTreeWidget;
+class MainTools;
 class QTreeWidgetItem;
 class TAbout;
 class TChildD;
@@ -29,6 +32,7 @@ class TUBLView;
 class ExpForm;
 class QtPictureClipboard;
 class QtPrinter;
+class TFullViewForm;
 
 class TMainForm : public QMainWindow, public MainFormHost {
   Q_OBJECT
@@ -39,6 +43,8 @@ public:
 
   MainFormLogic& Logic() { return *FLogic; }
   MainCommands& Commands() { return *FCommands; }
+  // Timer1, the long press on the link buttons and the palette.
+  MainTools& Tools() { return *FTools; }
   // Opens one diagram file, or shows the window that already shows it.
   void OpenFile(const std::string& path);
   // Raises the window, restoring it when minimised.
@@ -67,14 +73,6 @@ public:
   QMenu* PopupMenu3 = nullptr;
   QToolBar* ToolBar(const QString& name) const;
 
-  // Handlers of the main window's own commands.
-  void FileItemClick();
-  void UpdateMenuItems();
-  void ZoomClick(int scale);
-  void GridButtonClick();
-  void ToolButtonListClick();
-  void ListView1DblClick();
-  void FontComboChange();
   // Find and replace, the user-block list window and the About box (MainFindCommands.cpp).
   void Find1Click();
   void Replace1Click();
@@ -89,6 +87,7 @@ public:
   // The settings and the file-type registration (MainSettings.cpp).
   void LoadSettings();
   void SaveSettings();
+  // The command table's handlers and menu events (MainMenus.cpp, Main.cpp).
   void Edit1Click();
   void View1Click();
   void Scale1Click();
@@ -103,6 +102,27 @@ public:
   void WindowArrangeItemClick();
   void WindowMinimizeItemClick();
   void N3Click();
+  void Properties1Click();
+  void OptionsClick();
+
+  // Handlers of the main window's own commands.
+  void FileItemClick();
+  void UpdateMenuItems();
+  void ZoomClick(int scale);
+  void GridButtonClick();
+  void ToolButtonListClick();
+  void ListView1DblClick();
+  void FontComboChange();
+  void FullScreenClick();
+
+  // Plug-ins, templates, the graphic-export library and the preview (MainPlugins.cpp); the
+  // folders are those below the program's folder.
+  void LoadPlugins(const std::string& folder);
+  void LoadTemplates(const std::string& folder);
+  void BindGraphicExport(const std::string& programFolder);
+  TPlugInList PlugInList;
+  TTemplateList TemplateList;
+  TFullViewForm* FullViewForm = nullptr;
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -113,7 +133,10 @@ private:
   void CreateMenus();
   void CreateToolBars();
   void CreateObjectList();
+  void CreateFullView();
   void RefreshItems(MenuEvent event);
+  void CreateDialogCommands();
+  void CreateTools();
   void CheckZoomItems(const QList<QAction*>& items, bool hideWithoutWindow);
   void FillFontCombo();
   void ShowWindowList(QMenu* menu);
@@ -128,6 +151,7 @@ private:
   std::unique_ptr<QtPictureClipboard> FPictureClipboard;
   ExpForm* FExpForm = nullptr;
   QMetaObject::Connection FFocusWatch;
+  MainTools* FTools = nullptr;
   QMdiArea* FMdiArea = nullptr;
   QSplitter* Splitter1 = nullptr;
   std::unique_ptr<ObjectList> FObjectList;
