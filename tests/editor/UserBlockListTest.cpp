@@ -115,8 +115,9 @@ TEST_F(UserBlockList, ATextFileGivesAUserBlockWithItsOutlineAreaPictureAndATimeK
   EXPECT_TRUE(Logic.FModified);
   // Line ends of any kind.
   Logic.Now = [] { return ImportTime{2003, 4, 5, 6, 7, 9, 0}; };
-  ImportText("Other\r0,0;100,0;100,100\n10,10,90,90\r" + Picture());
-  EXPECT_EQ(Names(*Logic.FList), (std::vector<std::string>{"Decision", "Other"}));
+  ImportText(std::string("Oth\0er\r0,0;100,0;100,100\n10,10,90,90\r", 37) + Picture());
+  // A NUL would end the name in the list file.
+  EXPECT_EQ(Names(*Logic.FList), (std::vector<std::string>{"Decision", "Oth er"}));
 }
 
 TEST_F(UserBlockList, TwoImportsOfOneFileGiveTwoKeysAndACollidingKeyIsRefused) {
