@@ -51,6 +51,7 @@ void ChildDLogic::PaintDocument() {
       const Block& data = entry->AsBlock()->Data;
       if (Meets(data.Rect, view)) DrawBlock(data, isSelected(entry));
     } else {
+      if (!Meets(FLinkPoints.Box(i), view)) continue;
       const TPoint p1 = FLinkPoints.End1(i), p2 = FLinkPoints.End2(i);
       if (Meets({p1.X, p1.Y, p2.X, p2.Y}, view)) DrawLink(entry->AsLink()->Data, p1, p2, isSelected(entry));
     }
