@@ -55,5 +55,6 @@ private:
   void Memo1Enter();
   TMemoEdit* Memo1 = nullptr;
   Qt::ContextMenuPolicy FMenuPolicy = Qt::DefaultContextMenu;
+  bool FMenuRemoved = false;
   bool FMemoHiding = false;
 };
