@@ -107,6 +107,14 @@ public:
     if (align <= 2) MemoAlign = align;
   }
   void FocusMemo() override { ++MemoFocused; }
+
+  // Mouse editing: the cursor, the status bar's panels, and whether it shows them.
+  int Cursor = 0;
+  std::string Panel[2];
+  bool PanelsShown = false;
+  void SetCursor(int id) override { Cursor = id; }
+  void ShowStatusPanels() override { PanelsShown = true; }
+  void SetStatusPanel(int panel, const std::string& text) override { Panel[panel] = text; }
 };
 
 // The main window's side of a lone document window: Save writes to the file name, or fails.

@@ -17,6 +17,8 @@
 class QAction;
 class QActionGroup;
 class QComboBox;
+class QKeyEvent;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -25,7 +27,10 @@ class QToolBar;
 class QTreeWidget;
 class MainTools;
 class QTreeWidgetItem;
+class TAbout;
 class TChildD;
+class TFindDialog;
+class TUBLView;
 class ExpForm;
 class QtPictureClipboard;
 class QtPrinter;
@@ -70,6 +75,20 @@ public:
   QMenu* PopupMenu3 = nullptr;
   QToolBar* ToolBar(const QString& name) const;
 
+  // Find and replace, the user-block list window and the About box (MainFindCommands.cpp).
+  void Find1Click();
+  void Replace1Click();
+  void FindDialog1Find(TFindDialog* sender);
+  void ReplaceDialog1Replace();
+  void Userblockslist1Click();
+  void HelpAboutItemClick();
+  TFindDialog* FindDialog1 = nullptr;
+  TFindDialog* ReplaceDialog1 = nullptr;
+  TUBLView* UBLView = nullptr;
+  TAbout* About = nullptr;
+  // The settings and the file-type registration (MainSettings.cpp).
+  void LoadSettings();
+  void SaveSettings();
   // The command table's handlers and menu events (MainMenus.cpp, Main.cpp).
   void Edit1Click();
   void View1Click();
@@ -95,6 +114,8 @@ public:
   void GridButtonClick();
   void ToolButtonListClick();
   void ListView1DblClick();
+  // True when the active window's key handler took the key.
+  bool ListView1KeyDown(QKeyEvent* event);
   void FontComboChange();
   // The Edit commands, which the in-place editor takes while it is open.
   void Undo1Click();
@@ -103,6 +124,9 @@ public:
   void CutItemClick();
   void CopyItemClick();
   void PasteItemClick();
+  // The status bar's two panels, which the document windows fill while the mouse moves over them.
+  void ShowStatusPanels();
+  void SetStatusPanel(int panel, const QString& text);
   void FullScreenClick();
 
   // Plug-ins, templates, the graphic-export library and the preview (MainPlugins.cpp); the
@@ -119,6 +143,7 @@ protected:
 
 private:
   void FormCreate();
+  void CreateFindCommands();
   void CreateMenus();
   void CreateToolBars();
   void CreateObjectList();
@@ -134,6 +159,8 @@ private:
   TChildD* ActiveChild() const;
   TChildD* ChildOf(const ChildDLogic& document) const;
   void ChildDestroyed(TChildD* child);
+  void CreateStatusPanels();
+  QLabel* FStatusPanels[2] = {};
 
   std::unique_ptr<MainFormLogic> FLogic;
   std::unique_ptr<MainCommands> FCommands;
