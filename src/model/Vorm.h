@@ -13,6 +13,7 @@
 
 class ObjectListView;
 class THitIndex;
+class TLinkPoints;
 class TUserBlockList;
 class TVormObj;
 
@@ -126,6 +127,9 @@ public:
   int GetCount() const { return static_cast<int>(Items.size()); }
   RemovedEntries Delete(int index);
   RemovedEntries Remove(const TVormObj* entry);
+  // Removes, in one pass, those of the entries the diagram still holds, each with its cascade,
+  // as removing them one after another would.
+  RemovedEntries RemoveAll(const std::vector<TVormObj*>& entries);
   int IndexOf(const TVormObj* entry) const;
   int FindLinkTo(const TVormObj* after, const TVormObj* target) const;
   TPoint EndPoint(TPoint pos, const TVormObj* target) const;
@@ -189,12 +193,15 @@ private:
   // Null on diagrams small enough for a plain scan.
   const THitIndex* HitIndex() const;
   mutable std::shared_ptr<const THitIndex> FHitIndex;
+  // The same for the links' end points, which a walk over an area takes link by link.
+  const TLinkPoints* LinkPoints() const;
+  mutable std::shared_ptr<const TLinkPoints> FLinkPoints;
   mutable int FAreaHint = 0;  // where NextInRect found its last entry
 
   // The entries changed in place and the links whose end points follow from them.
   void GeometryChangedAt(const std::vector<const TVormObj*>& changed);
   int StartIndexAfter(const TVormObj* after) const;
-  RemovedEntries RemoveCascade(TVormObj* entry);
+  RemovedEntries RemoveCascade(std::vector<const TVormObj*> entries);
 
   std::vector<std::unique_ptr<TVormObj>> Items;
 };

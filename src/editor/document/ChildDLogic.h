@@ -81,6 +81,19 @@ public:
   // Selection queries.
   TRect GetSelectionBounds() const;
   int SelectedBlockCount() const;
+  // The Edit menu's commands on the diagram.
+  void DeleteSelection();
+  void DuplicateSelection();
+  void SelectAll();
+  void CopySelection();
+  void PasteClipboard();
+  void JoinSquares();
+  // align: 0 centre, 1 left, 2 right.
+  void SetTextAlignment(uint8_t align);
+  // The same while the editor is open: the editor and the block it edits.
+  void AlignEditedText(uint8_t align);
+  // Whether the diagram can take added more entries; says why not in a message box.
+  bool RoomFor(int added);
 
   // Mouse and keyboard editing; X and Y are client pixels.
   void FormMouseDown(TMouseButton button, TShiftState shift, int X, int Y);
@@ -163,8 +176,6 @@ private:
   void EndDrag();
   TPoint SquaredDragPoint(TShiftState shift, int X, int Y) const;
   bool IsSelected(const TVormObj* entry) const;
-  // Says so in a message box when the diagram cannot take that many more entries.
-  bool RoomFor(int entries);
   // Inverted feedback: drawing the same shape twice restores the image.
   void XorRect(TPoint a, TPoint b);
   void XorLine(TPoint a, TPoint b);

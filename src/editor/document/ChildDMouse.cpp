@@ -28,13 +28,6 @@ bool ChildDLogic::IsSelected(const TVormObj* entry) const {
   return std::find(FSelection.begin(), FSelection.end(), entry) != FSelection.end();
 }
 
-bool ChildDLogic::RoomFor(int entries) {
-  if (FVorm->GetCount() + entries <= MaxEntries) return true;
-  FServices.GetDialogs().MessageBox("A diagram holds at most " + std::to_string(MaxEntries) + " objects.",
-                                    MessageCaption, MsgIcon::Exclamation, MsgButtons::Ok);
-  return false;
-}
-
 void ChildDLogic::XorRect(TPoint a, TPoint b) {
   TRasterCanvas& canvas = *FCanvas;
   canvas.PenMode = pmNotXor;

@@ -14,6 +14,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -37,6 +38,19 @@
 TMainForm* MainForm = nullptr;
 
 namespace {
+
+// Keys pressed in the object list go to the active document window first.
+class ListKeys : public QObject {
+public:
+  explicit ListKeys(TMainForm* form) : QObject(form), FForm(form) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::KeyPress && FForm->ListView1KeyDown(static_cast<QKeyEvent*>(event));
+  }
+
+private:
+  TMainForm* FForm;
+};
 
 // The Edit menu's items are enabled as its rules hold when a shortcut is looked up, as when the
 // menu opens, so a shortcut never stays blocked by a state the menu showed long ago. While text
@@ -107,12 +121,15 @@ void TMainForm::FormCreate() {
   CreateToolBars();
   CreateDialogCommands();
   CreateTools();
+  CreateFindCommands();
+  ConnectEditCommands();
   statusBar()->setObjectName("StatusBar");
   statusBar()->show();
   CreateStatusPanels();
 
   ListView1->hide();
   LoadScreenCursors();
+  LoadSettings();
   LoadPlugins(ProgramFolder() + "/plugin/");
   LoadTemplates(ProgramFolder() + "/template/");
   BindGraphicExport(ProgramFolder());
@@ -142,6 +159,7 @@ void TMainForm::CreateObjectList() {
     FObjectList->Pictures.append(picture >= 0 && picture < FSpecialPictures.size() ? FSpecialPictures[picture]
                                                                                   : QIcon());
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1DblClick(); });
+  ListView1->installEventFilter(new ListKeys(this));
 }
 
 void TMainForm::FillFontCombo() {
@@ -180,11 +198,7 @@ void TMainForm::RebuildUserBlockButtons() {
     QAction* button = UserBlocks->addAction(icon, QString::fromStdString(Cp1251ToUtf8(block->Name)));
     button->setCheckable(true);
     button->setData(20 + i);
-    connect(button, &QAction::triggered, this, [this, button, tag = 20 + i] {
-      FLogic->ToolButton9Click(tag);
-      for (QAction* tool : FToolGroup->actions()) tool->setChecked(false);
-      for (QAction* other : UserBlocks->actions()) other->setChecked(other == button);
-    });
+    connect(button, &QAction::triggered, this, [this, tag = 20 + i] { FLogic->ToolButton9Click(tag); });
   }
 }
 
@@ -297,8 +311,12 @@ void TMainForm::BringForward() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (FLogic->FormCloseQuery()) event->accept();
-  else event->ignore();
+  if (!FLogic->FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  SaveSettings();
+  event->accept();
 }
 
 void TMainForm::FileItemClick() {
@@ -451,6 +469,16 @@ void TMainForm::ListView1DblClick() {
   if (!child || rows.isEmpty()) return;
   const TVormObj* entry = ObjectList::EntryOf(rows.first());
   if (entry && entry->IsBlock()) child->Logic().ScrollToBlock(entry->AsBlock()->Data);
+}
+
+bool TMainForm::ListView1KeyDown(QKeyEvent* event) {
+  TChildD* child = ActiveChild();
+  if (!child) return false;
+  // As if pressed in the window itself; a key its handler leaves is the list's again.
+  QKeyEvent key(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                static_cast<ushort>(event->count()));
+  static_cast<QObject*>(child)->event(&key);
+  return key.isAccepted();
 }
 
 void TMainForm::FontComboChange() {

@@ -17,6 +17,7 @@
 class QAction;
 class QActionGroup;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -26,7 +27,10 @@ class QToolBar;
 class QTreeWidget;
 class MainTools;
 class QTreeWidgetItem;
+class TAbout;
 class TChildD;
+class TFindDialog;
+class TUBLView;
 class ExpForm;
 class QtPictureClipboard;
 class QtPrinter;
@@ -71,6 +75,20 @@ public:
   QMenu* PopupMenu3 = nullptr;
   QToolBar* ToolBar(const QString& name) const;
 
+  // Find and replace, the user-block list window and the About box (MainFindCommands.cpp).
+  void Find1Click();
+  void Replace1Click();
+  void FindDialog1Find(TFindDialog* sender);
+  void ReplaceDialog1Replace();
+  void Userblockslist1Click();
+  void HelpAboutItemClick();
+  TFindDialog* FindDialog1 = nullptr;
+  TFindDialog* ReplaceDialog1 = nullptr;
+  TUBLView* UBLView = nullptr;
+  TAbout* About = nullptr;
+  // The settings and the file-type registration (MainSettings.cpp).
+  void LoadSettings();
+  void SaveSettings();
   // The command table's handlers and menu events (MainMenus.cpp, Main.cpp).
   void Edit1Click();
   void View1Click();
@@ -96,7 +114,16 @@ public:
   void GridButtonClick();
   void ToolButtonListClick();
   void ListView1DblClick();
+  // True when the active window's key handler took the key.
+  bool ListView1KeyDown(QKeyEvent* event);
   void FontComboChange();
+  // The Edit commands, which the in-place editor takes while it is open.
+  void Undo1Click();
+  void Redo1Click();
+  void DeleteItemClick();
+  void CutItemClick();
+  void CopyItemClick();
+  void PasteItemClick();
   // The status bar's two panels, which the document windows fill while the mouse moves over them.
   void ShowStatusPanels();
   void SetStatusPanel(int panel, const QString& text);
@@ -116,9 +143,11 @@ protected:
 
 private:
   void FormCreate();
+  void CreateFindCommands();
   void CreateMenus();
   void CreateToolBars();
   void CreateObjectList();
+  void ConnectEditCommands();
   void CreateFullView();
   void RefreshItems(MenuEvent event);
   void CreateDialogCommands();
