@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ObjectListView;
@@ -145,8 +146,10 @@ public:
   // its ends were copied before it. Gives, entry by entry of source, its copy or null.
   std::vector<TVormObj*> CopyEntries(const TVorm& source, TPoint offset);
   RemovedEntries SetBlockKind(TVormObj* entry, uint8_t newKind);
-  // In-place changes of a block's rectangle or a link's end, which keep the hit index right.
+  // In-place changes of blocks' rectangles and links' ends. The hit index learns of the entries
+  // changed and the links that follow them, without being made anew.
   void SetBlockRect(TVormObj* block, const TRect& rect);
+  void SetBlockRects(const std::vector<std::pair<TVormObj*, TRect>>& changes);
   // Moves both corners of each block by offset; other entries are left alone.
   void MoveBlocks(const std::vector<TVormObj*>& entries, TPoint offset);
   void SetLinkEnd(TVormObj* link, bool end1, TVormObj* target, TPoint pos);
@@ -195,6 +198,8 @@ private:
   mutable std::shared_ptr<TLinkPoints> FLinkPoints;
   mutable int FAreaHint = 0;  // where NextInRect found its last entry
 
+  // The entries changed in place and the links whose end points follow from them.
+  void GeometryChangedAt(const std::vector<const TVormObj*>& changed);
   int StartIndexAfter(const TVormObj* after) const;
   RemovedEntries RemoveCascade(std::vector<const TVormObj*> entries);
 

@@ -1,23 +1,118 @@
 // Changes made in place to the geometry of entries the diagram already holds.
+#include "HitIndex.h"
 #include "Vorm.h"
+
+#include <cstdint>
+
+namespace {
+
+// A set of entries for the pass over the whole diagram: open addressing, a few nanoseconds a
+// look-up.
+class EntrySet {
+public:
+  explicit EntrySet(size_t expected) {
+    size_t size = 64;
+    while (size < 4 * expected) size *= 2;
+    FSlots.assign(size, nullptr);
+  }
+  bool Insert(const TVormObj* e) {
+    size_t i = SlotOf(e);
+    for (; FSlots[i]; i = (i + 1) & (FSlots.size() - 1))
+      if (FSlots[i] == e) return false;
+    FSlots[i] = e;
+    // Kept at most half full.
+    if (++FCount * 2 > FSlots.size()) Grow();
+    return true;
+  }
+  bool Contains(const TVormObj* e) const {
+    if (!e) return false;
+    for (size_t i = SlotOf(e); FSlots[i]; i = (i + 1) & (FSlots.size() - 1))
+      if (FSlots[i] == e) return true;
+    return false;
+  }
+
+private:
+  size_t SlotOf(const TVormObj* e) const {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(e) >> 4) * 0x9E3779B97F4A7C15ull >> 20) & (FSlots.size() - 1);
+  }
+  void Grow() {
+    std::vector<const TVormObj*> old(FSlots.size() * 2, nullptr);
+    old.swap(FSlots);
+    FCount = 0;
+    for (const TVormObj* e : old)
+      if (e) Insert(e);
+  }
+  std::vector<const TVormObj*> FSlots;
+  size_t FCount = 0;
+};
+
+}  // namespace
 
 void TVorm::SetBlockRect(TVormObj* block, const TRect& rect) {
   block->AsBlock()->Data.Rect = rect;
-  GeometryChanged();
+  GeometryChangedAt({block});
+}
+
+void TVorm::SetBlockRects(const std::vector<std::pair<TVormObj*, TRect>>& changes) {
+  std::vector<const TVormObj*> changed;
+  changed.reserve(changes.size());
+  for (const auto& [block, rect] : changes) {
+    block->AsBlock()->Data.Rect = rect;
+    changed.push_back(block);
+  }
+  GeometryChangedAt(changed);
 }
 
 void TVorm::MoveBlocks(const std::vector<TVormObj*>& entries, TPoint offset) {
+  std::vector<const TVormObj*> changed;
   for (TVormObj* e : entries) {
     if (!e->IsBlock()) continue;
     TRect& r = e->AsBlock()->Data.Rect;
     r = {r.Left + offset.X, r.Top + offset.Y, r.Right + offset.X, r.Bottom + offset.Y};
+    changed.push_back(e);
   }
-  GeometryChanged();
+  GeometryChangedAt(changed);
 }
 
 void TVorm::SetLinkEnd(TVormObj* link, bool end1, TVormObj* target, TPoint pos) {
   Link& l = link->AsLink()->Data;
   (end1 ? l.End1 : l.End2) = target;
   (end1 ? l.Pos1 : l.Pos2) = pos;
-  GeometryChanged();
+  GeometryChangedAt({link});
+}
+
+// The index is kept and told which entries moved, as long as they are few; past that, or
+// without an index yet, it is made anew when next needed.
+void TVorm::GeometryChangedAt(const std::vector<const TVormObj*>& changed) {
+  if (!FHitIndex || changed.empty()) return;
+  const int count = GetCount();
+  EntrySet affected(changed.size());
+  for (const TVormObj* e : changed) affected.Insert(e);
+  std::vector<char> listed(count, 0);
+  // Links mostly come after what they hang on; a pass that still finds new links goes again.
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (int i = 0; i < count; ++i) {
+      if (listed[i]) continue;
+      const TVormObj* e = Items[i].get();
+      bool moves = affected.Contains(e);
+      if (!moves && e->IsLink()) {
+        const Link& l = e->AsLink()->Data;
+        moves = affected.Contains(l.End1) || affected.Contains(l.End2);
+        if (moves) {
+          affected.Insert(e);
+          grew = true;
+        }
+      }
+      listed[i] = moves;
+    }
+  }
+  std::vector<int> moved;
+  for (int i = 0; i < count; ++i)
+    if (listed[i]) moved.push_back(i);
+  if (FHitIndex->MovedCount() + moved.size() > static_cast<size_t>(count) / 8) {
+    GeometryChanged();
+    return;
+  }
+  FHitIndex = std::make_shared<const THitIndex>(*FHitIndex, *this, moved);
 }

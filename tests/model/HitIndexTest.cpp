@@ -187,6 +187,44 @@ TEST(HitIndex, FollowsTheDiagramThroughItsOwnOperationsAndGeometryChanged) {
   EXPECT_EQ(v.ObjectAt({30025, 30025}), nullptr);
 }
 
+TEST(HitIndex, FollowsMovesResizesAndReattachmentsMadeInPlace) {
+  TUserBlockList list;
+  for (unsigned seed = 3; seed <= 4; ++seed) {
+    std::mt19937 rng(seed);
+    auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    Diagram d;
+    d.users(&list);
+    FillRandom(d, rng, 900, 3000);
+    TVorm& v = d.vorm();
+    NoteEnds(v);
+    for (int k = 0; k < 50; ++k) ExpectSameAsScan(v, NearSomeEntry(d, rng));
+    // Rounds of changes pile up on the index until it is made anew.
+    for (int round = 0; round < 12; ++round) {
+      std::vector<TVormObj*> blocks;
+      std::vector<TPoint> oldPlaces;
+      for (int k = 0; k < 15; ++k) {
+        TVormObj* e = v.GetItem(coord(0, v.GetCount() - 1));
+        if (!e->IsBlock()) continue;
+        blocks.push_back(e);
+        oldPlaces.push_back({e->AsBlock()->Data.Rect.Left + 2, e->AsBlock()->Data.Rect.Top + 2});
+      }
+      v.MoveBlocks(blocks, {coord(-300, 300), coord(-300, 300)});
+      if (!blocks.empty()) {
+        const TRect r = blocks[0]->AsBlock()->Data.Rect;
+        v.SetBlockRect(blocks[0], {r.Left, r.Top, r.Right + coord(0, 200), r.Bottom + coord(0, 100)});
+      }
+      for (int k = 0; k < 5; ++k) {
+        TVormObj* link = v.GetItem(coord(0, v.GetCount() - 1));
+        TVormObj* target = v.GetItem(coord(0, v.GetCount() - 1));
+        if (link->IsLink() && v.CanAttach(link, target)) v.SetLinkEnd(link, coord(0, 1) == 1, target, {coord(0, 65535), 0});
+      }
+      NoteEnds(v);
+      for (TPoint p : oldPlaces) ExpectSameAsScan(v, p);
+      for (int k = 0; k < 60; ++k) ExpectSameAsScan(v, NearSomeEntry(d, rng));
+    }
+  }
+}
+
 TEST(HitIndexDeathTest, DebugBuildsCatchAnInPlaceChangeLeftUnannounced) {
   Diagram d;
   for (int i = 0; i < 300; ++i) d.square(i * 100, 0, i * 100 + 50, 50);

@@ -2,6 +2,8 @@
 #include "ChildDLogic.h"
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,6 +33,7 @@ void ChildDLogic::FormKeyDown(uint16_t& key, TShiftState shift) {
     case VK_DOWN: {
       if (FSelection.empty() || SelectedBlockCount() == 0 || MemoVisible()) return;
       const TPoint d = key == VK_LEFT ? TPoint{-1, 0} : key == VK_UP ? TPoint{0, -1} : key == VK_RIGHT ? TPoint{1, 0} : TPoint{0, 1};
+      std::vector<std::pair<TVormObj*, TRect>> changes;
       for (TVormObj* e : FSelection) {
         if (!e->IsBlock()) continue;
         const Block& b = e->AsBlock()->Data;
@@ -38,16 +41,18 @@ void ChildDLogic::FormKeyDown(uint16_t& key, TShiftState shift) {
         if (shift.Shift && b.Kind != bkPoint) {
           const TPoint corner{r.Right + d.X, r.Bottom + d.Y};
           if (std::abs(corner.X - r.Left) > 20 && std::abs(corner.Y - r.Top) > 10 && OnPlane(corner)) {
-            FVorm->SetBlockRect(e, {r.Left, r.Top, corner.X, corner.Y});
-            FModified = true;
+            changes.push_back({e, {r.Left, r.Top, corner.X, corner.Y}});
           }
         } else if (shift.Ctrl) {
           const TPoint topLeft{r.Left + d.X, r.Top + d.Y}, bottomRight{r.Right + d.X, r.Bottom + d.Y};
           if (OnPlane(topLeft) && OnPlane(bottomRight)) {
-            FVorm->SetBlockRect(e, {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y});
-            FModified = true;
+            changes.push_back({e, {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y}});
           }
         }
+      }
+      if (!changes.empty()) {
+        FVorm->SetBlockRects(changes);
+        FModified = true;
       }
       key = 0;
       PaintDocument();
