@@ -1,6 +1,8 @@
 // Sorting 65,536-entry diagrams into blocks first and links after the links they hang on; the
-// aim is at most 2 seconds for any of them.
+// aim is under a second to read any of them. The hardest shapes are also read from a file and
+// saved, so the read can be held against a save of the same diagram.
 #include "RandomDiagram.h"
+#include "Stream.h"
 #include "Vorm.h"
 
 #include <benchmark/benchmark.h>
@@ -151,8 +153,8 @@ void BM_SortLinkTreeShuffled(benchmark::State& state) { Sort(state, LinkTree(kEn
 BENCHMARK(BM_SortLinkTreeShuffled)->Unit(benchmark::kMillisecond);
 
 // Links on two links that stay unplaced for long: every step of a walk is a choice between two
-// links, which both ways of sorting make one at a time, so these grow with the square of the
-// size.
+// links, which both ways of sorting make one at a time; past the budget of exchanges the order
+// is finished by the rules, so these grow no faster than the size.
 void BM_SortLadderReversed(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   Sort(state, Ladder(count), Reversed(count));
@@ -187,6 +189,47 @@ void BM_SortSparseRungsShuffled(benchmark::State& state) {
   Sort(state, SparseRungs(kEntries), Shuffled(kEntries, 8));
 }
 BENCHMARK(BM_SortSparseRungsShuffled)->Unit(benchmark::kMillisecond);
+
+// The file of the diagram as stored, links in the stored order.
+std::vector<uint8_t> FileOf(const RandomDiagram& d, const std::vector<int>& order) {
+  TMemoryStream out;
+  Stored(d, order)->SaveToStream(out);
+  return out.Bytes();
+}
+
+void Read(benchmark::State& state, const RandomDiagram& d, const std::vector<int>& order) {
+  const std::vector<uint8_t> bytes = FileOf(d, order);
+  for (auto _ : state) {
+    TMemoryStream in(bytes);
+    TVorm v;
+    benchmark::DoNotOptimize(v.LoadFromStream(in));
+    state.PauseTiming();
+    v.Clear();
+    state.ResumeTiming();
+  }
+}
+
+void Save(benchmark::State& state, const RandomDiagram& d, const std::vector<int>& order) {
+  std::unique_ptr<TVorm> v = Stored(d, order);
+  for (auto _ : state) {
+    TMemoryStream out;
+    v->SaveToStream(out);
+    benchmark::DoNotOptimize(out.GetSize());
+  }
+}
+
+BENCHMARK_CAPTURE(Read, LadderReversed, Ladder(kEntries), Reversed(kEntries))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Save, LadderReversed, Ladder(kEntries), Reversed(kEntries))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Read, LadderShuffled, Ladder(kEntries), Shuffled(kEntries, 6))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Save, LadderShuffled, Ladder(kEntries), Shuffled(kEntries, 6))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Read, BraidReversed, Braid(kEntries), Reversed(kEntries))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Save, BraidReversed, Braid(kEntries), Reversed(kEntries))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Read, BraidShuffled, Braid(kEntries), Shuffled(kEntries, 7))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Save, BraidShuffled, Braid(kEntries), Shuffled(kEntries, 7))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Read, SparseRungsReversed, SparseRungs(kEntries), Reversed(kEntries))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Save, SparseRungsReversed, SparseRungs(kEntries), Reversed(kEntries))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Read, SparseRungsShuffled, SparseRungs(kEntries), Shuffled(kEntries, 8))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Save, SparseRungsShuffled, SparseRungs(kEntries), Shuffled(kEntries, 8))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

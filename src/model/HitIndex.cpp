@@ -1,6 +1,7 @@
 #include "HitIndex.h"
 
 #include "HitShapes.h"
+#include "LinkPoints.h"
 #include "Vorm.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ int THitIndex::CellCoord(int64_t v) { return static_cast<int>(std::clamp<int64_t
 
 THitIndex::THitIndex(const TVorm& vorm) : CellStart(kSide * kSide + 1, 0) {
   const int count = vorm.GetCount();
+  const TLinkPoints points(vorm);
   std::vector<Column> columns;
   std::vector<size_t> first(count + 1, 0);
   auto spread = [&](int i, size_t from) {
@@ -42,8 +44,7 @@ THitIndex::THitIndex(const TVorm& vorm) : CellStart(kSide * kSide + 1, 0) {
         for (int x = x0; x <= x1; ++x) columns.push_back({x, CellCoord(r.Top), CellCoord(r.Bottom)});
       }
     } else {
-      const Link& l = e->AsLink()->Data;
-      const TPoint p1 = vorm.EndPoint(l.Pos1, l.End1), p2 = vorm.EndPoint(l.Pos2, l.End2);
+      const TPoint p1 = points.End1(i), p2 = points.End2(i);
       const Reach whole = LinkReach(p1, p2);
       for (int x = CellCoord(whole.Left); x <= CellCoord(whole.Right); ++x) {
         // The edge columns reach on beyond the plane.

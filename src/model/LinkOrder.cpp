@@ -1,21 +1,18 @@
 #include "LinkOrder.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <queue>
 #include <utility>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Between readings of the clock: exchanges, or trees crossed.
-constexpr int kWorkBetweenClockReadings = 1024;
-// How long each way runs before the other takes its turn. Where the trees win they win by far
-// (a hundredfold on a reversed chain), where the exchanges win it is by a few times, so the
-// exchanges get the longer turn.
-constexpr auto kExchangesTurn = std::chrono::milliseconds(3);
-constexpr auto kTreesTurn = std::chrono::milliseconds(1);
+// Each way works in turns of this many exchanges before the other takes its turn. An exchange
+// of the scan costs a few memory accesses, a step of a walk from one tree to the next a few
+// splay and treap operations, so the scan gets the longer turn.
+constexpr int64_t kExchangesTurn = 1 << 16;
+constexpr int64_t kTreesTurn = 1 << 10;
 
 // The scan as it stands: places before i stay valid after an exchange, so it never goes back.
 // The exchanges at place i carry one link from place to place: the link at i goes to the
@@ -29,18 +26,17 @@ public:
     if (!ends.empty()) Carried = Order[0];
   }
 
-  // Goes on with the exchanges until all places are taken (true) or the clock passes until.
-  bool Advance(Clock::time_point until) {
+  // Goes on until all places are taken (true) or it has made allowance more exchanges.
+  bool Advance(int64_t allowance) {
     const int n = static_cast<int>(Ends.size());
-    int next = Next, carried = Carried, work = 0;
+    int next = Next, carried = Carried;
+    int64_t made = 0;
     while (next < n) {
-      if (++work == kWorkBetweenClockReadings) {
-        work = 0;
-        if (Clock::now() >= until) break;
-      }
       const std::array<int, 2>& e = Ends[carried];
       const int highest = std::max(e[0] >= 0 ? At[e[0]] : -1, e[1] >= 0 ? At[e[1]] : -1);
       if (highest > next) {
+        if (made == allowance) break;
+        ++made;
         const int found = Order[highest];
         Order[highest] = carried;
         At[carried] = highest;
@@ -53,10 +49,19 @@ public:
     }
     Next = next;
     Carried = carried;
+    Exchanges += made;
     return next == n;
   }
 
+  // The order the exchanges made so far have reached.
+  std::vector<int> Reached() const {
+    std::vector<int> order = Order;
+    if (Next < static_cast<int>(order.size())) order[Next] = Carried;
+    return order;
+  }
+
   std::vector<int> Order;  // the link at each place; at the place being filled, see Carried
+  int64_t Exchanges = 0;
 
 private:
   const LinkEnds& Ends;
@@ -117,14 +122,15 @@ public:
       if (Unplaced[k] == 1) Up[k] = OnlyEnd(k);
   }
 
-  // Goes on with the walks until all places are taken (true) or the clock passes until.
-  bool Advance(Clock::time_point until) {
+  // Goes on until all places are taken (true) or its walks have stood for at least allowance
+  // more exchanges.
+  bool Advance(int64_t allowance) {
     const int n = static_cast<int>(Ends.size());
-    int work = 0;
+    int64_t made = 0;
     for (; Next < n; ++Next) {
-      if (work >= kWorkBetweenClockReadings) {
-        if (Clock::now() >= until) return false;
-        work = 0;
+      if (made >= allowance) {
+        Exchanges += made;
+        return false;
       }
       Roots.clear();
       int link = LinkAt(Next);
@@ -134,7 +140,8 @@ public:
         if (Unplaced[root] == 0) break;
         link = PlaceOf(Ends[root][0]) > PlaceOf(Ends[root][1]) ? Ends[root][0] : Ends[root][1];
       }
-      work += static_cast<int>(Roots.size());
+      // Every link of the walk that hangs on two unplaced links stands for an exchange at least.
+      made += static_cast<int64_t>(Roots.size()) - 1;
       // Each path gives its bottom place to the path before it; the first path's bottom is
       // this place, which goes to the root that ends the walk.
       const size_t paths = Roots.size();
@@ -149,10 +156,12 @@ public:
       Order[Next] = placed;
       for (int h = HangersStart[placed]; h < HangersStart[placed + 1]; ++h) Release(Hangers[h], placed);
     }
+    Exchanges += made;
     return true;
   }
 
   std::vector<int> Order;  // the link for each place taken so far
+  int64_t Exchanges = 0;   // that the walks so far stood for, as counted by Advance
 
 private:
   int OnlyEnd(int k) const { return Ends[k][0] >= 0 ? Ends[k][0] : Ends[k][1]; }
@@ -343,8 +352,38 @@ private:
 template <class Way>
 std::vector<int> Finish(const LinkEnds& ends) {
   Way way(ends);
-  way.Advance(Clock::time_point::max());
+  way.Advance(INT64_MAX);
   return std::move(way.Order);
+}
+
+// Every link after the links it hangs on, each placed as early in the reached order as that
+// allows: the places the exchanges settled stay as they are, and so does any run already in
+// order.
+std::vector<int> KeepingTheRules(const LinkEnds& ends, const std::vector<int>& reached) {
+  const int n = static_cast<int>(ends.size());
+  std::vector<int> placeOf(n), open(n, 0), hangers(n + 1, 0);
+  for (int p = 0; p < n; ++p) placeOf[reached[p]] = p;
+  for (int k = 0; k < n; ++k)
+    for (int e : ends[k])
+      if (e >= 0) ++open[k], ++hangers[e + 1];
+  for (int k = 0; k < n; ++k) hangers[k + 1] += hangers[k];
+  std::vector<int> list(hangers[n]), fill(hangers.begin(), hangers.end() - 1);
+  for (int k = 0; k < n; ++k)
+    for (int e : ends[k])
+      if (e >= 0) list[fill[e]++] = k;
+  std::priority_queue<int, std::vector<int>, std::greater<>> ready;  // places of free links
+  for (int k = 0; k < n; ++k)
+    if (open[k] == 0) ready.push(placeOf[k]);
+  std::vector<int> order;
+  order.reserve(n);
+  while (!ready.empty()) {
+    const int k = reached[ready.top()];
+    ready.pop();
+    order.push_back(k);
+    for (int h = hangers[k]; h < hangers[k + 1]; ++h)
+      if (--open[list[h]] == 0) ready.push(placeOf[list[h]]);
+  }
+  return order;
 }
 
 }  // namespace
@@ -354,15 +393,18 @@ std::vector<int> OrderLinksByExchanges(const LinkEnds& ends) { return Finish<Exc
 std::vector<int> OrderLinksByTrees(const LinkEnds& ends) { return Finish<TreeWalks>(ends); }
 
 // Neither way is fast on all diagrams: the exchanges are slow on long chains, the trees on
-// links hung on two links each. Taking turns costs at most 4/3 of the exchanges' time alone, or
-// 4 times the trees' time alone, whichever is less.
-std::vector<int> OrderLinks(const LinkEnds& ends) {
+// links hung on two links each, so they take turns, each up to the budget.
+std::vector<int> OrderLinks(const LinkEnds& ends, int64_t budget) {
   ExchangeScan exchanges(ends);
-  if (exchanges.Advance(Clock::now() + kExchangesTurn)) return std::move(exchanges.Order);
+  if (exchanges.Advance(std::min(kExchangesTurn, budget))) return std::move(exchanges.Order);
   TreeWalks trees(ends);
   for (;;) {
-    if (trees.Advance(Clock::now() + kTreesTurn)) return std::move(trees.Order);
-    if (exchanges.Advance(Clock::now() + kExchangesTurn)) return std::move(exchanges.Order);
+    const int64_t treesLeft = budget - trees.Exchanges;
+    if (treesLeft > 0 && trees.Advance(std::min(kTreesTurn, treesLeft))) return std::move(trees.Order);
+    const int64_t exchangesLeft = budget - exchanges.Exchanges;
+    if (exchangesLeft > 0 && exchanges.Advance(std::min(kExchangesTurn, exchangesLeft)))
+      return std::move(exchanges.Order);
+    if (treesLeft <= 0 && exchangesLeft <= 0) return KeepingTheRules(ends, exchanges.Reached());
   }
 }
 

@@ -2,6 +2,7 @@
 // exchanges of its scan leave them.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <vector>
 
 // Link k stands at place k at first; ends[k] holds the links it hangs on: distinct, other than
@@ -12,9 +13,17 @@ using LinkEnds = std::vector<std::array<int, 2>>;
 // itself is a circle.
 bool LinksHangInACircle(const LinkEnds& ends);
 
+// SortItems gives each entry this many exchanges of the budget below: ladders and braids of
+// links hung on two links each would otherwise take time quadratic in their length, and with
+// this many the slowest of them still reads 65,536 entries well within a second.
+inline constexpr int64_t SortExchangesPerEntry = 16;
+
 // The link for each place after the scan. The scan at place i exchanges the link there with the
-// highest-placed link it hangs on until it hangs on none placed above i.
-std::vector<int> OrderLinks(const LinkEnds& ends);
+// highest-placed link it hangs on until it hangs on none placed above i. Each way of reaching
+// that order gets budget exchanges (the walks count one for every link they pass that hangs on
+// two unplaced links); when neither gets there, the order the scan has reached is finished
+// otherwise: every link after the links it hangs on, each as early as that allows.
+std::vector<int> OrderLinks(const LinkEnds& ends, int64_t budget);
 
 // The two ways OrderLinks has of reaching that order; each is fast where the other is slow.
 std::vector<int> OrderLinksByExchanges(const LinkEnds& ends);

@@ -160,6 +160,8 @@ TPoint Along(TPoint a, TPoint b, int32_t fraction) {
 
 }  // namespace
 
+TPoint OnLink(TPoint a, TPoint b, TPoint pos) { return Along(a, b, pos.X); }
+
 TPoint OnBlock(const TRect& r, TPoint pos) {
   return {r.Left + static_cast<int32_t>(Round(pos.X * kUnit * (static_cast<long double>(r.Right) - r.Left))),
           r.Top + static_cast<int32_t>(Round(pos.Y * kUnit * (static_cast<long double>(r.Bottom) - r.Top)))};

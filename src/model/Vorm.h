@@ -45,6 +45,8 @@ std::string CleanBlockText(std::string text);
 int32_t ClampCoord(int64_t v);
 // Where a relative position (0..65535 each way) lies on a block's rectangle.
 TPoint OnBlock(const TRect& r, TPoint pos);
+// Where a relative position lies on a link from a to b: pos.X / 65535 of the way.
+TPoint OnLink(TPoint a, TPoint b, TPoint pos);
 
 struct Block {
   uint8_t Kind = bkSquare;

@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "Errors.h"
 #include "Func.h"
+#include "LinkPoints.h"
 #include "Metafile.h"
 #include "MonoBitmap.h"
 #include "RasterCanvas.h"
@@ -54,11 +55,13 @@ void TVorm::Draw(int scale, const TFont& font, TCanvas& canvas) const {
   canvas.Font = font;
   canvas.BrushStyle = bsClear;
   const TDrawMapping mapping{frame.Origin, scale, {0, 0}};
-  for (const auto& entry : Items) {
+  const TLinkPoints points(*this);
+  for (int i = 0; i < GetCount(); ++i) {
+    const TVormObj* entry = Items[i].get();
     if (entry->IsBlock())
       DrawBlock(canvas, *this, entry->AsBlock()->Data, mapping, TDrawStyle::Picture, false);
     else
-      DrawLink(canvas, *this, entry->AsLink()->Data, mapping, TDrawStyle::Picture, false);
+      DrawLink(canvas, entry->AsLink()->Data, points.End1(i), points.End2(i), mapping, TDrawStyle::Picture, false);
   }
 }
 

@@ -48,7 +48,7 @@ void TVorm::SortItems() {
   // the places the blocks left them.
   if (LinksHangInACircle(ends)) return;
 
-  std::vector<int> order = OrderLinks(ends);
+  std::vector<int> order = OrderLinks(ends, SortExchangesPerEntry * static_cast<int64_t>(Items.size()));
   std::vector<std::unique_ptr<TVormObj>> linksBefore(links);
   for (size_t k = 0; k < links; ++k) linksBefore[k] = std::move(Items[first + k]);
   for (size_t k = 0; k < links; ++k) Items[first + k] = std::move(linksBefore[order[k]]);

@@ -1,11 +1,13 @@
 #include "ListProcWindow.h"
 
 #include "CodePage.h"
+#include "ScreenFaces.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,6 +51,7 @@ void ShowPluginMessage(QWidget* parent, const std::string& text, bool warning) {
 
 ListProcWindow::ListProcWindow() {
   setWindowTitle("Please, select procedure and function which you want convert");
+  UseScreenFaces();
   setFont(QFont("MS Sans Serif", 8));
   const DialogUnits Dlu(font());
   QRect frame = Dlu(50, 50, 317, 240);
@@ -74,7 +77,7 @@ ListProcWindow::ListProcWindow() {
   browse->setGeometry(Dlu(300, 193, 15, 15));
   browse->setIcon(QPixmap(Open_xpm));
   browse->setFocusPolicy(Qt::ClickFocus);
-  // Enter sends no command either.
+  // Enter presses only the button that has the focus (keyPressEvent); nothing is a default.
   for (QPushButton* button : {ok, cancel, browse}) {
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -98,6 +101,17 @@ void ListProcWindow::Forward(Handler handler) {
 }
 
 void ListProcWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void ListProcWindow::keyPressEvent(QKeyEvent* event) {
+  const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                     (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  auto* button = qobject_cast<QPushButton*>(focusWidget());
+  if (enter && button && button->isEnabled()) {
+    button->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
 
 void ListProcWindow::SetItems(const StringList& headers) {
   FList->clear();

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -37,7 +38,10 @@ protected:
   std::unique_ptr<InstanceServer> Server;
   int BroughtForward = 0;
 
+  std::string OldRuntime;
+
   void SetUp() override {
+    if (const char* old = std::getenv("XDG_RUNTIME_DIR")) OldRuntime = old;
     std::filesystem::permissions(Runtime.Root(), std::filesystem::perms::owner_all);
     setenv("XDG_RUNTIME_DIR", Runtime.Root().c_str(), 1);
     Form = std::make_unique<TMainForm>(Dialogs);
@@ -48,7 +52,7 @@ protected:
   void TearDown() override {
     Server.reset();
     Form.reset();
-    unsetenv("XDG_RUNTIME_DIR");
+    setenv("XDG_RUNTIME_DIR", OldRuntime.c_str(), 1);
   }
   std::vector<std::string> Captions() {
     std::vector<std::string> captions;

@@ -338,6 +338,8 @@ TEST_F(MainCommandsTest, EditAndContextMenusFollowTheSelection) {
   TVormObj* ab = AddLink(*doc.FVorm, a, b);
   TVormObj* ba = AddLink(*doc.FVorm, b, a);
   AddBlock(*Form.Logic().FClipboard, bkSquare, {0, 0, 5, 5});
+  // As when templates were found: without them both template menus are hidden.
+  for (const char* name : {"Templates1", "Templates2"}) Form.findChild<QMenu*>(name)->menuAction()->setVisible(true);
   const struct {
     std::vector<TVormObj*> Selection;
     std::vector<bool> Edit;

@@ -87,9 +87,25 @@ TEST(LinkOrder, TakesEitherWay) {
     std::vector<int> place(n);
     std::iota(place.rbegin(), place.rend(), 0);
     LinkEnds ends = Stored(Made(rng, n, kind), place);
-    std::vector<int> order = OrderLinks(ends);
+    std::vector<int> order = OrderLinks(ends, INT64_MAX);
     std::vector<int> creation(n);
     for (int k = 0; k < n; ++k) creation[k] = place[k];
     EXPECT_EQ(order, creation);  // a chain or a ladder has only the one order
   }
+}
+
+TEST(LinkOrder, PastTheBudgetTheReachedOrderIsFinishedByTheRules) {
+  // Link 0 hangs on link 2, link 3 on link 0. One exchange takes link 2 to the front; without
+  // it the links keep their stored order as far as the rules allow.
+  const LinkEnds ends = {{2, -1}, {-1, -1}, {-1, -1}, {0, -1}};
+  const struct {
+    int64_t Budget;
+    std::vector<int> Order;
+  } cases[] = {
+      {0, {1, 2, 0, 3}},
+      {1, {2, 1, 0, 3}},
+      {INT64_MAX, {2, 1, 0, 3}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OrderLinks(ends, c.Budget), c.Order) << "budget " << c.Budget;
+  EXPECT_EQ(OrderLinksByExchanges(ends), (std::vector<int>{2, 1, 0, 3}));
 }

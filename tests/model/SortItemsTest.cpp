@@ -1,3 +1,4 @@
+#include "LinkOrder.h"
 #include "ModelFixture.h"
 #include "Vorm.h"
 
@@ -110,8 +111,9 @@ std::vector<TVormObj*> Literal(const std::vector<TVormObj*>& stored) {
 }
 
 // The same order without the restarts of the second step (places before the scan stay valid
-// after an exchange), to check diagrams too large for the literal procedure.
-std::vector<TVormObj*> WithoutRestarts(const std::vector<TVormObj*>& stored) {
+// after an exchange), to check diagrams too large for the literal procedure; counts the
+// exchanges of the second step when asked.
+std::vector<TVormObj*> WithoutRestarts(const std::vector<TVormObj*>& stored, int64_t* exchanges = nullptr) {
   std::vector<TVormObj*> items = BlocksFirst(stored);
   std::unordered_map<const TVormObj*, size_t> at;
   for (size_t k = 0; k < items.size(); ++k) at[items[k]] = k;
@@ -124,8 +126,33 @@ std::vector<TVormObj*> WithoutRestarts(const std::vector<TVormObj*>& stored) {
     std::swap(items[i], items[highest]);
     at[items[i]] = i;
     at[items[highest]] = highest;
+    if (exchanges) ++*exchanges;
   }
   return items;
+}
+
+// Blocks first in their stored order, every link after the links it hangs on, nothing lost.
+void ExpectBothRules(const std::vector<TVormObj*>& stored, const std::vector<TVormObj*>& sorted) {
+  ASSERT_EQ(sorted.size(), stored.size());
+  std::vector<TVormObj*> blocks, sortedBlocks;
+  for (TVormObj* e : stored)
+    if (e->IsBlock()) blocks.push_back(e);
+  std::unordered_map<const TVormObj*, size_t> at;
+  for (size_t k = 0; k < sorted.size(); ++k) {
+    at[sorted[k]] = k;
+    if (k < blocks.size()) sortedBlocks.push_back(sorted[k]);
+  }
+  EXPECT_EQ(sortedBlocks, blocks);
+  EXPECT_EQ(at.size(), stored.size());
+  for (size_t k = blocks.size(); k < sorted.size(); ++k) {
+    const Link& l = sorted[k]->AsLink()->Data;
+    for (const TVormObj* end : {l.End1, l.End2}) {
+      ASSERT_TRUE(at.count(end));
+      if (end->IsLink()) {
+        ASSERT_LT(at[end], k) << "link at " << k;
+      }
+    }
+  }
 }
 
 std::vector<int> Iota(int n) {
@@ -358,14 +385,79 @@ TEST(SortItems, WorstShapesSortAsTheProcedure) {
 
 TEST(SortItems, LargerDiagramsSortAsTheScanWithoutRestarts) {
   // The restarts change nothing (the random diagrams above check that too), so the scan
-  // without them checks diagrams of thousands of entries.
+  // without them checks diagrams of thousands of entries. Those that need more exchanges than
+  // the budget allows still keep both rules.
   std::mt19937 rng(99);
   for (int round = 0; round < 40; ++round) {
     Shape s = RandomShape(rng, 500 + static_cast<int>(rng() % 2500));
     TVorm v;
     Build(v, s, RandomOrder(rng, s));
-    std::vector<TVormObj*> expected = WithoutRestarts(Entries(v));
+    const std::vector<TVormObj*> stored = Entries(v);
+    int64_t exchanges = 0;
+    std::vector<TVormObj*> expected = WithoutRestarts(stored, &exchanges);
     v.SortItems();
-    ASSERT_EQ(Entries(v), expected) << "round " << round;
+    SCOPED_TRACE("round " + std::to_string(round));
+    if (exchanges <= SortExchangesPerEntry * s.Size())
+      ASSERT_EQ(Entries(v), expected);
+    else
+      ExpectBothRules(stored, Entries(v));
+  }
+}
+
+TEST(SortItems, PastTheBudgetBothRulesHoldTheSameWayEveryTime) {
+  // Ladders (each link on the two before it), braids (on two of the three before) and chains
+  // with a rung back to the chain now and then, stored backwards or shuffled among blocks:
+  // far more exchanges than the budget allows.
+  std::vector<Shape> shapes;
+  std::mt19937 rng(31);
+  for (int kind = 0; kind < 3; ++kind) {
+    Shape s;
+    std::vector<int> links{s.Link(s.Block(), 0)};
+    while (s.Size() < 4000) {
+      if (rng() % 8 == 0) s.Block();
+      const int k = static_cast<int>(links.size());
+      const int back2 = links[std::max(0, k - 2)];
+      const int pick = links[k - 1 - static_cast<int>(rng() % std::min(k, 3))];
+      const int rung = k % 64 == 0 && k > 64 ? links[k - 65] : 0;
+      links.push_back(kind == 0 ? s.Link(links.back(), back2)
+                                : kind == 1 ? s.Link(pick, links[k - 1 - static_cast<int>(rng() % std::min(k, 3))])
+                                            : s.Link(rung, links.back()));
+    }
+    shapes.push_back(s);
+  }
+  for (size_t shape = 0; shape < shapes.size(); ++shape) {
+    for (bool shuffled : {false, true}) {
+      SCOPED_TRACE("shape " + std::to_string(shape) + (shuffled ? " shuffled" : " reversed"));
+      const Shape& s = shapes[shape];
+      std::vector<int> order = Iota(s.Size());
+      std::reverse(order.begin(), order.end());
+      if (shuffled) std::shuffle(order.begin(), order.end(), std::mt19937(shape));
+      // Two diagrams stored alike sort alike, entry for entry.
+      std::vector<int> sortedNumbers[2];
+      std::vector<uint8_t> bytes;
+      for (int run = 0; run < 2; ++run) {
+        TVorm v;
+        const std::vector<TVormObj*> entryOf = Build(v, s, order);
+        const std::vector<TVormObj*> stored = Entries(v);
+        if (run == 0) {
+          int64_t exchanges = 0;
+          WithoutRestarts(stored, &exchanges);
+          ASSERT_GT(exchanges, SortExchangesPerEntry * s.Size());
+        }
+        v.SortItems();
+        ExpectBothRules(stored, Entries(v));
+        std::unordered_map<const TVormObj*, int> numberOf;
+        for (int k = 0; k < s.Size(); ++k) numberOf[entryOf[k]] = k;
+        for (TVormObj* e : Entries(v)) sortedNumbers[run].push_back(numberOf[e]);
+        bytes = Saved(v);
+      }
+      EXPECT_EQ(sortedNumbers[1], sortedNumbers[0]);
+
+      // What is written from that order reads back in the same order.
+      TVorm read;
+      TMemoryStream in(bytes);
+      ASSERT_TRUE(read.LoadFromStream(in));
+      EXPECT_EQ(Saved(read), bytes);
+    }
   }
 }

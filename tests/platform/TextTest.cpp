@@ -1,5 +1,6 @@
 #include "FontFace.h"
 #include "RasterCanvas.h"
+#include "ScreenFaces.h"
 #include "TextLayout.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,52 @@ TEST(Font, TheProjectFacesResolveToFixedOrProportionalPitch) {
   EXPECT_NE(sans.MaxCharWidth, sans.AverageCharWidth);  // how a proportional font is told apart
   f.Bold = true;
   EXPECT_NE(&FontFaceOf(f), &sans);
+}
+
+TEST(Font, FacesTheSystemLacksAreDrawnWithFacesOfTheirMetrics) {
+  const struct {
+    const char* named;
+    const char* drawn;
+  } cases[] = {{"MS Sans Serif", "Liberation Sans"}, {"Courier", "Liberation Mono"},
+               {"Courier New", "Liberation Mono"}, {"Arial", "Liberation Sans"}};
+  for (const auto& c : cases) {
+    TFont named;
+    named.Name = c.named;
+    named.SetSize(8);
+    TFont drawn = named;
+    drawn.Name = c.drawn;
+    const TFontFace& a = FontFaceOf(named);
+    const TFontFace& b = FontFaceOf(drawn);
+    EXPECT_EQ(a.Height, b.Height) << c.named;
+    EXPECT_EQ(a.AverageCharWidth, b.AverageCharWidth) << c.named;
+    EXPECT_EQ(a.TextWidth("Button1Click"), b.TextWidth("Button1Click")) << c.named;
+  }
+}
+
+TEST(Font, TheFaceOfNewWindowsFitsTheTextAreaOfASmallBlock) {
+  // The text area of a 20-unit-high Rhomb or Ellipse at zoom 2 is 12 pixels high: a taller line
+  // would leave it blank.
+  TFont courier;
+  courier.Name = "Courier";
+  courier.SetSize(8);
+  EXPECT_LE(FontFaceOf(courier).Height, 12);
+  TRasterCanvas canvas(100, 12);
+  canvas.Font = courier;
+  canvas.BrushStyle = bsClear;
+  canvas.DrawText("begin", {0, 0, 100, 12}, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+  int black = 0;
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 100; ++x) black += canvas.Pixel(x, y) == 0;
+  EXPECT_GT(black, 10);
+}
+
+TEST(Font, FamiliesLoseTheirFoundryTags) {
+  const struct {
+    const char* listed;
+    const char* family;
+  } cases[] = {{"Nimbus Mono PS [UKWN]", "Nimbus Mono PS"}, {"Courier [Adobe]", "Courier"},
+               {"Liberation Mono", "Liberation Mono"}, {"[x]", "[x]"}, {"A [b] c", "A [b] c"}, {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(FamilyWithoutFoundry(c.listed), c.family) << c.listed;
 }
 
 TEST(TextLayout, BreaksBetweenWordsAndAtLineEnds) {

@@ -1,6 +1,5 @@
 #include "StartUp.h"
 
-#include "AppTitle.h"
 #include "EditorApplication.h"
 #include "HandOver.h"
 #include "Main.h"
@@ -23,7 +22,6 @@ std::vector<std::string> AbsolutePaths(int argc, char** argv) {
 
 int RunEditor(int argc, char** argv) {
   EditorApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(ApplicationTitle);
   const std::vector<std::string> files = AbsolutePaths(argc, argv);
   QLockFile startLock(QString::fromStdString(InstanceLockPath()));
   // A lock that cannot be had in time is someone else's; the start goes on without it.
@@ -45,6 +43,5 @@ int RunEditor(int argc, char** argv) {
   dialogs.SetParent(&mainForm);
   mainForm.show();
   for (const std::string& file : files) mainForm.OpenFile(file);
-  QApplication::setApplicationDisplayName(ApplicationTitle);
   return app.exec();
 }

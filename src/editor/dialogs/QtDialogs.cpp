@@ -1,5 +1,12 @@
 #include "QtDialogs.h"
 
+#include "AlignWindow.h"
+#include "BlockPropWindow.h"
+#include "LinkPropWindow.h"
+#include "MainFormLogic.h"
+#include "OptionsWindow.h"
+#include "SizeWindow.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -83,3 +90,51 @@ std::optional<SaveFileAnswer> QtDialogs::SaveFile(const SaveFileRequest& request
   if (answer.FilterIndex < 1) answer.FilterIndex = 1;
   return answer;
 }
+
+QtDialogs::QtDialogs(QWidget* parent) : FParent(parent) {}
+
+QtDialogs::~QtDialogs() = default;
+
+namespace {
+
+template <typename Window, typename... Args>
+Window& Made(std::unique_ptr<Window>& window, QWidget* parent, Args&... args) {
+  if (!window) window = std::make_unique<Window>(args..., parent);
+  return *window;
+}
+
+}  // namespace
+
+AlignWindow& QtDialogs::AlignF() { return Made(FAlignF, FParent); }
+SizeWindow& QtDialogs::SizeF() { return Made(FSizeF, FParent); }
+LinkPropWindow& QtDialogs::LinkPropForm() { return Made(FLinkPropForm, FParent); }
+BlockPropWindow& QtDialogs::BlockProp() { return Made(FBlockProp, FParent); }
+OptionsWindow& QtDialogs::OptionsForm() { return Made(FOptionsForm, FParent, StandardSizes, BackgroundColor); }
+
+std::optional<AlignChoice> QtDialogs::ShowAlign() {
+  AlignWindow& dialog = AlignF();
+  if (dialog.exec() != EditingDialogWindow::ResultOk) return std::nullopt;
+  return dialog.Logic().Choice();
+}
+
+std::optional<SizeChoice> QtDialogs::ShowSize() {
+  SizeWindow& dialog = SizeF();
+  if (dialog.exec() != EditingDialogWindow::ResultOk) return std::nullopt;
+  return dialog.Logic().Choice();
+}
+
+std::optional<uint8_t> QtDialogs::ShowLinkProperties(uint8_t style) {
+  LinkPropWindow& dialog = LinkPropForm();
+  dialog.Logic().SetStyle(style);
+  if (dialog.exec() != EditingDialogWindow::ResultOk) return std::nullopt;
+  return dialog.Logic().Style();
+}
+
+std::optional<Block> QtDialogs::ShowBlockProperties(const Block& block) {
+  BlockPropWindow& dialog = BlockProp();
+  dialog.Logic().FBlock = block;
+  if (dialog.exec() != EditingDialogWindow::ResultOk) return std::nullopt;
+  return dialog.Logic().FBlock;
+}
+
+bool QtDialogs::ShowOptions() { return OptionsForm().exec() == EditingDialogWindow::ResultOk; }

@@ -3,9 +3,9 @@
 // the close question.
 #pragma once
 #include "ChildDHost.h"
-#include "EntryBoxTable.h"
 #include "Geometry.h"
 #include "InputEvents.h"
+#include "LinkPoints.h"
 #include "Stream.h"
 #include "Vorm.h"
 
@@ -55,6 +55,8 @@ public:
   void DrawLink(const Link& data, TPoint end1, TPoint end2, bool selected);
   void UpdateHint(TPoint p);
   void ScrollToBlock(const Block& b);
+  // Moves the scroll bars, each kept within its range, and the origin with them; paints nothing.
+  void SetOrigin(TPoint origin);
 
   // The widget's events.
   void FormShow(int clientWidth, int clientHeight);
@@ -160,8 +162,6 @@ public:
   uint32_t Color;
 
 private:
-  void SetOrigin(TPoint origin);
-
   bool FMemoShown = false;
 
   // Mouse editing.
@@ -188,7 +188,7 @@ private:
   DocumentServices& FServices;
   std::string FCaption;
   std::unique_ptr<TRasterCanvas> FCanvas;
-  EntryBoxTable FEntryBoxes;
+  TLinkPoints FLinkPoints;  // kept between repaints so that a repaint does not allocate
   std::string FFontName;
   int FFontSize = 8;
   int FHorizontalMax = 0;

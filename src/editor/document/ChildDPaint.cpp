@@ -2,6 +2,7 @@
 #include "BlockDraw.h"
 #include "ChildDLogic.h"
 #include "RasterCanvas.h"
+#include "VisibleEntries.h"
 
 #include <algorithm>
 
@@ -10,11 +11,6 @@ namespace {
 // Arrowheads reach 5 units past a link's ends and handles 2 pixels past a block; entries this
 // close to the view are drawn too.
 constexpr int ViewMargin = 6;
-
-bool Meets(const TRect& r, const TRect& view) {
-  return std::min(r.Left, r.Right) <= view.Right && std::max(r.Left, r.Right) >= view.Left &&
-         std::min(r.Top, r.Bottom) <= view.Bottom && std::max(r.Top, r.Bottom) >= view.Top;
-}
 
 }  // namespace
 
@@ -43,35 +39,9 @@ void ChildDLogic::PaintDocument() {
   std::sort(selected.begin(), selected.end());
   auto isSelected = [&](const TVormObj* e) { return std::binary_search(selected.begin(), selected.end(), e); };
 
-  // A link's end lies inside the rectangle of the block it is on, or inside the box of the link
-  // it hangs on. The links' boxes, kept as the walk goes, tell which links to draw without
-  // following chains of links again and again.
-  FEntryBoxes.Reset(FVorm->GetCount());
-  auto boxOf = [&](const TVormObj* end, TPoint pos) -> TRect {
-    if (end && end->IsBlock()) return end->AsBlock()->Data.Rect;
-    if (const TRect* box = FEntryBoxes.Find(end)) return *box;
-    const TPoint p = FVorm->EndPoint(pos, end);
-    return {p.X, p.Y, p.X, p.Y};
-  };
-  const int count = FVorm->GetCount();
-  for (int i = 0; i < count; ++i) {
-    const TVormObj* entry = FVorm->GetItem(i);
-    if (entry->IsBlock()) {
-      const Block& data = entry->AsBlock()->Data;
-      if (Meets(data.Rect, view)) DrawBlock(data, isSelected(entry));
-    } else {
-      const Link& data = entry->AsLink()->Data;
-      const TRect a = boxOf(data.End1, data.Pos1);
-      const TRect b = boxOf(data.End2, data.Pos2);
-      const TRect box{std::min({a.Left, a.Right, b.Left, b.Right}), std::min({a.Top, a.Bottom, b.Top, b.Bottom}),
-                      std::max({a.Left, a.Right, b.Left, b.Right}), std::max({a.Top, a.Bottom, b.Top, b.Bottom})};
-      FEntryBoxes.Add(entry, box);
-      if (!Meets(box, view)) continue;
-      const TPoint p1 = FVorm->EndPoint(data.Pos1, data.End1);
-      const TPoint p2 = FVorm->EndPoint(data.Pos2, data.End2);
-      if (Meets({p1.X, p1.Y, p2.X, p2.Y}, view)) DrawLink(data, p1, p2, isSelected(entry));
-    }
-  }
+  ForEachVisibleEntry(
+      *FVorm, view, FLinkPoints, [&](const TVormObj* entry, const Block& data) { DrawBlock(data, isSelected(entry)); },
+      [&](const TVormObj* entry, const Link& data, TPoint p1, TPoint p2) { DrawLink(data, p1, p2, isSelected(entry)); });
   FHost.ShowImage();
 }
 

@@ -129,7 +129,7 @@ void OrderAsRead(std::vector<TVormObj*>& selection) {
   }
   sorted.insert(sorted.end(), run.begin(), run.end());
   if (!LinksHangInACircle(ends)) {
-    const std::vector<int> order = OrderLinks(ends);
+    const std::vector<int> order = OrderLinks(ends, SortExchangesPerEntry * static_cast<int64_t>(sorted.size()));
     for (size_t k = 0; k < links; ++k) sorted[first + k] = run[order[k]];
   }
   selection = std::move(sorted);

@@ -11,6 +11,21 @@ namespace {
 
 bool IsSquare(const TVormObj* e) { return e && e->IsBlock() && e->AsBlock()->Data.Kind == bkSquare; }
 
+// text := text, ";" unless it ends with one, CR LF and more, within the text rules. A long chain
+// appends many times, so the text is cleaned once and then only what is added.
+void AppendJoined(std::string& text, const std::string& more, char& cleaned) {
+  if (!cleaned) {
+    text = CleanBlockText(std::move(text));
+    cleaned = 1;
+  }
+  if (text.size() >= MaxBlockText) return;
+  if (text.empty() || text.back() != ';') text += ';';
+  const size_t from = text.size();
+  text.append("\r\n").append(more, 0, MaxBlockText);
+  if (text.size() > MaxBlockText) text.resize(MaxBlockText);
+  std::replace(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), '\0', ' ');
+}
+
 }  // namespace
 
 // A Square that was passed over is passed over again until a join touches it: the joined Square
@@ -42,6 +57,7 @@ RemovedEntries JoinSquareChains(TVorm& vorm) {
   }
 
   std::vector<TVormObj*> joined;
+  std::vector<char> cleaned(n, 0);
   while (!pending.empty()) {
     const int b = *pending.begin();
     pending.erase(pending.begin());
@@ -61,9 +77,7 @@ RemovedEntries JoinSquareChains(TVorm& vorm) {
                                         [&](int l) { return LinkEnters(entry[l]->AsLink()->Data, S); });
     if (entering != 1 || !linksOn[q].empty()) continue;
 
-    std::string& text = B->AsBlock()->Data.Text;
-    if (text.empty() || text.back() != ';') text += ';';
-    text = CleanBlockText(text + "\r\n" + S->AsBlock()->Data.Text);
+    AppendJoined(B->AsBlock()->Data.Text, S->AsBlock()->Data.Text, cleaned[b]);
     std::vector<int> merged;
     for (int l : linksOn[b])
       if (l != q) merged.push_back(l);

@@ -168,12 +168,11 @@ bool MainFormLogic::FormCloseQuery() {
 void MainFormLogic::ToolButton9Click(int tag) {
   FTools.FBlockKind = static_cast<uint8_t>(tag - 5);
   FTools.FTool = tag < 5 ? static_cast<uint8_t>(tag) : static_cast<uint8_t>(etBlock);
-}
-
-void MainFormLogic::ClickToolButton(int tag) {
-  ToolButton9Click(tag);
+  // Exactly one button of the Special and the user-block tool bars stays down: this one.
   FHost.ShowToolButtonDown(tag);
 }
+
+void MainFormLogic::ClickToolButton(int tag) { ToolButton9Click(tag); }
 
 void MainFormLogic::ReportError(const std::string& text) {
   FDialogs.MessageBox(text, ApplicationTitle, MsgIcon::Error, MsgButtons::Ok);

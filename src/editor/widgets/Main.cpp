@@ -8,6 +8,7 @@
 #include "ProgramFolder.h"
 #include "QtPictureClipboard.h"
 #include "QtPrinter.h"
+#include "ScreenFaces.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -93,6 +94,8 @@ TMainForm::~TMainForm() {
   // Windows go first: their diagrams refer to the user-block list and the object list.
   // Closed ones still waiting for deletion included.
   for (QMdiSubWindow* sub : FMdiArea->findChildren<QMdiSubWindow*>()) delete sub;
+  TemplateList.clear();
+  FreePlugins(PlugInList);
   if (MainForm == this) MainForm = nullptr;
 }
 
@@ -116,6 +119,8 @@ void TMainForm::FormCreate() {
 
   CreateMenus();
   CreateToolBars();
+  CreateDialogCommands();
+  CreateTools();
   ConnectEditCommands();
   statusBar()->setObjectName("StatusBar");
   statusBar()->show();
@@ -123,7 +128,11 @@ void TMainForm::FormCreate() {
 
   ListView1->hide();
   LoadScreenCursors();
+  LoadPlugins(ProgramFolder() + "/plugin/");
+  LoadTemplates(ProgramFolder() + "/template/");
+  BindGraphicExport(ProgramFolder());
   FLogic->LoadUserBlocks(ProgramFolder() + "/UserBlock.qvu");
+  CreateFullView();
   FExpForm = new ExpForm(*FLogic->FUserBlockList, this);
   // Another window of the program becoming active counts as a change of the active form too.
   FFocusWatch = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { UpdateMenuItems(); });
@@ -152,8 +161,10 @@ void TMainForm::CreateObjectList() {
 }
 
 void TMainForm::FillFontCombo() {
+  UseScreenFaces();
   QStringList faces;
-  for (const QString& family : QFontDatabase::families()) {
+  for (const QString& listed : QFontDatabase::families()) {
+    const QString family = QString::fromStdString(FamilyWithoutFoundry(listed.toStdString()));
     const bool known = std::any_of(faces.begin(), faces.end(), [&](const QString& f) {
       return f.compare(family, Qt::CaseInsensitive) == 0;
     });
@@ -274,10 +285,20 @@ void TMainForm::CloseDocument(ChildDLogic& document) {
 }
 
 void TMainForm::DiscardDocument(ChildDLogic& document) {
-  if (TChildD* child = ChildOf(document)) {
-    child->Discard();
-    delete child->parentWidget();
-  }
+  TChildD* child = ChildOf(document);
+  if (!child) return;
+  auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+  // A window that came and went at once hands back to the one active before it, which it had
+  // taken the maximised state from.
+  QList<QMdiSubWindow*> history = FMdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+  history.removeAll(sub);
+  QMdiSubWindow* previous = history.isEmpty() ? nullptr : history.last();
+  const bool maximised = sub->isMaximized();
+  child->Discard();
+  delete sub;
+  if (!previous) return;
+  FMdiArea->setActiveSubWindow(previous);
+  if (maximised) previous->showMaximized();
 }
 
 void TMainForm::CloseMainWindow() { close(); }

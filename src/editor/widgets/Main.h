@@ -5,6 +5,8 @@
 #include "MainCommands.h"
 #include "MainFormLogic.h"
 #include "ObjectList.h"
+#include "PlugIns.h"
+#include "Templates.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -23,11 +25,13 @@ class QMenu;
 class QSplitter;
 class QToolBar;
 class QTreeWidget;
+class MainTools;
 class QTreeWidgetItem;
 class TChildD;
 class ExpForm;
 class QtPictureClipboard;
 class QtPrinter;
+class TFullViewForm;
 
 class TMainForm : public QMainWindow, public MainFormHost {
   Q_OBJECT
@@ -38,6 +42,8 @@ public:
 
   MainFormLogic& Logic() { return *FLogic; }
   MainCommands& Commands() { return *FCommands; }
+  // Timer1, the long press on the link buttons and the palette.
+  MainTools& Tools() { return *FTools; }
   // Opens one diagram file, or shows the window that already shows it.
   void OpenFile(const std::string& path);
   // Raises the window, restoring it when minimised.
@@ -81,6 +87,8 @@ public:
   void WindowArrangeItemClick();
   void WindowMinimizeItemClick();
   void N3Click();
+  void Properties1Click();
+  void OptionsClick();
 
   // Handlers of the main window's own commands.
   void FileItemClick();
@@ -102,6 +110,16 @@ public:
   // The status bar's two panels, which the document windows fill while the mouse moves over them.
   void ShowStatusPanels();
   void SetStatusPanel(int panel, const QString& text);
+  void FullScreenClick();
+
+  // Plug-ins, templates, the graphic-export library and the preview (MainPlugins.cpp); the
+  // folders are those below the program's folder.
+  void LoadPlugins(const std::string& folder);
+  void LoadTemplates(const std::string& folder);
+  void BindGraphicExport(const std::string& programFolder);
+  TPlugInList PlugInList;
+  TTemplateList TemplateList;
+  TFullViewForm* FullViewForm = nullptr;
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -111,8 +129,11 @@ private:
   void CreateMenus();
   void CreateToolBars();
   void CreateObjectList();
-  void RefreshItems(MenuEvent event);
   void ConnectEditCommands();
+  void CreateFullView();
+  void RefreshItems(MenuEvent event);
+  void CreateDialogCommands();
+  void CreateTools();
   void CheckZoomItems(const QList<QAction*>& items, bool hideWithoutWindow);
   void FillFontCombo();
   void ShowWindowList(QMenu* menu);
@@ -129,6 +150,7 @@ private:
   std::unique_ptr<QtPictureClipboard> FPictureClipboard;
   ExpForm* FExpForm = nullptr;
   QMetaObject::Connection FFocusWatch;
+  MainTools* FTools = nullptr;
   QMdiArea* FMdiArea = nullptr;
   QSplitter* Splitter1 = nullptr;
   std::unique_ptr<ObjectList> FObjectList;

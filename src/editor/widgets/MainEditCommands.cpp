@@ -3,10 +3,13 @@
 #include "ChildDForm.h"
 #include "InPlaceEditor.h"
 #include "Main.h"
+#include "MainCommands.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QToolBar>
+
+#include <initializer_list>
 
 namespace {
 
@@ -17,30 +20,31 @@ TMemoEdit* OpenEditor(TChildD* child) {
 }  // namespace
 
 void TMainForm::ConnectEditCommands() {
-  auto on = [this](const char* name, auto handler) { connect(Action(name), &QAction::triggered, this, handler); };
-  on("Undo1", [this] { Undo1Click(); });
-  on("Redo1", [this] { Redo1Click(); });
-  on("DeleteItem", [this] { DeleteItemClick(); });
-  on("CutItem", [this] { CutItemClick(); });
-  on("CopyItem", [this] { CopyItemClick(); });
-  on("PasteItem", [this] { PasteItemClick(); });
-  on("SelectAllItem", [this] { FLogic->SelectAllItemClick(); });
-  on("JoinSquare1", [this] { FLogic->JoinSquare1Click(); });
-  on("DuplicateItem", [this] { FLogic->DuplicateItemClick(); });
+  auto on = [this](std::initializer_list<const char*> names, auto handler) {
+    for (const char* name : names) connect(Action(name), &QAction::triggered, this, handler);
+  };
+  // The context menu and the Standard tool bar run the Edit menu's commands.
+  on({"Undo1"}, [this] { Undo1Click(); });
+  on({"Redo1"}, [this] { Redo1Click(); });
+  on({"DeleteItem", "Delete1", "DeleteButton"}, [this] { DeleteItemClick(); });
+  on({"CutItem", "Cut1", "CutButton"}, [this] { CutItemClick(); });
+  on({"CopyItem", "Copy1", "CopyButton"}, [this] { CopyItemClick(); });
+  on({"PasteItem", "Paste1", "PasteButton"}, [this] { PasteItemClick(); });
+  on({"SelectAllItem"}, [this] { FLogic->SelectAllItemClick(); });
+  on({"JoinSquare1"}, [this] { FLogic->JoinSquare1Click(); });
+  on({"DuplicateItem", "Duplicate1"}, [this] { FLogic->DuplicateItemClick(); });
+  on({"MenuItem1"}, [this] { FLogic->MenuItem1Click(); });
+  on({"MenuItem2"}, [this] { FLogic->MenuItem2Click(); });
+  on({"AligntoGrid1"}, [this] { FLogic->AligntoGrid1Click(); });
+  // The text-alignment buttons' tags are the alignments, the alignment bar's their pictures.
   for (const char* name : {"TextAlignLeft", "TextAlignCenter", "TextAlignRight"}) {
     QAction* button = Action(name);
     connect(button, &QAction::triggered, this,
             [this, button] { FLogic->TextAlignClick(static_cast<uint8_t>(button->data().toInt())); });
   }
-  on("MenuItem1", [this] { FLogic->MenuItem1Click(); });
-  on("MenuItem2", [this] { FLogic->MenuItem2Click(); });
-  on("AligntoGrid1", [this] { FLogic->AligntoGrid1Click(); });
-  // The alignment bar's buttons act by their pictures, 0 to 7 from top to bottom.
-  int picture = 0;
   for (QAction* button : findChild<QToolBar*>("AlignBar")->actions()) {
     if (button->isSeparator()) continue;
-    connect(button, &QAction::triggered, this, [this, i = picture] { FLogic->AlignButtonClick(i); });
-    ++picture;
+    connect(button, &QAction::triggered, this, [this, button] { FLogic->AlignButtonClick(button->data().toInt()); });
   }
 }
 
@@ -68,8 +72,9 @@ void TMainForm::CopyItemClick() {
     memo->copy();
     return;
   }
-  // A copy of nothing leaves the clipboards as they were.
-  const bool copies = child && child->Logic().SelectedBlockCount() > 0;
+  if (!child) return;
+  // The picture goes to the system clipboard only when something was copied.
+  const bool copies = child->Logic().SelectedBlockCount() > 0;
   FLogic->CopyItemClick();
   if (copies) FCommands->CopyPicture(child->Logic());
 }

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "CustomEditWidget.h"
+#include "ScreenFaces.h"
 #include "Vorm.h"
 
 #include <QMenu>
@@ -27,6 +28,7 @@ ExpForm::ExpForm(TUserBlockList& userBlocks, QWidget* parent)
   setObjectName("ExpForm");
   setWindowTitle("Pascal procedure (function) of block-diagram file");
   setGeometry(200, 108, 405, 375);
+  UseScreenFaces();
   QFont font("MS Sans Serif");
   font.setPixelSize(11);
   setFont(font);

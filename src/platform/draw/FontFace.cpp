@@ -1,6 +1,7 @@
 #include "FontFace.h"
 
 #include "CodePage.h"
+#include "ScreenFaces.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -45,6 +46,7 @@ int EmPixels(const TFont& font) {
 
 std::unique_ptr<TFontFace> RenderFace(const TFont& font) {
   EnsureGuiApplication();
+  UseScreenFaces();
   const int em = EmPixels(font);
   const QFont qfont = MakeQFont(font, em);
   const QFontMetrics metrics(qfont);

@@ -2,6 +2,7 @@
 // does, and answers the plug-in's dialogs by driving their widgets.
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -226,6 +227,52 @@ TEST_F(PluginHostTest, OnlyOkAndCancelCloseTheList) {
        })});
   EXPECT_TRUE(Loaded.empty());
   EXPECT_FALSE(std::filesystem::exists(root / "P100.qvd"));
+}
+
+TEST_F(PluginHostTest, EnterPressesTheFocusedButtonAndNothingElse) {
+  const struct {
+    const char* button;
+    std::vector<std::string> loaded;
+  } cases[] = {{"OK", {(root / "P100.qvd").string()}}, {"Cancel", {}}};
+  for (const auto& c : cases) {
+    Loaded.clear();
+    std::filesystem::remove(root / "P100.qvd");
+    std::string unit = WriteUnit(1);
+    bool fellBack = false;
+    Run({ChooseFile(unit), InList([&](QWidget* w, QListWidget* list, QLineEdit*) {
+           ASSERT_EQ(list->item(1)->text(), "procedure P100");
+           list->item(1)->setSelected(true);
+           list->setFocus();
+           for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+             QKeyEvent enter(QEvent::KeyPress, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+             QApplication::sendEvent(list, &enter);
+           }
+           EXPECT_TRUE(w->isVisible()) << "Enter away from the buttons sends no command";
+           QPushButton* button = ButtonOf(w, c.button);
+           button->setFocus();
+           QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+           // Should Enter do nothing, the dialog still has to end.
+           QPushButton* cancel = ButtonOf(w, "Cancel");
+           QTimer::singleShot(3000, cancel, [&fellBack, cancel] {
+             fellBack = true;
+             cancel->click();
+           });
+         })});
+    EXPECT_FALSE(fellBack) << c.button;
+    EXPECT_EQ(Loaded, c.loaded) << c.button;
+  }
+}
+
+TEST_F(PluginHostTest, TheListIsSetInTheFaceOfItsDesign) {
+  std::string unit = WriteUnit(1);
+  Run({ChooseFile(unit), InList([](QWidget* w, QListWidget*, QLineEdit*) {
+         // "MS Sans Serif" is drawn with the face of its metrics, so the dialog keeps the width
+         // of its design, about 475 pixels; the nearest face fontconfig offers is much wider.
+         EXPECT_EQ(QFontInfo(w->font()).family(), "Liberation Sans");
+         EXPECT_LT(w->width(), 500);
+         ClickLater(ButtonOf(w, "Cancel"));
+       })});
+  EXPECT_TRUE(Loaded.empty());
 }
 
 TEST_F(PluginHostTest, TheLastUnitIsOfferedAgain) {

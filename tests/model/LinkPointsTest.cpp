@@ -1,0 +1,90 @@
+#include "LinkPoints.h"
+#include "ModelFixture.h"
+#include "Vorm.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+TVormObj* NewLink(TVorm& v) { return v.GetItem(v.Add(TVormItem::OfLink({}))); }
+
+void Hang(TVormObj* link, TVormObj* end1, TVormObj* end2, TPoint pos1, TPoint pos2) {
+  link->AsLink()->Data = {1, end1, end2, pos1, pos2};
+}
+
+void ExpectAsEndPoint(const TVorm& v, const TLinkPoints& points) {
+  for (int i = 0; i < v.GetCount(); ++i) {
+    const TVormObj* e = v.GetItem(i);
+    if (!e->IsLink()) continue;
+    const Link& l = e->AsLink()->Data;
+    EXPECT_EQ(points.End1(i), v.EndPoint(l.Pos1, l.End1)) << "link at " << i;
+    EXPECT_EQ(points.End2(i), v.EndPoint(l.Pos2, l.End2)) << "link at " << i;
+  }
+}
+
+}  // namespace
+
+TEST(LinkPoints, TheSamePointsAsEndPointForEveryLink) {
+  TVorm elsewhere;
+  TVormObj* foreign = AddBlock(elsewhere, bkSquare, {500, 500, 600, 540});
+  const struct {
+    const char* Name;
+    std::function<void(TVorm&)> Make;
+  } cases[] = {
+      {"ladder in order",
+       [](TVorm& v) {
+         TVormObj* a = AddBlock(v, bkSquare, {0, 0, 100, 50});
+         TVormObj* b = AddBlock(v, bkEllipse, {900, 700, 1000, 760});
+         TVormObj* before = AddLink(v, a, b);
+         TVormObj* last = AddLink(v, a, before, {0, 65535}, {20000, 0});
+         for (int k = 0; k < 300; ++k) {
+           TVormObj* next = AddLink(v, last, before, {(k * 7919) % 65536, 0}, {65535 - (k * 331) % 65536, 0});
+           before = last;
+           last = next;
+         }
+       }},
+      {"links stored before the links they hang on",
+       [](TVorm& v) {
+         TVormObj* late = NewLink(v);
+         TVormObj* later = NewLink(v);
+         TVormObj* a = AddBlock(v, bkSquare, {0, 0, 100, 50});
+         TVormObj* b = AddBlock(v, bkSquare, {300, 200, 400, 250});
+         TVormObj* base = AddLink(v, a, b);
+         Hang(later, late, base, {10000, 0}, {50000, 0});
+         Hang(late, base, a, {32767, 0}, {0, 0});
+         AddLink(v, later, late, {65535, 0}, {1, 0});
+       }},
+      {"links hung in a circle, on themselves and on nothing",
+       [](TVorm& v) {
+         TVormObj* a = AddBlock(v, bkSquare, {0, 0, 100, 50});
+         TVormObj* p = NewLink(v);
+         TVormObj* q = NewLink(v);
+         TVormObj* self = NewLink(v);
+         Hang(p, q, a, {40000, 0}, {65535, 65535});
+         Hang(q, p, a, {20000, 0}, {0, 65535});
+         Hang(self, self, a, {30000, 0}, {65535, 0});
+         TVormObj* loose = NewLink(v);
+         Hang(loose, nullptr, a, {}, {32767, 32767});
+         AddLink(v, p, self, {1000, 0}, {64000, 0});
+         AddLink(v, loose, q, {50000, 0}, {5000, 0});
+       }},
+      {"an end on a block of another diagram",
+       [&](TVorm& v) {
+         TVormObj* a = AddBlock(v, bkSquare, {0, 0, 100, 50});
+         TVormObj* l = AddLink(v, a, foreign);
+         AddLink(v, l, a, {32767, 0}, {0, 0});
+       }},
+  };
+  TLinkPoints reused;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TVorm v;
+    c.Make(v);
+    ExpectAsEndPoint(v, TLinkPoints(v));
+    reused.Measure(v);
+    ExpectAsEndPoint(v, reused);
+  }
+}
