@@ -43,7 +43,7 @@ TVormObj::TVormObj(TVormItem item)
 
 TVorm::TVorm(ObjectListView* listView) : ListView(listView) {}
 
-TVorm::~TVorm() { Items.clear(); }
+TVorm::~TVorm() { Clear(); }
 
 void TVorm::Clear() {
   Items.clear();

@@ -12,6 +12,7 @@
 
 class ObjectListView;
 class THitIndex;
+class TLinkPoints;
 class TUserBlockList;
 class TVormObj;
 
@@ -189,6 +190,9 @@ private:
   // Null on diagrams small enough for a plain scan.
   const THitIndex* HitIndex() const;
   mutable std::shared_ptr<const THitIndex> FHitIndex;
+  // The same for the links' end points, which a walk over an area takes link by link.
+  const TLinkPoints* LinkPoints() const;
+  mutable std::shared_ptr<const TLinkPoints> FLinkPoints;
   mutable int FAreaHint = 0;  // where NextInRect found its last entry
 
   int StartIndexAfter(const TVormObj* after) const;

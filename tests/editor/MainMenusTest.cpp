@@ -145,11 +145,12 @@ TEST_F(MainMenus, ToolBarsHoldTheirButtonsInOrder) {
                                     "CutButton", "CopyButton", "PasteButton", "-", "FullScreen", "GridButton",
                                     "ScaleButton", "-", "TextAlignLeft#1", "TextAlignCenter#0", "TextAlignRight#2",
                                     "FontCombo", "-", "ListButton"}));
-  EXPECT_EQ(Bar("AlignBar"), (Items{"AlignButton0#0", "AlignButton1#1", "AlignButton2#2", "AlignButton3#3", "-",
-                                    "AlignButton4#4", "AlignButton5#5", "AlignButton6#6", "AlignButton7#7"}));
+  EXPECT_EQ(Bar("AlignBar"), (Items{"ToolbarButton971#0", "ToolbarButton972#1", "ToolbarButton973#2", "ToolbarButton974#3", "-",
+                                    "ToolbarButton976#4", "ToolbarButton978#5", "ToolbarButton977#6", "ToolbarButton975#7"}));
   EXPECT_EQ(Form.Action("PrintButton")->toolTip().toStdString(), "Print current document");
   EXPECT_EQ(Form.Action("FullScreen")->toolTip().toStdString(), "Display a full-screen priview of the block-diagram");
-  EXPECT_EQ(Form.Action("AlignButton5")->toolTip().toStdString(), "Align vertical centers");
+  EXPECT_EQ(Form.Action("ToolbarButton978")->toolTip().toStdString(), "Align vertical centers");
   EXPECT_TRUE(Form.ToolBar("AlignBar")->isHidden());
-  EXPECT_EQ(Form.toolBarArea(Form.ToolBar("AlignBar")), Qt::LeftToolBarArea);
+  // A first start puts the alignment bar into the bottom dock.
+  EXPECT_EQ(Form.toolBarArea(Form.ToolBar("AlignBar")), Qt::BottomToolBarArea);
 }

@@ -62,6 +62,9 @@ public:
   // Asks every document window, most recently active first; false at the first refusal.
   bool FormCloseQuery();
   void ToolButton9Click(int tag);
+  // Find Next and Replace / Replace All on the active document window (texts in code page 1251).
+  void FindDialog1Find(const std::string& s, bool matchCase);
+  void ReplaceDialog1Replace(const std::string& s, const std::string& replacement, bool matchCase, bool replaceAll);
 
   // DocumentServices
   Dialogs& GetDialogs() override { return FDialogs; }
@@ -100,6 +103,8 @@ public:
   std::vector<std::string> FRecentFiles;
   std::string FLastDir;
   std::string FNewCaption = "Block-diagram №";
+  // The open dialog's filter, which the interface texts replace; Save As keeps DiagramFilter.
+  std::string FOpenFilter = DiagramFilter;
   // The graphic-export library once bound; null without it.
   std::unique_ptr<GraphicExportLibrary> FGraphicExport;
 

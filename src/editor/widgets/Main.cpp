@@ -121,6 +121,7 @@ void TMainForm::FormCreate() {
   CreateToolBars();
   CreateDialogCommands();
   CreateTools();
+  CreateFindCommands();
   ConnectEditCommands();
   statusBar()->setObjectName("StatusBar");
   statusBar()->show();
@@ -128,6 +129,7 @@ void TMainForm::FormCreate() {
 
   ListView1->hide();
   LoadScreenCursors();
+  LoadSettings();
   LoadPlugins(ProgramFolder() + "/plugin/");
   LoadTemplates(ProgramFolder() + "/template/");
   BindGraphicExport(ProgramFolder());
@@ -196,11 +198,7 @@ void TMainForm::RebuildUserBlockButtons() {
     QAction* button = UserBlocks->addAction(icon, QString::fromStdString(Cp1251ToUtf8(block->Name)));
     button->setCheckable(true);
     button->setData(20 + i);
-    connect(button, &QAction::triggered, this, [this, button, tag = 20 + i] {
-      FLogic->ToolButton9Click(tag);
-      for (QAction* tool : FToolGroup->actions()) tool->setChecked(false);
-      for (QAction* other : UserBlocks->actions()) other->setChecked(other == button);
-    });
+    connect(button, &QAction::triggered, this, [this, tag = 20 + i] { FLogic->ToolButton9Click(tag); });
   }
 }
 
@@ -231,6 +229,7 @@ ChildDLogic& TMainForm::CreateDocumentWindow() {
   setup.Color = BackgroundColor;
   auto* child = new TChildD(*FLogic, setup);
   connect(child, &TChildD::Destroying, this, [this](TChildD* c) { ChildDestroyed(c); });
+  // The window asks for its context menu in the order of press, release, menu.
   connect(child, &TChildD::ContextMenuRequested, this, [this](const QPoint& p) { PopupMenu3->popup(p); });
   QMdiSubWindow* sub = FMdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -312,8 +311,12 @@ void TMainForm::BringForward() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (FLogic->FormCloseQuery()) event->accept();
-  else event->ignore();
+  if (!FLogic->FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  SaveSettings();
+  event->accept();
 }
 
 void TMainForm::FileItemClick() {

@@ -208,15 +208,15 @@ const ButtonRow ButtonTable[] = {
      Checkable},
 
     // The tag is the picture, by which the alignment command knows the button.
-    {"AlignBar", "AlignButton0", 0, "Align left edges", 0},
-    {"AlignBar", "AlignButton1", 1, "Align horizontal centers", 1},
-    {"AlignBar", "AlignButton2", 2, "Align right edges", 2},
-    {"AlignBar", "AlignButton3", 3, "Space equally, horizontally", 3},
+    {"AlignBar", "ToolbarButton971", 0, "Align left edges", 0},
+    {"AlignBar", "ToolbarButton972", 1, "Align horizontal centers", 1},
+    {"AlignBar", "ToolbarButton973", 2, "Align right edges", 2},
+    {"AlignBar", "ToolbarButton974", 3, "Space equally, horizontally", 3},
     {"AlignBar"},
-    {"AlignBar", "AlignButton4", 4, "Align tops", 4},
-    {"AlignBar", "AlignButton5", 5, "Align vertical centers", 5},
-    {"AlignBar", "AlignButton6", 6, "Align bottoms", 6},
-    {"AlignBar", "AlignButton7", 7, "Space equally, vertically", 7},
+    {"AlignBar", "ToolbarButton976", 4, "Align tops", 4},
+    {"AlignBar", "ToolbarButton978", 5, "Align vertical centers", 5},
+    {"AlignBar", "ToolbarButton977", 6, "Align bottoms", 6},
+    {"AlignBar", "ToolbarButton975", 7, "Space equally, vertically", 7},
 };
 
 }  // namespace

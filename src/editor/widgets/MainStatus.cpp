@@ -16,6 +16,8 @@ void TMainForm::CreateStatusPanels() {
 
 void TMainForm::ShowStatusPanels() {
   if (!statusBar()->currentMessage().isEmpty()) statusBar()->clearMessage();
+  for (QLabel* panel : FStatusPanels)
+    if (panel->isHidden()) panel->show();
 }
 
 void TMainForm::SetStatusPanel(int panel, const QString& text) {
