@@ -11,6 +11,7 @@
 #include "RasterCanvas.h"
 
 #include <QByteArray>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -560,4 +561,24 @@ TEST_F(MainCommandsTest, KeysInTheObjectListGoToTheActiveWindowFirst) {
   doc.FSelection.clear();
   QTest::keyClick(Form.ListView1, Qt::Key_End);
   EXPECT_EQ(Form.ListView1->currentItem(), Form.ListView1->topLevelItem(1)) << "a key the handler leaves";
+}
+
+TEST_F(MainCommandsTest, MenusOpeningLeaveTheActiveFormAsItWas) {
+  NewWindow();
+  auto focus = [](QWidget* w) { emit qApp->focusWindowChanged(w->windowHandle()); };
+  focus(&Form);
+  Form.Toolbars1Click();
+  Form.Action("Special1")->trigger();
+  ASSERT_TRUE(Form.Special->isHidden());
+  Form.PopupMenu3->popup(QPoint(10, 10));
+  Settle();
+  focus(Form.PopupMenu3);
+  Form.PopupMenu3->hide();
+  focus(&Form);
+  EXPECT_TRUE(Form.Special->isHidden());
+  QDialog other(&Form);
+  other.show();
+  Settle();
+  focus(&other);
+  EXPECT_FALSE(Form.Special->isHidden()) << "another window became the active form";
 }
