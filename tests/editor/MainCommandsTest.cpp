@@ -287,6 +287,12 @@ TEST_F(MainCommandsTest, ReplaceToChangesBlocksButNotPoints) {
   EXPECT_EQ(doc.FSelection.size(), 4u);
   EXPECT_TRUE(doc.FModified) << "every change counts";
   EXPECT_FALSE(doc.FCanUndo) << "no snapshot";
+  // A kind without links takes the attached link away, and the bend point left alone with it,
+  // out of the selection too.
+  Commands.ChangeBlockTypeClick(bkText);
+  EXPECT_EQ(a->AsBlock()->Data.Kind, bkText);
+  EXPECT_EQ(doc.FVorm->GetCount(), 2);
+  EXPECT_EQ(doc.FSelection, (std::vector<TVormObj*>{a, b}));
 }
 
 TEST_F(MainCommandsTest, InsertTextAtTheContextMenuPoint) {
