@@ -7,10 +7,15 @@
 #include "Main.h"
 #include "PictureClipboard.h"
 #include "Printer.h"
+#include "QtPictureClipboard.h"
 #include "QtPrinter.h"
 #include "RasterCanvas.h"
 
 #include <QByteArray>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPrinterInfo>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -587,4 +592,31 @@ TEST_F(MainCommandsTest, MenusOpeningLeaveTheActiveFormAsItWas) {
   Settle();
   focus(&other);
   EXPECT_FALSE(Form.Special->isHidden()) << "another window became the active form";
+}
+
+TEST_F(MainCommandsTest, WithoutAPrinterPrintingEndsWithAnError) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
+  TVorm diagram;
+  AddBlock(diagram, bkSquare, {0, 0, 10, 10});
+  QtPrinter printer;
+  try {
+    PrintDiagram(diagram, "Courier", printer);
+    ADD_FAILURE() << "printed without a printer";
+  } catch (const EPlatformError& e) {
+    EXPECT_STREQ(e.what(), "There is no default printer");
+  }
+}
+
+TEST_F(MainCommandsTest, TheClipboardPictureReachesTheSystemClipboard) {
+  TVorm diagram;
+  AddBlock(diagram, bkSquare, {10, 20, 110, 70});
+  TMemoryStream bmp;
+  TFont font;
+  diagram.SaveBitmap(bmp, 2, font);
+  QtPictureClipboard clipboard;
+  clipboard.SetBitmap(bmp);
+  const QImage shown = QGuiApplication::clipboard()->image();
+  EXPECT_EQ(shown.size(), QSize(204, 104));
+  EXPECT_EQ(shown.pixelColor(4, 4), QColor(Qt::black));
+  EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::white));
 }
