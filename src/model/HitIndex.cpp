@@ -20,7 +20,7 @@ int THitIndex::CellCoord(int64_t v) { return static_cast<int>(std::clamp<int64_t
 
 THitIndex::THitIndex(const TVorm& vorm) : CellStart(kSide * kSide + 1, 0) {
   const int count = vorm.GetCount();
-  const TLinkPoints points(vorm);
+  TLinkPoints points(vorm);
   std::vector<Column> columns;
   std::vector<size_t> first(count + 1, 0);
   auto spread = [&](int i, size_t from) {

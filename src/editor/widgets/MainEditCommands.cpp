@@ -23,16 +23,17 @@ void TMainForm::ConnectEditCommands() {
   auto on = [this](std::initializer_list<const char*> names, auto handler) {
     for (const char* name : names) connect(Action(name), &QAction::triggered, this, handler);
   };
-  // The context menu and the Standard tool bar run the Edit menu's commands.
+  // The context menu's and the Standard tool bar's edit items reach the same handlers through
+  // the command table.
   on({"Undo1"}, [this] { Undo1Click(); });
   on({"Redo1"}, [this] { Redo1Click(); });
-  on({"DeleteItem", "Delete1", "DeleteButton"}, [this] { DeleteItemClick(); });
-  on({"CutItem", "Cut1", "CutButton"}, [this] { CutItemClick(); });
-  on({"CopyItem", "Copy1", "CopyButton"}, [this] { CopyItemClick(); });
-  on({"PasteItem", "Paste1", "PasteButton"}, [this] { PasteItemClick(); });
+  on({"DeleteItem"}, [this] { DeleteItemClick(); });
+  on({"CutItem"}, [this] { CutItemClick(); });
+  on({"CopyItem"}, [this] { CopyItemClick(); });
+  on({"PasteItem"}, [this] { PasteItemClick(); });
   on({"SelectAllItem"}, [this] { FLogic->SelectAllItemClick(); });
   on({"JoinSquare1"}, [this] { FLogic->JoinSquare1Click(); });
-  on({"DuplicateItem", "Duplicate1"}, [this] { FLogic->DuplicateItemClick(); });
+  on({"DuplicateItem"}, [this] { FLogic->DuplicateItemClick(); });
   on({"MenuItem1"}, [this] { FLogic->MenuItem1Click(); });
   on({"MenuItem2"}, [this] { FLogic->MenuItem2Click(); });
   on({"AligntoGrid1"}, [this] { FLogic->AligntoGrid1Click(); });
