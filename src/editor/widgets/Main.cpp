@@ -137,7 +137,13 @@ void TMainForm::FormCreate() {
   CreateFullView();
   FExpForm = new ExpForm(*FLogic->FUserBlockList, this);
   // Another window of the program becoming active counts as a change of the active form too.
-  FFocusWatch = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { UpdateMenuItems(); });
+  // Menus opening and closing, and other programs taking the focus, leave it as it was.
+  FFocusWatch = connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                        [this, last = QPointer<QWindow>()](QWindow* window) mutable {
+                          if (!window || window->type() == Qt::Popup || window == last) return;
+                          last = window;
+                          UpdateMenuItems();
+                        });
   qApp->installEventFilter(new ShortcutStates(this));
   UpdateMenuItems();
 }
