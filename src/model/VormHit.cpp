@@ -1,5 +1,6 @@
 #include "HitIndex.h"
 #include "HitShapes.h"
+#include "LinkPoints.h"
 #include "Vorm.h"
 
 #include <cassert>
@@ -28,12 +29,21 @@ bool IsPointBlock(const TVormObj* e) { return e && e->IsBlock() && e->AsBlock()-
 
 }  // namespace
 
-void TVorm::GeometryChanged() { FHitIndex.reset(); }
+void TVorm::GeometryChanged() {
+  FHitIndex.reset();
+  FLinkPoints.reset();
+}
 
 const THitIndex* TVorm::HitIndex() const {
   if (GetCount() < kIndexFrom) return nullptr;
   if (!FHitIndex) FHitIndex = std::make_shared<const THitIndex>(*this);
   return FHitIndex.get();
+}
+
+const TLinkPoints* TVorm::LinkPoints() const {
+  if (GetCount() < kIndexFrom) return nullptr;
+  if (!FLinkPoints) FLinkPoints = std::make_shared<const TLinkPoints>(*this);
+  return FLinkPoints.get();
 }
 
 namespace {
@@ -73,13 +83,14 @@ TVormObj* TVorm::NextInRect(const TVormObj* after, const TRect& area) const {
     if (start < 0) return nullptr;
     ++start;
   }
+  const TLinkPoints* points = LinkPoints();
   for (int i = start; i < GetCount(); ++i) {
     const TVormObj* e = Items[i].get();
     bool meets;
     if (e->IsBlock()) {
       meets = BlockMeetsArea(e->AsBlock()->Data, area);
     } else {
-      const LinkEnds ends = EndsOf(*this, e->AsLink()->Data);
+      const LinkEnds ends = points ? LinkEnds{points->End1(i), points->End2(i)} : EndsOf(*this, e->AsLink()->Data);
       meets = LinkMeetsArea(ends.P1, ends.P2, area);
     }
     if (meets) {

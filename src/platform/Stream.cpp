@@ -85,6 +85,12 @@ TFileStream::TFileStream(const std::string& fileName, Mode mode) {
     if (mode == Mode::OpenRead) throw EFOpenError(fileName);
     throw EFCreateError(fileName);
   }
+  // A folder opens for reading here but gives nothing to read.
+  struct stat st {};
+  if (fstat(fileno(FFile), &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::fclose(FFile);
+    throw EFOpenError(fileName);
+  }
 }
 
 TFileStream::~TFileStream() { std::fclose(FFile); }

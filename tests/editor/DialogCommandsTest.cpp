@@ -150,10 +150,10 @@ TEST(Options, OkRecoloursEveryDocumentAndCancelNone) {
   LoneDocument first, second;
   PropertyDialogs dialogs;
   const std::vector<ChildDLogic*> documents{&first.Doc, &second.Doc};
-  OptionsClick(documents, dialogs);
+  EXPECT_FALSE(OptionsClick(documents, dialogs));
   EXPECT_EQ(first.Doc.Color, 0xC0C0C0u);
   dialogs.OptionsAnswer = true;
-  OptionsClick(documents, dialogs);
+  EXPECT_TRUE(OptionsClick(documents, dialogs));
   EXPECT_EQ(dialogs.OptionsShown, 2);
   for (const ChildDLogic* d : documents) {
     EXPECT_EQ(d->Color, 0x336699u);

@@ -69,6 +69,17 @@ TEST(EditingDialogWindows, AlignAnswersTheGroupsAndStartsAgainFromNoChange) {
   EXPECT_EQ(&dialogs.AlignF(), &window);
 }
 
+TEST(EditingDialogWindows, DialogsGoWithTheirParentWindowWhenItGoesFirst) {
+  QtDialogs dialogs;
+  {
+    QWidget parent;
+    dialogs.SetParent(&parent);
+    EXPECT_EQ(dialogs.BlockProp().parentWidget(), &parent);
+  }
+  dialogs.SetParent(nullptr);
+  EXPECT_EQ(dialogs.BlockProp().parentWidget(), nullptr);
+}
+
 TEST(EditingDialogWindows, SizeEditsTakeSixDigitsAndChooseTheirEntry) {
   QtDialogs dialogs;
   SizeWindow& window = dialogs.SizeF();

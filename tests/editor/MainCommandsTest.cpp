@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,14 @@ TEST_F(MainCommandsTest, PictureExportWithoutBlocksLeavesNoFile) {
   EXPECT_THROW(Commands.BMP1Click(), EPlatformError);
   EXPECT_FALSE(std::filesystem::exists(Folder.Path("empty.bmp")));
   EXPECT_EQ(Dialogs.SaveRequests[0].Filter, MainCommands::PictureFilter);
+  // Through the library: its intermediate file goes again, and the library is not called.
+  auto library = std::make_unique<FakeGraphicLibrary>();
+  FakeGraphicLibrary& lib = *library;
+  Form.Logic().FGraphicExport = std::move(library);
+  Dialogs.SaveAnswers = {SaveFileAnswer{Folder.Path("empty.gif"), 3}};
+  EXPECT_THROW(Commands.BMP1Click(), EPlatformError);
+  EXPECT_TRUE(lib.Calls.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(Folder.Root()));
 }
 
 TEST_F(MainCommandsTest, CopyPictureShowsTheClipboardAtTheWindowsZoom) {
@@ -496,4 +505,59 @@ TEST_F(MainCommandsTest, InsertIntoAFullDiagramSaysWhyAndChangesNothing) {
   ASSERT_EQ(Dialogs.Messages.size(), 1u);
   EXPECT_EQ(Dialogs.Messages[0].Caption, MessageCaption);
   EXPECT_NE(Dialogs.Messages[0].Text.find("65536"), std::string::npos);
+}
+
+TEST_F(MainCommandsTest, CopyPutsAPictureOnTheSystemClipboardButCutDoesNot) {
+  ChildDLogic& doc = NewWindow();
+  TVormObj* a = AddBlock(*doc.FVorm, bkSquare, {10, 20, 110, 70});
+  TVormObj* b = AddBlock(*doc.FVorm, bkSquare, {10, 120, 110, 170});
+  Form.Action("x41")->trigger();
+  Form.Action("CopyItem")->trigger();
+  EXPECT_TRUE(Clipboard.Pictures.empty()) << "nothing was selected";
+  doc.FSelection = {a, b};
+  Form.Action("CopyItem")->trigger();
+  ASSERT_EQ(Clipboard.Pictures.size(), 1u);
+  EXPECT_EQ(BmpSize(Clipboard.Pictures[0]), (std::pair<int32_t, int32_t>{408, 608}));
+  Form.Action("CutItem")->trigger();
+  EXPECT_EQ(doc.FVorm->GetCount(), 0);
+  EXPECT_EQ(Clipboard.Pictures.size(), 1u);
+}
+
+TEST_F(MainCommandsTest, ButtonsAndContextItemsActOnceLikeTheirMenuItems) {
+  ChildDLogic& doc = NewWindow();
+  TVormObj* a = AddBlock(*doc.FVorm, bkSquare, {10, 20, 110, 70});
+  doc.FSelection = {a};
+  const struct {
+    const char* Name;
+    int Entries;  // afterwards
+    size_t Pictures;
+  } steps[] = {{"CopyButton", 1, 1}, {"PasteButton", 2, 1}, {"Paste1", 3, 1},   {"Copy1", 3, 2},
+               {"Duplicate1", 4, 2}, {"Cut1", 3, 2},        {"CutButton", 2, 2}, {"PasteButton", 3, 2},
+               {"Delete1", 2, 2},    {"DeleteButton", 1, 2}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.Name);
+    if (doc.FSelection.empty()) doc.FSelection = {doc.FVorm->GetItem(0)};
+    Form.Action(s.Name)->trigger();
+    EXPECT_EQ(doc.FVorm->GetCount(), s.Entries);
+    EXPECT_EQ(Clipboard.Pictures.size(), s.Pictures);
+  }
+}
+
+TEST_F(MainCommandsTest, KeysInTheObjectListGoToTheActiveWindowFirst) {
+  Form.ToolButtonListClick();
+  QTest::keyClick(Form.ListView1, Qt::Key_Down, Qt::ControlModifier);  // no window: the list's own
+  ChildDLogic& doc = NewWindow();
+  TVormObj* a = AddBlock(*doc.FVorm, bkSquare, {10, 20, 110, 70}, "a");
+  AddBlock(*doc.FVorm, bkSquare, {10, 120, 110, 170}, "b");
+  doc.FVorm->FillListView();
+  ASSERT_EQ(Form.ListView1->topLevelItemCount(), 2);
+  Form.ListView1->setCurrentItem(Form.ListView1->topLevelItem(0));
+  doc.FSelection = {a};
+  QTest::keyClick(Form.ListView1, Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(a->AsBlock()->Data.Rect, (TRect{11, 20, 111, 70})) << "the window's key handler nudged the block";
+  QTest::keyClick(Form.ListView1, Qt::Key_Down);
+  EXPECT_EQ(Form.ListView1->currentItem(), Form.ListView1->topLevelItem(0)) << "the handler took the key";
+  doc.FSelection.clear();
+  QTest::keyClick(Form.ListView1, Qt::Key_End);
+  EXPECT_EQ(Form.ListView1->currentItem(), Form.ListView1->topLevelItem(1)) << "a key the handler leaves";
 }

@@ -3,10 +3,13 @@
 #include "Main.h"
 #include "MainTools.h"
 #include "MenuForm.h"
+#include "Types.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -85,6 +88,25 @@ TEST_F(MainToolsWidgets, AHeldLinkButtonOpensThePaletteWithoutAClick) {
   EXPECT_EQ(Tools.LinkPointImage, 11);
 }
 
+TEST_F(MainToolsWidgets, APressOnABendPointButtonReleasesTheUserBlockButtons) {
+  auto block = std::make_unique<TUserBlock>();
+  block->Name = "ub";
+  block->AddPoint({0, 0});
+  block->AddPoint({100, 50});
+  block->AddPoint({0, 100});
+  Form.Logic().FUserBlockList->Add(std::move(block));
+  Form.RebuildUserBlockButtons();
+  QAction* userButton = Form.UserBlocks->actions().first();
+  userButton->trigger();
+  ASSERT_TRUE(userButton->isChecked());
+  EXPECT_EQ(Tools.FBlockKind, bkFirstUserBlock);
+  QTest::mousePress(Button("ToolButton16"), Qt::LeftButton);
+  EXPECT_FALSE(userButton->isChecked());
+  EXPECT_EQ(DownButtons(), std::vector<QString>{"ToolButton16"});
+  EXPECT_EQ(Tools.FTool, etLinkPoint);
+  QTest::mouseRelease(Button("ToolButton16"), Qt::LeftButton);
+}
+
 TEST_F(MainToolsWidgets, ThePaletteForwardsItsChoicesAndClosesWhenLeft) {
   Form.Tools().ShowPalette(false, {100, 100, 128, 148});
   ASSERT_TRUE(Palette.isVisible());
@@ -101,11 +123,17 @@ TEST_F(MainToolsWidgets, ThePaletteForwardsItsChoicesAndClosesWhenLeft) {
   EXPECT_EQ(Tools.LinkStyleImage, 7);
 }
 
-TEST_F(MainToolsWidgets, TheObjectListResetsTheCursor) {
+TEST_F(MainToolsWidgets, TheObjectListResetsTheCursorAndTheStatusBar) {
+  auto* panel = new QLabel("(10, 20)");
+  Form.statusBar()->addWidget(panel);
+  Form.statusBar()->clearMessage();
+  Settle();
+  ASSERT_TRUE(panel->isVisible());
   QApplication::setOverrideCursor(Qt::CrossCursor);
   QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(Form.ListView1->viewport(), &move);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(panel->isVisible());
 }
 
 }  // namespace

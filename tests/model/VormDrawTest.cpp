@@ -157,6 +157,8 @@ TEST(BlockOutline, VerticesAndRoundings) {
       {bkComment, {0, 0, 25, 40}, {"MoveTo 2,0", "LineTo 0,0", "LineTo 0,40", "LineTo 2,40"}},
       {bkProcess, {0, 0, 25, 40}, {"Rectangle 0,0,25,40", "Rectangle 2,0,22,40"}},
       {bkPage, {0, 0, 100, 60}, {"MoveTo 0,0", "LineTo 100,0", "LineTo 100,40", "LineTo 50,60", "LineTo 0,40", "LineTo 0,0"}},
+      // Trunc: the tip of an odd width, 51.5, goes to 51.
+      {bkPage, {0, 0, 103, 60}, {"MoveTo 0,0", "LineTo 103,0", "LineTo 103,40", "LineTo 51,60", "LineTo 0,40", "LineTo 0,0"}},
       {bkPoint, {0, 0, 10, 10}, {}},
       {bkText, {0, 0, 10, 10}, {}},
       {12, {0, 0, 10, 10}, {}},

@@ -253,4 +253,99 @@ TEST(VormFile, FilesAreWrittenWhole) {
   EXPECT_EQ(Saved(back), Saved(v));
   EXPECT_THROW(back.LoadFromFile((dir / "missing.qvd").string()), EFOpenError);
   EXPECT_THROW(v.SaveToFile((dir / "no" / "such.qvd").string()), EFCreateError);
+  try {
+    back.LoadFromFile(dir.string());
+    ADD_FAILURE() << "a folder was read as a diagram";
+  } catch (const EFOpenError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot open file " + dir.string());
+  }
+  EXPECT_EQ(Saved(back), Saved(v));
+}
+
+TEST(VormFile, WriterRefusesMoreEntriesThanAFileAddresses) {
+  TempFolder temp;
+  const std::string path = temp.Path("big.qvd");
+  TVorm v;
+  for (int i = 0; i + 1 < MaxEntries; ++i) AddBlock(v, bkSquare, {i % 60000, 0, i % 60000 + 5, 5});
+  AddLink(v, v.GetItem(0), v.GetItem(MaxEntries - 2));
+  v.SaveToFile(path);  // the most a file holds
+  TVorm back;
+  ASSERT_TRUE(back.LoadFromFile(path));
+  EXPECT_EQ(back.GetCount(), MaxEntries);
+  EXPECT_EQ(back.GetItem(MaxEntries - 1)->AsLink()->Data.End2, back.GetItem(MaxEntries - 2));
+
+  AddBlock(v, bkSquare, {});
+  TMemoryStream out;
+  try {
+    v.SaveToStream(out);
+    ADD_FAILURE() << "a diagram of " << v.GetCount() << " entries was written";
+  } catch (const EPlatformError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot save a diagram of 65537 entries: a diagram file holds at most 65536");
+  }
+  EXPECT_EQ(out.GetSize(), 0);
+  EXPECT_THROW(v.SaveToFile(path), EPlatformError);
+  ASSERT_TRUE(back.LoadFromFile(path));  // the file saved before is kept
+  EXPECT_EQ(back.GetCount(), MaxEntries);
+}
+
+TEST(VormFile, ReaderFlagBits) {
+  const struct {
+    uint8_t Flags;
+    uint8_t Kind, TextAlign;
+    bool Dotted, Filled;
+  } cases[] = {
+      {0x00, 0, 0, false, false}, {0x10, 0, 0, true, false},  {0x20, 0, 0, false, true},
+      {0x40, 0, 1, false, false}, {0x80, 0, 2, false, false}, {0xC0, 0, 3, false, false},
+      {0x07, 7, 0, false, false}, {0xB3, 3, 2, true, true},   {0x6E, 14, 1, false, true},
+  };
+  for (const auto& c : cases) {
+    TVorm v;
+    ASSERT_TRUE(Load(v, Cat({Bytes(kHead + "2"), BlockRecord(c.Flags, 1, 2, 3, 4)}))) << int(c.Flags);
+    const Block& b = v.GetItem(0)->AsBlock()->Data;
+    EXPECT_EQ(b.Kind, c.Kind) << int(c.Flags);
+    EXPECT_EQ(b.TextAlign, c.TextAlign) << int(c.Flags);
+    EXPECT_EQ(b.Dotted, c.Dotted) << int(c.Flags);
+    EXPECT_EQ(b.Filled, c.Filled) << int(c.Flags);
+  }
+}
+
+TEST(VormFile, WriterNumbersEndsOutsideTheDiagram65535) {
+  TVorm elsewhere;
+  TVormObj* foreign = AddBlock(elsewhere, bkSquare, {});
+  const struct {
+    const char* What;
+    bool ForeignEnd1, NullEnd2;
+    std::vector<uint8_t> Ends;
+  } cases[] = {
+      {"both in the diagram", false, false, {0, 0, 1, 0}},
+      {"first end in another diagram", true, false, {0xFF, 0xFF, 1, 0}},
+      {"second end none", false, true, {0, 0, 0xFF, 0xFF}},
+      {"neither", true, true, {0xFF, 0xFF, 0xFF, 0xFF}},
+  };
+  for (const auto& c : cases) {
+    TVorm v;
+    TVormObj* a = AddBlock(v, bkSquare, {});
+    TVormObj* b = AddBlock(v, bkSquare, {});
+    AddLink(v, c.ForeignEnd1 ? foreign : a, c.NullEnd2 ? nullptr : b);
+    const std::vector<uint8_t> bytes = Saved(v);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 21 + 22 + 2, bytes.begin() + 21 + 22 + 6), c.Ends) << c.What;
+  }
+}
+
+TEST(VormFile, WriterCleansTexts) {
+  const struct {
+    std::string Text, Written;
+  } cases[] = {
+      {"plain", "plain"},
+      {std::string("a\0b\0", 4), "a b "},
+      {std::string(70000, 'x'), std::string(65535, 'x')},
+      {std::string(65535, 'y') + std::string("\0z", 2), std::string(65535, 'y')},
+  };
+  for (const auto& c : cases) {
+    TVorm v;
+    AddBlock(v, bkSquare, {1, 2, 3, 4}, c.Text);
+    const std::vector<uint8_t> bytes = Saved(v);
+    const std::vector<uint8_t> record = Cat({{0, 0}, Bytes(c.Written), {0, 1, 0, 2, 0, 3, 0, 4, 0}});
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 21, bytes.end()), record) << c.Text.size();
+  }
 }

@@ -1,4 +1,6 @@
 #include "DiagramBuilder.h"
+#include "HitShapes.h"
+#include "ModelFixture.h"
 #include "Types.h"
 
 #include <gtest/gtest.h>
@@ -285,6 +287,13 @@ TEST(BorderOfPoint, PageSidesAndLowerEdges) {
                                              {{20, 49}, TPoint{20, 48}},
                                              {{45, 30}, std::nullopt}});
   ExpectSnaps(Diagram().page(10, 0, 10, 60), {{{10, 20}, TPoint{10, 20}}, {{10, 50}, std::nullopt}});
+  // Tall enough that the lower edges stay out of the way: the right side's band ends its snaps
+  // where the side ends, the left side's band does not.
+  ExpectSnaps(Diagram().page(0, 0, 100, 300), {{{103, 203}, TPoint{100, 200}},
+                                               {{102, 201}, TPoint{100, 200}},
+                                               {{98, 150}, TPoint{100, 150}},
+                                               {{-3, 203}, TPoint{0, 203}},
+                                               {{104, 203}, std::nullopt}});
 }
 
 TEST(BorderOfPoint, PointTextAndMissingUserBlocksOfferNoAttachment) {
@@ -418,6 +427,45 @@ TEST(NextInRect, WalksTheEntriesThatMeetAnAreaInListOrder) {
   EXPECT_EQ(d.vorm().NextInRect(d[0], {0, 0, 40, 40}), d[2]);
 }
 
+TEST(NextInRect, LargeDiagramsTakeTheLinksWhereTheyStand) {
+  // A ladder of links on the two links before, long enough for the kept end points.
+  TVorm v;
+  TVormObj* a = AddBlock(v, bkSquare, {0, 0, 20, 10});
+  TVormObj* b = AddBlock(v, bkSquare, {1000, 800, 1020, 810});
+  TVormObj* before = AddLink(v, a, b);
+  TVormObj* last = AddLink(v, a, before, {0, 65535}, {30000, 0});
+  for (int k = 0; k < 400; ++k) {
+    TVormObj* next = AddLink(v, last, before, {(k * 7919) % 65536, 0}, {65535 - (k * 331) % 65536, 0});
+    before = last;
+    last = next;
+  }
+  auto expected = [&](const TRect& area) {
+    std::vector<TVormObj*> found;
+    for (int i = 0; i < v.GetCount(); ++i) {
+      TVormObj* e = v.GetItem(i);
+      const bool meets = e->IsBlock() ? BlockMeetsArea(e->AsBlock()->Data, area)
+                                      : LinkMeetsArea(v.EndPoint(e->AsLink()->Data.Pos1, e->AsLink()->Data.End1),
+                                                      v.EndPoint(e->AsLink()->Data.Pos2, e->AsLink()->Data.End2), area);
+      if (meets) found.push_back(e);
+    }
+    return found;
+  };
+  const TRect areas[] = {{400, 300, 700, 500}, {0, 0, 30, 30}, {20, 20, 200, 200}, {900, 700, 1100, 900}};
+  std::vector<std::vector<TVormObj*>> walks;
+  for (const TRect& area : areas) {
+    walks.push_back(Walk(v, area));
+    EXPECT_EQ(walks.back(), expected(area));
+  }
+  b->AsBlock()->Data.Rect = {100, 1000, 120, 1010};
+  v.GeometryChanged();
+  int changed = 0;
+  for (size_t k = 0; k < std::size(areas); ++k) {
+    EXPECT_EQ(Walk(v, areas[k]), expected(areas[k]));
+    changed += Walk(v, areas[k]) != walks[k];
+  }
+  EXPECT_GE(changed, 2);
+}
+
 TEST(NextInRect, AnEntryOutsideTheDiagramFindsNothing) {
   Diagram d, other;
   d.square(0, 0, 10, 10);
@@ -447,6 +495,9 @@ TEST(NextInRect, RhombsParallelogramsAndPagesByTheirShape) {
   EXPECT_EQ(Walk(Diagram().page(0, 0, 90, 60).vorm(), {40, 55, 50, 65}).size(), 1u);         // the tip
   EXPECT_EQ(Walk(Diagram().page(0, 0, 90, 60).vorm(), {5, 45, 8, 50}).size(), 0u);
   EXPECT_EQ(Walk(Diagram().page(0, 0, 90, 60).vorm(), {40, 45, 50, 50}).size(), 1u);
+  // The tip of a Page of odd width lies at the middle cut down: 51.5 gives 51.
+  EXPECT_EQ(Walk(Diagram().page(0, 0, 103, 60).vorm(), {51, 60, 51, 65}).size(), 1u);
+  EXPECT_EQ(Walk(Diagram().page(0, 0, 103, 60).vorm(), {52, 60, 60, 65}).size(), 0u);
 }
 
 TEST(NextInRect, LinksMeetByEndsOrByCrossing) {

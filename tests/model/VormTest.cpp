@@ -216,6 +216,16 @@ TEST(Vorm, ListViewRows) {
   EXPECT_TRUE(view.rows.empty());
 }
 
+TEST(Vorm, DestroyingTheDiagramClearsItsRows) {
+  FakeListView view;
+  {
+    TVorm v(&view);
+    AddBlock(v, bkSquare, {0, 0, 10, 10}, "a");
+    ASSERT_EQ(view.rows.size(), 1u);
+  }
+  EXPECT_TRUE(view.rows.empty());
+}
+
 TEST(Vorm, AddCopyMovesBlocksAndKeepsOnlyLinksWithBothEnds) {
   TVorm source;
   TVormObj* a = AddBlock(source, bkSquare, {0, 0, 10, 10}, "a");
@@ -280,6 +290,40 @@ TEST(Vorm, SetBlockKindRefitsLinkEnds) {
       {bkPage, {40000, 20000}, {65535, 20000}},
       {bkPage, {40000, 0}, {40000, 0}},
       {20, {1234, 5678}, {1234, 5678}},
+      // Each side of every boundary, and results cut down rather than rounded.
+      {bkSquare, {32767, 100}, {0, 100}},
+      {bkSquare, {32768, 100}, {65535, 100}},
+      {bkSquare, {100, 65535}, {100, 65535}},
+      {bkSquare, {65535, 100}, {65535, 100}},
+      {bkEllipse, {65532, 32767}, {65532, 32767}},  // 2 off the circle: kept
+      {bkEllipse, {65531, 32767}, {65531, 32255}},  // 3 off: 32767 - 511.98
+      {bkEllipse, {100, 32767}, {100, 30208}},
+      {bkEllipse, {100, 32768}, {100, 35325}},
+      {bkRhomb, {100, 32766}, {100, 32667}},
+      {bkRhomb, {100, 32767}, {100, 32868}},
+      {bkParallelogram, {10922, 5}, {10922, 3}},
+      {bkParallelogram, {10923, 5}, {10923, 0}},
+      {bkParallelogram, {10923, 40000}, {10923, 65535}},
+      {bkParallelogram, {10922, 65535}, {10922, 65535}},
+      {bkParallelogram, {30000, 32767}, {30000, 0}},
+      {bkParallelogram, {30000, 32768}, {30000, 65535}},
+      {bkParallelogram, {54612, 40000}, {54612, 65535}},
+      {bkParallelogram, {54612, 20000}, {54612, 0}},
+      {bkParallelogram, {54613, 40000}, {54613, 65529}},
+      {bkParallelogram, {54613, 0}, {54613, 0}},
+      {bkComment, {6554, 32766}, {6553, 0}},
+      {bkComment, {6553, 32767}, {6553, 65535}},
+      {bkComment, {0, 32766}, {0, 32766}},
+      {bkDocument, {65535, 30000}, {65535, 30000}},
+      {bkDocument, {65535, 49152}, {65535, 49151}},  // 49151.25
+      {bkDocument, {0, 40000}, {0, 40000}},
+      {bkDocument, {40000, 0}, {40000, 0}},
+      {bkDocument, {40000, 5000}, {40000, 52917}},  // 52917.60
+      {bkPage, {100, 43690}, {100, 43757}},
+      {bkPage, {101, 50000}, {101, 43757}},  // 43757.67
+      {bkPage, {100, 43689}, {0, 43689}},
+      {bkPage, {32766, 20000}, {0, 20000}},
+      {bkPage, {32767, 20000}, {65535, 20000}},
   };
   for (const RefitCase& c : cases) {
     TVorm v;

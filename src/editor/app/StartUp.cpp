@@ -5,6 +5,7 @@
 #include "Main.h"
 #include "ProgramIcon.h"
 #include "QtDialogs.h"
+#include "RussianInterface.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -46,7 +47,9 @@ int RunEditor(int argc, char** argv) {
   QtDialogs dialogs;
   TMainForm mainForm(dialogs);
   dialogs.SetParent(&mainForm);
+  dialogs.CreateForms();
   mainForm.show();
   for (const std::string& file : files) mainForm.OpenFile(file);
+  ApplyRussianTexts(mainForm);
   return app.exec();
 }

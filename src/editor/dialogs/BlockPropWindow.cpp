@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -36,14 +37,14 @@ BlockPropWindow::BlockPropWindow(QWidget* parent) : EditingDialogWindow(parent) 
   setWindowTitle("Properties of block");
   auto* layout = new QVBoxLayout(this);
 
-  FKindBar = new QToolBar;
-  FKindBar->setMovable(false);
-  FKindBar->setFloatable(false);
+  auto* kindBar = new QToolBar;
+  kindBar->setMovable(false);
+  kindBar->setFloatable(false);
   FKinds = new QActionGroup(this);
   FKinds->setExclusive(true);
   const QList<QIcon> pictures = LoadPictureStrip("Special");
   for (const KindButton& k : KindButtons) {
-    QAction* button = FKindBar->addAction(k.Hint);
+    QAction* button = kindBar->addAction(k.Hint);
     button->setObjectName(k.Name);
     button->setData(k.Tag);
     button->setCheckable(true);
@@ -51,7 +52,7 @@ BlockPropWindow::BlockPropWindow(QWidget* parent) : EditingDialogWindow(parent) 
     FKinds->addAction(button);
     connect(button, &QAction::triggered, this, [this, tag = k.Tag] { FLogic.BButton1Click(tag); });
   }
-  layout->addWidget(FKindBar);
+  layout->addWidget(kindBar);
 
   Memo1 = new QPlainTextEdit;
   Memo1->setObjectName("Memo1");
@@ -63,8 +64,11 @@ BlockPropWindow::BlockPropWindow(QWidget* parent) : EditingDialogWindow(parent) 
   const char* labels[4] = {"Left", "Top", "Width", "Height"};
   void (TBlockProp::*changes[4])() = {&TBlockProp::SpinEdit1Change, &TBlockProp::SpinEdit2Change,
                                       &TBlockProp::SpinEdit3Change, &TBlockProp::SpinEdit4Change};
+  const char* groupNames[2] = {"StaticText1", "StaticText2"};
+  const char* labelNames[4] = {"Label1", "Label2", "Label3", "Label4"};
   for (int g = 0; g < 2; ++g) {
     auto* box = new QGroupBox(groups[g]);
+    box->setObjectName(groupNames[g]);
     auto* form = new QFormLayout(box);
     for (int s = 2 * g; s < 2 * g + 2; ++s) {
       auto* spin = new QSpinBox;
@@ -72,7 +76,9 @@ BlockPropWindow::BlockPropWindow(QWidget* parent) : EditingDialogWindow(parent) 
       spin->setRange(TBlockProp::SpinRanges[s].Min, TBlockProp::SpinRanges[s].Max);
       spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
       connect(spin, &QSpinBox::textChanged, this, [this, change = changes[s]] { (FLogic.*change)(); });
-      form->addRow(labels[s], spin);
+      auto* label = new QLabel(labels[s]);
+      label->setObjectName(labelNames[s]);
+      form->addRow(label, spin);
       FSpins[s] = spin;
     }
     boxes->addWidget(box);

@@ -7,7 +7,6 @@ class QActionGroup;
 class QCheckBox;
 class QPlainTextEdit;
 class QSpinBox;
-class QToolBar;
 
 class BlockPropWindow : public EditingDialogWindow, public BlockPropView {
 public:
@@ -26,7 +25,6 @@ protected:
 
 private:
   TBlockProp FLogic{*this};
-  QToolBar* FKindBar;
   QActionGroup* FKinds;
   QPlainTextEdit* Memo1;
   QSpinBox* FSpins[4];

@@ -10,16 +10,25 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+namespace {
+
+QLabel* Named(QLabel* label, const char* name) {
+  label->setObjectName(name);
+  return label;
+}
+
+}  // namespace
+
 OptionsWindow::OptionsWindow(StandardSizeTable& sizes, uint32_t& color, QWidget* parent)
     : EditingDialogWindow(parent), FLogic(*this, sizes, color) {
   setObjectName("OptionsForm");
   setWindowTitle("Options");
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel("Size of standard block."));
+  layout->addWidget(Named(new QLabel("Size of standard block."), "StaticText1"));
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel("Type of block"), 0, 0);
-  grid->addWidget(new QLabel("Width"), 0, 1);
-  grid->addWidget(new QLabel("Height"), 0, 2);
+  grid->addWidget(Named(new QLabel("Type of block"), "StaticText2"), 0, 0);
+  grid->addWidget(Named(new QLabel("Width"), "StaticText3"), 0, 1);
+  grid->addWidget(Named(new QLabel("Height"), "StaticText4"), 0, 2);
   ComboBox1 = new QComboBox;
   ComboBox1->setObjectName("ComboBox1");
   ComboBox1->addItems({"Square", "Ellipse", "Rhomb", "Parallelogram", "Text", "Comments", "Document",
@@ -41,7 +50,7 @@ OptionsWindow::OptionsWindow(StandardSizeTable& sizes, uint32_t& color, QWidget*
   layout->addLayout(grid);
 
   auto* colorRow = new QHBoxLayout;
-  colorRow->addWidget(new QLabel("Background color"));
+  colorRow->addWidget(Named(new QLabel("Background color"), "StaticText5"));
   Panel1 = new QPushButton("Change");
   Panel1->setObjectName("Panel1");
   Panel1->setFlat(true);

@@ -96,13 +96,19 @@ std::optional<SaveFileAnswer> QtDialogs::SaveFile(const SaveFileRequest& request
 
 QtDialogs::QtDialogs(QWidget* parent) : FParent(parent) {}
 
-QtDialogs::~QtDialogs() = default;
+QtDialogs::~QtDialogs() {
+  delete FAlignF.data();
+  delete FSizeF.data();
+  delete FLinkPropForm.data();
+  delete FBlockProp.data();
+  delete FOptionsForm.data();
+}
 
 namespace {
 
 template <typename Window, typename... Args>
-Window& Made(std::unique_ptr<Window>& window, QWidget* parent, Args&... args) {
-  if (!window) window = std::make_unique<Window>(args..., parent);
+Window& Made(QPointer<Window>& window, QWidget* parent, Args&... args) {
+  if (!window) window = new Window(args..., parent);
   return *window;
 }
 
@@ -138,6 +144,14 @@ std::optional<Block> QtDialogs::ShowBlockProperties(const Block& block) {
   dialog.Logic().FBlock = block;
   if (dialog.exec() != EditingDialogWindow::ResultOk) return std::nullopt;
   return dialog.Logic().FBlock;
+}
+
+void QtDialogs::CreateForms() {
+  AlignF();
+  SizeF();
+  OptionsForm();
+  LinkPropForm();
+  BlockProp();
 }
 
 bool QtDialogs::ShowOptions() { return OptionsForm().exec() == EditingDialogWindow::ResultOk; }

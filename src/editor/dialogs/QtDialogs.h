@@ -2,7 +2,7 @@
 #pragma once
 #include "Dialogs.h"
 
-#include <memory>
+#include <QPointer>
 
 class AlignWindow;
 class BlockPropWindow;
@@ -26,7 +26,10 @@ public:
   std::optional<Block> ShowBlockProperties(const Block& block) override;
   bool ShowOptions() override;
 
-  // Each editing dialog is made at its first use and lives as long as this object.
+  // Makes every editing dialog now, in the start-up's order, rather than at its first use.
+  void CreateForms();
+  // Each editing dialog is made at its first use and lives as long as this object, or as its
+  // parent window when that goes first.
   AlignWindow& AlignF();
   SizeWindow& SizeF();
   LinkPropWindow& LinkPropForm();
@@ -35,11 +38,11 @@ public:
 
 private:
   QWidget* FParent;
-  std::unique_ptr<AlignWindow> FAlignF;
-  std::unique_ptr<SizeWindow> FSizeF;
-  std::unique_ptr<LinkPropWindow> FLinkPropForm;
-  std::unique_ptr<BlockPropWindow> FBlockProp;
-  std::unique_ptr<OptionsWindow> FOptionsForm;
+  QPointer<AlignWindow> FAlignF;
+  QPointer<SizeWindow> FSizeF;
+  QPointer<LinkPropWindow> FLinkPropForm;
+  QPointer<BlockPropWindow> FBlockProp;
+  QPointer<OptionsWindow> FOptionsForm;
 };
 
 // "Name|pattern|Name|pattern" as the name filters of a Qt file dialog.

@@ -44,10 +44,11 @@ void Properties1Click(ChildDLogic* document, Dialogs& dialogs) {
   else if (entry->AsBlock()->Data.Kind != bkPoint) BlockProperties(*document, entry, dialogs);
 }
 
-void OptionsClick(const std::vector<ChildDLogic*>& documents, Dialogs& dialogs) {
-  if (!dialogs.ShowOptions()) return;
+bool OptionsClick(const std::vector<ChildDLogic*>& documents, Dialogs& dialogs) {
+  if (!dialogs.ShowOptions()) return false;
   for (auto it = documents.rbegin(); it != documents.rend(); ++it) {
     (*it)->Color = BackgroundColor;
     (*it)->PaintDocument();
   }
+  return true;
 }

@@ -8,5 +8,5 @@ class Dialogs;
 // Properties of the one entry selected in the document: the link-properties dialog for a link,
 // the block-properties dialog for a block other than a Point; OK changes the entry.
 void Properties1Click(ChildDLogic* document, Dialogs& dialogs);
-// The Options dialog; after OK every document takes the background colour.
-void OptionsClick(const std::vector<ChildDLogic*>& documents, Dialogs& dialogs);
+// The Options dialog; after OK every document takes the background colour. True after OK.
+bool OptionsClick(const std::vector<ChildDLogic*>& documents, Dialogs& dialogs);

@@ -82,7 +82,7 @@ void MainFormLogic::FileNewItemClick() {
 }
 
 void MainFormLogic::FileOpenItemClick() {
-  const std::vector<std::string> files = FDialogs.OpenFiles({DiagramFilter, FLastDir});
+  const std::vector<std::string> files = FDialogs.OpenFiles({FOpenFilter, FLastDir});
   if (files.empty()) return;
   for (const std::string& file : files) OpenFile(file);
   FLastDir = FolderOf(files.front());

@@ -14,7 +14,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -39,23 +39,17 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-// Opens the main window's context menu over a document window, where the window's own menu
-// policy lets one open.
-class ContextMenuOpener : public QObject {
+// Keys pressed in the object list go to the active document window first.
+class ListKeys : public QObject {
 public:
-  ContextMenuOpener(TChildD* child, QMenu* menu) : QObject(child), FChild(child), FMenu(menu) {}
+  explicit ListKeys(TMainForm* form) : QObject(form), FForm(form) {}
 
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != FChild || event->type() != QEvent::ContextMenu) return false;
-    const auto* request = static_cast<QContextMenuEvent*>(event);
-    FChild->Logic().FDownPoint = {request->pos().x(), request->pos().y()};
-    FMenu->popup(request->globalPos());
-    return true;
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::KeyPress && FForm->ListView1KeyDown(static_cast<QKeyEvent*>(event));
   }
 
 private:
-  TChildD* FChild;
-  QMenu* FMenu;
+  TMainForm* FForm;
 };
 
 // The Edit menu's items are enabled as its rules hold when a shortcut is looked up, as when the
@@ -128,8 +122,10 @@ void TMainForm::FormCreate() {
   CreateDialogCommands();
   CreateTools();
   CreateFindCommands();
+  ConnectEditCommands();
   statusBar()->setObjectName("StatusBar");
   statusBar()->show();
+  CreateStatusPanels();
 
   ListView1->hide();
   LoadScreenCursors();
@@ -163,6 +159,7 @@ void TMainForm::CreateObjectList() {
     FObjectList->Pictures.append(picture >= 0 && picture < FSpecialPictures.size() ? FSpecialPictures[picture]
                                                                                   : QIcon());
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1DblClick(); });
+  ListView1->installEventFilter(new ListKeys(this));
 }
 
 void TMainForm::FillFontCombo() {
@@ -205,11 +202,7 @@ void TMainForm::RebuildUserBlockButtons() {
     button->setStatusTip(hint);
     button->setCheckable(true);
     button->setData(20 + i);
-    connect(button, &QAction::triggered, this, [this, button, tag = 20 + i] {
-      FLogic->ToolButton9Click(tag);
-      for (QAction* tool : FToolGroup->actions()) tool->setChecked(false);
-      for (QAction* other : UserBlocks->actions()) other->setChecked(other == button);
-    });
+    connect(button, &QAction::triggered, this, [this, tag = 20 + i] { FLogic->ToolButton9Click(tag); });
   }
 }
 
@@ -239,8 +232,9 @@ ChildDLogic& TMainForm::CreateDocumentWindow() {
   setup.FontName = FontCombo->currentText().toStdString();
   setup.Color = BackgroundColor;
   auto* child = new TChildD(*FLogic, setup);
-  child->installEventFilter(new ContextMenuOpener(child, PopupMenu3));
   connect(child, &TChildD::Destroying, this, [this](TChildD* c) { ChildDestroyed(c); });
+  // The window asks for its context menu in the order of press, release, menu.
+  connect(child, &TChildD::ContextMenuRequested, this, [this](const QPoint& p) { PopupMenu3->popup(p); });
   QMdiSubWindow* sub = FMdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   // The frame's window menu would claim Ctrl+F4 as well, and two claims cancel each other out.
@@ -479,6 +473,16 @@ void TMainForm::ListView1DblClick() {
   if (!child || rows.isEmpty()) return;
   const TVormObj* entry = ObjectList::EntryOf(rows.first());
   if (entry && entry->IsBlock()) child->Logic().ScrollToBlock(entry->AsBlock()->Data);
+}
+
+bool TMainForm::ListView1KeyDown(QKeyEvent* event) {
+  TChildD* child = ActiveChild();
+  if (!child) return false;
+  // As if pressed in the window itself; a key its handler leaves is the list's again.
+  QKeyEvent key(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                static_cast<ushort>(event->count()));
+  static_cast<QObject*>(child)->event(&key);
+  return key.isAccepted();
 }
 
 void TMainForm::FontComboChange() {

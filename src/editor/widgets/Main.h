@@ -17,6 +17,8 @@
 class QAction;
 class QActionGroup;
 class QComboBox;
+class QKeyEvent;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -112,7 +114,19 @@ public:
   void GridButtonClick();
   void ToolButtonListClick();
   void ListView1DblClick();
+  // True when the active window's key handler took the key.
+  bool ListView1KeyDown(QKeyEvent* event);
   void FontComboChange();
+  // The Edit commands, which the in-place editor takes while it is open.
+  void Undo1Click();
+  void Redo1Click();
+  void DeleteItemClick();
+  void CutItemClick();
+  void CopyItemClick();
+  void PasteItemClick();
+  // The status bar's two panels, which the document windows fill while the mouse moves over them.
+  void ShowStatusPanels();
+  void SetStatusPanel(int panel, const QString& text);
   void FullScreenClick();
 
   // Plug-ins, templates, the graphic-export library and the preview (MainPlugins.cpp); the
@@ -133,6 +147,7 @@ private:
   void CreateMenus();
   void CreateToolBars();
   void CreateObjectList();
+  void ConnectEditCommands();
   void CreateFullView();
   void RefreshItems(MenuEvent event);
   void CreateDialogCommands();
@@ -144,6 +159,8 @@ private:
   TChildD* ActiveChild() const;
   TChildD* ChildOf(const ChildDLogic& document) const;
   void ChildDestroyed(TChildD* child);
+  void CreateStatusPanels();
+  QLabel* FStatusPanels[2] = {};
 
   std::unique_ptr<MainFormLogic> FLogic;
   std::unique_ptr<MainCommands> FCommands;

@@ -1,10 +1,14 @@
 // The main window's Properties and Options commands.
 #include "Main.h"
 
+#include "ChildDForm.h"
 #include "DialogCommands.h"
+#include "InPlaceEditor.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 void TMainForm::CreateDialogCommands() {
   connect(Action("Properties1"), &QAction::triggered, this, [this] { Properties1Click(); });
@@ -21,4 +25,16 @@ void TMainForm::Properties1Click() {
   ::Properties1Click(document, FLogic->GetDialogs());
 }
 
-void TMainForm::OptionsClick() { ::OptionsClick(DocumentWindows(), FLogic->GetDialogs()); }
+void TMainForm::OptionsClick() {
+  if (!::OptionsClick(DocumentWindows(), FLogic->GetDialogs())) return;
+  // An in-place editor that is open shows the new colour at once, not only at its next opening.
+  for (QMdiSubWindow* sub : FMdiArea->subWindowList()) {
+    auto* child = qobject_cast<TChildD*>(sub->widget());
+    if (!child || !child->Memo()) continue;
+    QPalette palette = child->Memo()->palette();
+    const QColor color(QRgb(child->Logic().Color));
+    palette.setColor(QPalette::Base, color);
+    palette.setColor(QPalette::Window, color);
+    child->Memo()->setPalette(palette);
+  }
+}

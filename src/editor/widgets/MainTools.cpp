@@ -7,16 +7,29 @@
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
-#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
+namespace {
+
+QToolButton* SpecialButton(const TMainForm& form, int tag) {
+  for (QAction* action : form.Special->actions())
+    if (action->data().toInt() == tag && !action->isSeparator())
+      return qobject_cast<QToolButton*>(form.Special->widgetForAction(action));
+  return nullptr;
+}
+
+}  // namespace
+
 MainTools::MainTools(TMainForm& form)
     : QObject(&form),
       FForm(form),
+      FListViewport(form.ListView1->viewport()),
+      FLinkButton(SpecialButton(form, ToolState::LinkTag)),
+      FLinkPointButton(SpecialButton(form, ToolState::LinkPointTag)),
       FState(form.Logic().FTools, *this),
       FTimer1(new QTimer(this)),
       FMenuF(std::make_unique<TMenuF>(FState, &form)),
@@ -24,28 +37,22 @@ MainTools::MainTools(TMainForm& form)
   FTimer1->setObjectName("Timer1");
   FTimer1->setInterval(ToolState::LongPressMs);
   connect(FTimer1, &QTimer::timeout, this, [this] { FState.Timer1Timer(); });
-  for (int tag : {ToolState::LinkTag, ToolState::LinkPointTag})
-    if (QToolButton* button = Button(tag)) button->installEventFilter(this);
-  form.ListView1->viewport()->installEventFilter(this);
+  for (QToolButton* button : {FLinkButton, FLinkPointButton}) button->installEventFilter(this);
+  FListViewport->installEventFilter(this);
 }
 
 MainTools::~MainTools() = default;
 
-QToolButton* MainTools::Button(int tag) const {
-  for (QAction* action : FForm.Special->actions())
-    if (action->data().toInt() == tag && !action->isSeparator())
-      return qobject_cast<QToolButton*>(FForm.Special->widgetForAction(action));
-  return nullptr;
-}
+QToolButton* MainTools::Button(int tag) const { return tag == ToolState::LinkTag ? FLinkButton : FLinkPointButton; }
 
 bool MainTools::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == FForm.ListView1->viewport()) {
+  if (watched == FListViewport) {
     if (event->type() == QEvent::MouseMove) FState.ToolBar1MouseMove();
     return false;
   }
   // Any mouse button starts the press; the release comes before the button's own click.
   if (event->type() == QEvent::MouseButtonPress)
-    FState.ToolButton15MouseDown(watched == Button(ToolState::LinkTag) ? ToolState::LinkTag : ToolState::LinkPointTag);
+    FState.ToolButton15MouseDown(watched == FLinkButton ? ToolState::LinkTag : ToolState::LinkPointTag);
   else if (event->type() == QEvent::MouseButtonRelease)
     FState.ToolButton15MouseUp();
   return false;
@@ -59,8 +66,7 @@ void MainTools::SetTimerEnabled(bool enabled) {
 void MainTools::ShowToolButtonDown(int tag) { FForm.ShowToolButtonDown(tag); }
 
 TPoint MainTools::ToolButtonToScreen(int tag, TPoint local) const {
-  QToolButton* button = Button(tag);
-  const QPoint p = button ? button->mapToGlobal(QPoint(local.X, local.Y)) : QPoint(local.X, local.Y);
+  const QPoint p = Button(tag)->mapToGlobal(QPoint(local.X, local.Y));
   return {p.x(), p.y()};
 }
 
@@ -81,18 +87,17 @@ void MainTools::ClosePalette() { FMenuF->hide(); }
 
 void MainTools::EndToolButtonPress(int tag) {
   // A button no longer down sends no click when the mouse is released.
-  if (QToolButton* button = Button(tag)) button->setDown(false);
+  Button(tag)->setDown(false);
 }
 
 void MainTools::SetToolButtonPicture(int tag, int picture) {
-  if (QToolButton* button = Button(tag); button && picture < FPictures.size())
-    button->defaultAction()->setIcon(FPictures[picture]);
+  if (picture < FPictures.size()) Button(tag)->defaultAction()->setIcon(FPictures[picture]);
 }
 
 void MainTools::ShowHintLine() {
-  // The panels a document window shows go away, leaving the status bar's one text line.
-  for (QWidget* panel : FForm.statusBar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (!qobject_cast<QSizeGrip*>(panel)) panel->hide();
+  // A message covers the document window's panels, leaving the status bar's one text line; the
+  // list offers no hint of its own, so the line is blank.
+  if (FForm.statusBar()->currentMessage().isEmpty()) FForm.statusBar()->showMessage(" ");
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 

@@ -37,9 +37,14 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // ToolButton15 or ToolButton16.
   QToolButton* Button(int tag) const;
 
   TMainForm& FForm;
+  // Kept apart from the form: events reach the filter while the form is being freed.
+  QObject* FListViewport;
+  QToolButton* FLinkButton;
+  QToolButton* FLinkPointButton;
   ToolState FState;
   QTimer* FTimer1;
   std::unique_ptr<TMenuF> FMenuF;
