@@ -201,7 +201,11 @@ void TMainForm::RebuildUserBlockButtons() {
       for (int x = 0; x < picture.Width; ++x) image.setPixel(x, y, 0xFF000000u | picture.Pixel(x, y));
     const QIcon icon(QPixmap::fromImage(image));
     FObjectList->Pictures.append(icon);
-    QAction* button = UserBlocks->addAction(icon, QString::fromStdString(Cp1251ToUtf8(block->Name)));
+    const QString hint = QString::fromStdString(Cp1251ToUtf8(block->Name));
+    QAction* button = UserBlocks->addAction(icon, QString(hint).replace("&", "&&"));
+    // The hint is the name as it stands, also in the status bar.
+    button->setToolTip(hint);
+    button->setStatusTip(hint);
     button->setCheckable(true);
     button->setData(20 + i);
     connect(button, &QAction::triggered, this, [this, tag = 20 + i] { FLogic->ToolButton9Click(tag); });
