@@ -1,6 +1,8 @@
-// Repainting a 1280 by 1024 document window that shows part of a 65,536-entry diagram, at zoom 1
-// and at zoom 8: each repaint should take under 16 ms.
+// Repainting a 1280 by 1024 document window, and the full-screen preview on a 1920 by 1080
+// screen, that show part of a 65,536-entry diagram, at zoom 1 and at zoom 8: each repaint should
+// take under 16 ms.
 #include "ChildDLogic.h"
+#include "FullViewLogic.h"
 #include "RandomDiagram.h"
 #include "Vorm.h"
 
@@ -118,6 +120,34 @@ void Repaint(benchmark::State& state, void (*fill)(TVorm&)) {
   state.counters["entries"] = window.FVorm->GetCount();
 }
 
+class NoPreviewHost : public FullViewHost {
+public:
+  void ShowImage() override {}
+  void SetCursor(int) override {}
+  void Close() override {}
+};
+
+void PreviewRepaint(benchmark::State& state, void (*fill)(TVorm&)) {
+  NoHost host;
+  NoServices services;
+  ChildDLogic window(host, services, {nullptr, nullptr, "Courier New", 0xC0C0C0});
+  fill(*window.FVorm);
+  window.FScale = static_cast<uint8_t>(state.range(0));
+  window.FormShow(1280, 1024);
+  window.ScrollBar1Scroll(2000);
+  window.ScrollBar2Scroll(1000);
+  NoPreviewHost previewHost;
+  FullViewLogic preview(previewHost, 0xF0F0F0);
+  preview.FChild = &window;
+  preview.FormShow(1920, 1080);
+  for (auto _ : state) preview.PaintDocument();
+  state.counters["entries"] = window.FVorm->GetCount();
+}
+
+void BM_PreviewDense(benchmark::State& state) { PreviewRepaint(state, DenseDiagram); }
+void BM_PreviewRandom(benchmark::State& state) { PreviewRepaint(state, RandomDiagramInto); }
+void BM_PreviewWideDocuments(benchmark::State& state) { PreviewRepaint(state, WideDocumentsDiagram); }
+
 void BM_RepaintDense(benchmark::State& state) { Repaint(state, DenseDiagram); }
 void BM_RepaintRandom(benchmark::State& state) { Repaint(state, RandomDiagramInto); }
 void BM_RepaintShuffled(benchmark::State& state) { Repaint(state, ShuffledDiagramInto); }
@@ -127,6 +157,9 @@ BENCHMARK(BM_RepaintDense)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintRandom)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintShuffled)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintWideDocuments)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewDense)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewRandom)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewWideDocuments)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -47,11 +47,15 @@ int TmCustomEdit::CharsInWindow() const {
   return (Width - GutterWidth - (vertical ? 18 : 4)) / CharWidth;
 }
 
-void TmCustomEdit::SetLeftChar(int n) {
-  n = std::clamp(n, 1, MaxColumns);
-  LeftIndex = n - 1;
+void TmCustomEdit::PlaceLeftIndex(int index) {
+  LeftIndex = index;
   TextOriginX = GutterWidth - LeftIndex * CharWidth + 2;
   RightEdgeX = RightEdge * CharWidth + TextOriginX;
+}
+
+void TmCustomEdit::SetLeftChar(int n) {
+  n = std::clamp(n, 1, MaxColumns);
+  PlaceLeftIndex(n - 1);
   UpdateScrollBars();
   Paint();
 }
@@ -241,6 +245,13 @@ void TmCustomEdit::LinesChanged() {
     SelAnchor.X = std::max(SelAnchor.X, 0);
     SelEnd.X = std::max(SelEnd.X, 0);
   }
+  // A text that got shorter stays in view: the first visible line is one of its lines, and the
+  // first line when all fit in the window, since the scroll bar then has nothing to scroll with.
+  // When no column of any line is left in view, the longest line's end comes back to the right.
+  TopIndex = Lines.Count() <= LinesPerPage ? 0 : std::clamp(TopIndex, 0, last);
+  int longest = 0;
+  for (int row = 0; row <= last; ++row) longest = std::max(longest, static_cast<int>(Lines.Get(row).size()));
+  if (LeftIndex > 0 && LeftIndex >= longest) PlaceLeftIndex(std::max(0, longest - CharsInWindow()));
   if (WindowExists) UpdateScrollBars();
   // Painting also puts the caret where the edit left it.
   Paint();

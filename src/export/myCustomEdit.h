@@ -222,6 +222,8 @@ private:
   // Puts the point on the earlier line first; points on one line keep their order.
   static void OrderByLine(TPoint& a, TPoint& b);
   void EndMove(ShiftState shift, TPoint before, bool vertical);
+  // The first visible column and the x positions that follow from it, without repainting.
+  void PlaceLeftIndex(int index);
   int CaretCol() const { return CaretX + 1; }
   int CaretRow() const { return CaretY + 1; }
   const std::string& CaretLine() const { return Lines.Get(CaretY); }

@@ -80,18 +80,29 @@ int TVorm::IndexOf(const TVormObj* entry) const {
 
 RemovedEntries TVorm::Delete(int index) {
   if (index < 0 || index >= GetCount()) throw EListError(index);
-  return RemoveCascade(Items[index].get());
+  return RemoveCascade({Items[index].get()});
 }
 
 RemovedEntries TVorm::Remove(const TVormObj* entry) {
   int index = IndexOf(entry);
   if (index < 0) throw EListError(index);
-  return RemoveCascade(Items[index].get());
+  return RemoveCascade({Items[index].get()});
 }
 
-// The cascade takes out the entry, every link hung on anything taken out, and the Point blocks at
+RemovedEntries TVorm::RemoveAll(const std::vector<TVormObj*>& entries) {
+  std::unordered_set<const TVormObj*> held;
+  held.reserve(Items.size());
+  for (const auto& e : Items) held.insert(e.get());
+  std::vector<const TVormObj*> present;
+  for (const TVormObj* e : entries)
+    if (held.count(e)) present.push_back(e);
+  if (present.empty()) return {};
+  return RemoveCascade(std::move(present));
+}
+
+// The cascade takes out the entries, every link hung on anything taken out, and the Point blocks at
 // the ends of every link taken out; that closure is found without recursion and removed at once.
-RemovedEntries TVorm::RemoveCascade(TVormObj* entry) {
+RemovedEntries TVorm::RemoveCascade(std::vector<const TVormObj*> entries) {
   std::unordered_map<const TVormObj*, std::vector<TVormObj*>> linksOn;
   for (const auto& e : Items) {
     if (!e->IsLink()) continue;
@@ -99,8 +110,8 @@ RemovedEntries TVorm::RemoveCascade(TVormObj* entry) {
     if (l.End1) linksOn[l.End1].push_back(e.get());
     if (l.End2 && l.End2 != l.End1) linksOn[l.End2].push_back(e.get());
   }
-  std::unordered_set<const TVormObj*> doomed{entry};
-  std::vector<const TVormObj*> work{entry};
+  std::unordered_set<const TVormObj*> doomed(entries.begin(), entries.end());
+  std::vector<const TVormObj*> work(doomed.begin(), doomed.end());
   auto take = [&](const TVormObj* e) {
     if (doomed.insert(e).second) work.push_back(e);
   };

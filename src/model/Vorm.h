@@ -126,6 +126,9 @@ public:
   int GetCount() const { return static_cast<int>(Items.size()); }
   RemovedEntries Delete(int index);
   RemovedEntries Remove(const TVormObj* entry);
+  // Removes, in one pass, those of the entries the diagram still holds, each with its cascade,
+  // as removing them one after another would.
+  RemovedEntries RemoveAll(const std::vector<TVormObj*>& entries);
   int IndexOf(const TVormObj* entry) const;
   int FindLinkTo(const TVormObj* after, const TVormObj* target) const;
   TPoint EndPoint(TPoint pos, const TVormObj* target) const;
@@ -142,6 +145,11 @@ public:
   // its ends were copied before it. Gives, entry by entry of source, its copy or null.
   std::vector<TVormObj*> CopyEntries(const TVorm& source, TPoint offset);
   RemovedEntries SetBlockKind(TVormObj* entry, uint8_t newKind);
+  // In-place changes of a block's rectangle or a link's end, which keep the hit index right.
+  void SetBlockRect(TVormObj* block, const TRect& rect);
+  // Moves both corners of each block by offset; other entries are left alone.
+  void MoveBlocks(const std::vector<TVormObj*>& entries, TPoint offset);
+  void SetLinkEnd(TVormObj* link, bool end1, TVormObj* target, TPoint pos);
   // Whether end could be attached to target without a cycle of links hung on links:
   // false when target is link itself or hangs, through links, on it.
   bool CanAttach(const TVormObj* link, const TVormObj* target) const;
@@ -188,7 +196,7 @@ private:
   mutable int FAreaHint = 0;  // where NextInRect found its last entry
 
   int StartIndexAfter(const TVormObj* after) const;
-  RemovedEntries RemoveCascade(TVormObj* entry);
+  RemovedEntries RemoveCascade(std::vector<const TVormObj*> entries);
 
   std::vector<std::unique_ptr<TVormObj>> Items;
 };

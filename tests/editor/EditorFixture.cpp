@@ -59,3 +59,8 @@ void FakeServices::SaveDocument(ChildDLogic& document) {
 LoneDocument::LoneDocument(int width, int height) : Doc(Host, Services, {nullptr, nullptr, "Courier New", 0xC0C0C0}) {
   Doc.FormShow(width, height);
 }
+
+LoneMainForm::LoneMainForm()
+    : Doc(std::make_unique<ChildDLogic>(Host, Logic, DocumentSetup{Logic.FUserBlockList.get(), &Rows, "Courier New", 0xC0C0C0})) {
+  Doc->FormShow(400, 300);
+}

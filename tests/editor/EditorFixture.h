@@ -4,6 +4,8 @@
 #include "ChildDHost.h"
 #include "ChildDLogic.h"
 #include "Dialogs.h"
+#include "MainFormLogic.h"
+#include "ObjectListView.h"
 #include "ModelFixture.h"
 #include "TempFolder.h"
 #include "Vorm.h"
@@ -49,6 +51,11 @@ public:
     OpenAnswers.pop_front();
     return r;
   }
+  // The Align and Size dialogs answer these; nullopt: cancelled.
+  std::optional<AlignChoice> AlignAnswer;
+  std::optional<SizeChoice> SizeAnswer;
+  std::optional<AlignChoice> ShowAlign() override { return AlignAnswer; }
+  std::optional<SizeChoice> ShowSize() override { return SizeAnswer; }
   std::optional<SaveFileAnswer> SaveFile(const SaveFileRequest& request) override {
     SaveRequests.push_back(request);
     if (SaveAnswers.empty()) return std::nullopt;
@@ -100,6 +107,14 @@ public:
     if (align <= 2) MemoAlign = align;
   }
   void FocusMemo() override { ++MemoFocused; }
+
+  // Mouse editing: the cursor, the status bar's panels, and whether it shows them.
+  int Cursor = 0;
+  std::string Panel[2];
+  bool PanelsShown = false;
+  void SetCursor(int id) override { Cursor = id; }
+  void ShowStatusPanels() override { PanelsShown = true; }
+  void SetStatusPanel(int panel, const std::string& text) override { Panel[panel] = text; }
 };
 
 // The main window's side of a lone document window: Save writes to the file name, or fails.
@@ -128,4 +143,40 @@ struct LoneDocument {
   FakeServices Services;
   ChildDLogic Doc;
   explicit LoneDocument(int width = 400, int height = 300);
+};
+
+// An object list that keeps its rows' entries.
+class FakeObjectList : public ObjectListView {
+public:
+  std::vector<TVormObj*> Rows;
+  bool IsVisible() const override { return true; }
+  void BeginUpdate() override {}
+  void EndUpdate() override {}
+  void ClearRows() override { Rows.clear(); }
+  void AddRow(const std::string&, int, const std::string&, const std::string&, TVormObj* entry) override {
+    Rows.push_back(entry);
+  }
+};
+
+// The main window's logic over one document window without widgets; the window is active
+// unless told otherwise.
+class LoneMainForm : public MainFormHost {
+public:
+  LoneMainForm();
+  FakeDialogs Dialogs_;
+  FakeChildDHost Host;
+  FakeObjectList Rows;
+  MainFormLogic Logic{*this, Dialogs_};
+  std::unique_ptr<ChildDLogic> Doc;
+  bool Active = true;
+
+  ChildDLogic& CreateDocumentWindow() override { return *Doc; }
+  std::vector<ChildDLogic*> DocumentWindows() const override { return {Doc.get()}; }
+  ChildDLogic* ActiveDocument() const override { return Active ? Doc.get() : nullptr; }
+  void BringToFront(ChildDLogic&) override {}
+  void CloseDocument(ChildDLogic&) override {}
+  void DiscardDocument(ChildDLogic&) override {}
+  void CloseMainWindow() override {}
+  void RebuildUserBlockButtons() override {}
+  void ShowToolButtonDown(int) override {}
 };

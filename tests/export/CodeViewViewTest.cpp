@@ -169,3 +169,53 @@ TEST(CodeViewPaint, EmptyTextDrawsOnlyBackgroundGuideAndGutter) {
   EXPECT_EQ(p.Fills.front().first, (TRect{0, 0, 400, 300}));
   EXPECT_EQ(p.Fills.back().second, clBtnFace);
 }
+
+TEST(CodeViewLines, FirstLineAndColumnFollowAShorterText) {
+  const struct {
+    const char* what;
+    int linesBefore, topLine, leftChar;
+    int linesAfter, longestAfter;
+    int topLineAfter, leftCharAfter;
+    bool caretShown;  // the caret stays on the last line, at column 0
+  } cases[] = {
+      // The window shows 16 lines and 47 columns.
+      {"a short export after a long one", 500, 300, 1, 5, 10, 1, 1, true},
+      {"all lines fit in the window", 500, 3, 1, 16, 10, 1, 1, true},
+      {"more lines than the window holds", 500, 300, 1, 100, 10, 100, 1, true},
+      {"the first visible line is still there", 500, 300, 1, 400, 10, 300, 1, false},
+      {"no column left in view", 10, 1, 250, 10, 20, 1, 1, true},
+      {"the longest line's end comes back", 10, 1, 250, 10, 100, 1, 100 - 47 + 1, false},
+      {"a column still in view stays", 10, 1, 250, 10, 400, 1, 250, false},
+  };
+  for (const auto& c : cases) {
+    CodeView v(std::vector<std::string>(c.linesBefore, std::string(300, 'x')));
+    v.Edit.SetTopLine(c.topLine);
+    v.Edit.SetLeftChar(c.leftChar);
+    v.Caret(0, c.linesBefore - 1);
+    std::vector<std::string> shorter(c.linesAfter, "x");
+    shorter.back() = std::string(c.longestAfter, 'y');
+    v.Edit.Lines.Assign(shorter);
+    EXPECT_EQ(v.Edit.TopLine(), c.topLineAfter) << c.what;
+    EXPECT_EQ(v.Host.Vertical.Position, c.topLineAfter) << c.what;
+    EXPECT_EQ(v.Edit.LeftChar(), c.leftCharAfter) << c.what;
+    EXPECT_EQ(v.Host.Horizontal.Position, c.leftCharAfter) << c.what;
+    EXPECT_EQ(v.Edit.TextOriginX, 2 - (c.leftCharAfter - 1) * v.Edit.CharWidth) << c.what;
+    // Some text is in view again.
+    RecordingPainter p;
+    v.Edit.PaintBuffered(p);
+    EXPECT_FALSE(p.Texts.empty()) << c.what;
+    EXPECT_EQ(v.Edit.CaretY, c.linesAfter - 1) << c.what;
+    EXPECT_EQ(v.Host.CaretVisible, c.caretShown) << c.what;
+  }
+}
+
+TEST(CodeViewLines, AnEditAfterCtrlEndKeepsTheLastLineOnTop) {
+  std::vector<std::string> text;
+  for (int i = 0; i < 40; ++i) text.push_back("line " + std::to_string(i));
+  CodeView v(text);
+  v.Key(vkEnd, Ctrl());
+  ASSERT_EQ(v.Edit.TopLine(), 40);
+  v.Key(vkReturn);
+  EXPECT_EQ(v.Edit.LineCount(), 41);
+  EXPECT_EQ(v.Edit.TopLine(), 40);
+}

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -72,6 +73,18 @@ TEST(ExpFormWindow, ShowingExportsAndTheMenuActsOnTheView) {
   edit.SelActive = false;
   Press(form.Memo1, Qt::Key_Delete, QString(QChar(0x7F)));
   EXPECT_EQ(edit.Lines.Get(4), "end;");
-  EXPECT_FALSE(form.Memo1->grab().isNull());
+  // What the view shows: the first line's text in the text colour on the window colour, and
+  // below the last line nothing but the window colour.
+  const QImage shown = form.Memo1->viewport()->grab().toImage();
+  const QRgb paper = form.Memo1->palette().color(QPalette::Base).rgb();
+  int inked = 0;
+  for (int y = 0; y < edit.LineHeight; ++y)
+    for (int x = edit.TextOriginX; x < edit.TextOriginX + 5 * edit.CharWidth; ++x)
+      inked += qGray(shown.pixel(x, y)) < 128;
+  EXPECT_GT(inked, 10);
+  const int below = edit.LineCount() * edit.LineHeight + 1;
+  ASSERT_LT(below, shown.height());
+  for (int x = edit.TextOriginX; x < shown.width(); ++x)
+    ASSERT_EQ(shown.pixel(x, below), paper) << x;
   form.hide();
 }

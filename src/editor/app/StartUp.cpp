@@ -3,9 +3,13 @@
 #include "EditorApplication.h"
 #include "HandOver.h"
 #include "Main.h"
+#include "ProgramIcon.h"
 #include "QtDialogs.h"
+#include "RussianInterface.h"
 
 #include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
 #include <QLockFile>
 
 namespace {
@@ -22,6 +26,8 @@ std::vector<std::string> AbsolutePaths(int argc, char** argv) {
 
 int RunEditor(int argc, char** argv) {
   EditorApplication app(argc, argv);
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
+  QGuiApplication::setDesktopFileName("florivant");
   const std::vector<std::string> files = AbsolutePaths(argc, argv);
   QLockFile startLock(QString::fromStdString(InstanceLockPath()));
   // A lock that cannot be had in time is someone else's; the start goes on without it.
@@ -41,7 +47,9 @@ int RunEditor(int argc, char** argv) {
   QtDialogs dialogs;
   TMainForm mainForm(dialogs);
   dialogs.SetParent(&mainForm);
+  dialogs.CreateForms();
   mainForm.show();
   for (const std::string& file : files) mainForm.OpenFile(file);
+  ApplyRussianTexts(mainForm);
   return app.exec();
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-enum class MsgIcon { Exclamation, Error };
+enum class MsgIcon { Exclamation, Error, Information };
 enum class MsgButtons { Ok, YesNoCancel };
 enum class MsgResult { Ok, Yes, No, Cancel };
 

@@ -1,5 +1,12 @@
 #include "QtDialogs.h"
 
+#include "AlignWindow.h"
+#include "BlockPropWindow.h"
+#include "LinkPropWindow.h"
+#include "MainFormLogic.h"
+#include "OptionsWindow.h"
+#include "SizeWindow.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -40,7 +47,10 @@ static QStringList NameFilters(const std::string& filter) {
 
 MsgResult QtDialogs::MessageBox(const std::string& text, const std::string& caption, MsgIcon icon,
                                 MsgButtons buttons) {
-  QMessageBox box(icon == MsgIcon::Exclamation ? QMessageBox::Warning : QMessageBox::Critical,
+  const QMessageBox::Icon shown = icon == MsgIcon::Exclamation   ? QMessageBox::Warning
+                                  : icon == MsgIcon::Information ? QMessageBox::Information
+                                                                 : QMessageBox::Critical;
+  QMessageBox box(shown,
                   QString::fromStdString(caption), QString::fromStdString(text),
                   buttons == MsgButtons::Ok ? QMessageBox::Ok
                                             : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
@@ -83,3 +93,65 @@ std::optional<SaveFileAnswer> QtDialogs::SaveFile(const SaveFileRequest& request
   if (answer.FilterIndex < 1) answer.FilterIndex = 1;
   return answer;
 }
+
+QtDialogs::QtDialogs(QWidget* parent) : FParent(parent) {}
+
+QtDialogs::~QtDialogs() {
+  delete FAlignF.data();
+  delete FSizeF.data();
+  delete FLinkPropForm.data();
+  delete FBlockProp.data();
+  delete FOptionsForm.data();
+}
+
+namespace {
+
+template <typename Window, typename... Args>
+Window& Made(QPointer<Window>& window, QWidget* parent, Args&... args) {
+  if (!window) window = new Window(args..., parent);
+  return *window;
+}
+
+}  // namespace
+
+AlignWindow& QtDialogs::AlignF() { return Made(FAlignF, FParent); }
+SizeWindow& QtDialogs::SizeF() { return Made(FSizeF, FParent); }
+LinkPropWindow& QtDialogs::LinkPropForm() { return Made(FLinkPropForm, FParent); }
+BlockPropWindow& QtDialogs::BlockProp() { return Made(FBlockProp, FParent); }
+OptionsWindow& QtDialogs::OptionsForm() { return Made(FOptionsForm, FParent, StandardSizes, BackgroundColor); }
+
+std::optional<AlignChoice> QtDialogs::ShowAlign() {
+  AlignWindow& dialog = AlignF();
+  if (dialog.exec() != EditingDialogWindow::ResultOk) return std::nullopt;
+  return dialog.Logic().Choice();
+}
+
+std::optional<SizeChoice> QtDialogs::ShowSize() {
+  SizeWindow& dialog = SizeF();
+  if (dialog.exec() != EditingDialogWindow::ResultOk) return std::nullopt;
+  return dialog.Logic().Choice();
+}
+
+std::optional<uint8_t> QtDialogs::ShowLinkProperties(uint8_t style) {
+  LinkPropWindow& dialog = LinkPropForm();
+  dialog.Logic().SetStyle(style);
+  if (dialog.exec() != EditingDialogWindow::ResultOk) return std::nullopt;
+  return dialog.Logic().Style();
+}
+
+std::optional<Block> QtDialogs::ShowBlockProperties(const Block& block) {
+  BlockPropWindow& dialog = BlockProp();
+  dialog.Logic().FBlock = block;
+  if (dialog.exec() != EditingDialogWindow::ResultOk) return std::nullopt;
+  return dialog.Logic().FBlock;
+}
+
+void QtDialogs::CreateForms() {
+  AlignF();
+  SizeF();
+  OptionsForm();
+  LinkPropForm();
+  BlockProp();
+}
+
+bool QtDialogs::ShowOptions() { return OptionsForm().exec() == EditingDialogWindow::ResultOk; }

@@ -37,6 +37,12 @@ public:
   virtual std::string MemoText() const { return {}; }
   virtual void SetMemoAlignment(uint8_t /*align*/) {}
   virtual void FocusMemo() {}
+
+  // Mouse editing: the cursor over the window (ScreenCursors.h), and the main window's status
+  // bar: ShowStatusPanels leaves its simple text for the two panels, panel 0 or 1 shows text.
+  virtual void SetCursor(int /*id*/) {}
+  virtual void ShowStatusPanels() {}
+  virtual void SetStatusPanel(int /*panel*/, const std::string& /*text*/) {}
 };
 
 // The main window's side: its dialogs and its Save command, which the close question uses.

@@ -4,6 +4,7 @@
 #pragma once
 #include "ChildDHost.h"
 #include "Geometry.h"
+#include "InputEvents.h"
 #include "LinkPoints.h"
 #include "Stream.h"
 #include "Vorm.h"
@@ -54,6 +55,8 @@ public:
   void DrawLink(const Link& data, TPoint end1, TPoint end2, bool selected);
   void UpdateHint(TPoint p);
   void ScrollToBlock(const Block& b);
+  // Moves the scroll bars, each kept within its range, and the origin with them; paints nothing.
+  void SetOrigin(TPoint origin);
 
   // The widget's events.
   void FormShow(int clientWidth, int clientHeight);
@@ -78,6 +81,42 @@ public:
   // Selection queries.
   TRect GetSelectionBounds() const;
   int SelectedBlockCount() const;
+  // The Edit menu's commands on the diagram.
+  void DeleteSelection();
+  void DuplicateSelection();
+  void SelectAll();
+  void CopySelection();
+  void PasteClipboard();
+  void JoinSquares();
+  // align: 0 centre, 1 left, 2 right.
+  void SetTextAlignment(uint8_t align);
+  // The same while the editor is open: the editor and the block it edits.
+  void AlignEditedText(uint8_t align);
+  // Whether the diagram can take added more entries; says why not in a message box.
+  bool RoomFor(int added);
+
+  // Mouse and keyboard editing; X and Y are client pixels.
+  void FormMouseDown(TMouseButton button, TShiftState shift, int X, int Y);
+  void FormMouseMove(TShiftState shift, int X, int Y);
+  void FormMouseUp(TMouseButton button, TShiftState shift, int X, int Y);
+  void FormDblClick();
+  // A consumed key comes back as 0.
+  void FormKeyDown(uint16_t& key, TShiftState shift);
+  // The window lost the mouse before the release: the drag under way ends as another button's
+  // press ends it.
+  void MouseCaptureLost();
+
+  // Links and bend points; p is in document units.
+  TPoint RelativePosition(TPoint s, const TVormObj* target) const;
+  void StartLink(TPoint p, bool ctrl);
+  void StartLinkEndDrag(TVormObj* link, int X, int Y);
+  void TrackLink(int X, int Y);
+  void FinishLink(int X, int Y, bool ctrl);
+  void ReattachLinkEnd(int X, int Y, bool ctrl);
+  void AddBendPoint(TPoint p);
+  void RemoveBendPoint(TPoint p);
+  void CycleArrows(TVormObj* link);
+  void SquareBendPoint(TVormObj* point);
 
   const std::string& Caption() const { return FCaption; }
   void SetCaption(const std::string& caption);
@@ -123,9 +162,27 @@ public:
   uint32_t Color;
 
 private:
-  void SetOrigin(TPoint origin);
-
   bool FMemoShown = false;
+
+  // Mouse editing.
+  void PressSelect(TShiftState shift, int X, int Y, TPoint p);
+  void IdleMove(int X, int Y, TPoint p);
+  void DragRubberBand(int X, int Y);
+  void DragResize(int X, int Y, TPoint p);
+  void DragPan(int X, int Y);
+  void ReleaseCreateBlock(TShiftState shift, int X, int Y);
+  void ReleaseSelectRect(TShiftState shift);
+  void ReleaseMove(int X, int Y);
+  void EndDrag();
+  TPoint SquaredDragPoint(TShiftState shift, int X, int Y) const;
+  bool IsSelected(const TVormObj* entry) const;
+  // Inverted feedback: drawing the same shape twice restores the image.
+  void XorRect(TPoint a, TPoint b);
+  void XorLine(TPoint a, TPoint b);
+  void XorBlockRect(const TVormObj* block);
+  void XorMoveOutline();
+  // The selection's bounds in pixels when a move began.
+  TRect FMoveOutline{};
 
   ChildDHost& FHost;
   DocumentServices& FServices;

@@ -2,6 +2,7 @@
 #include "BlockDraw.h"
 #include "ChildDLogic.h"
 #include "RasterCanvas.h"
+#include "VisibleEntries.h"
 
 #include <algorithm>
 
@@ -10,11 +11,6 @@ namespace {
 // Arrowheads reach 5 units past a link's ends and handles 2 pixels past a block; entries this
 // close to the view are drawn too.
 constexpr int ViewMargin = 6;
-
-bool Meets(const TRect& r, const TRect& view) {
-  return std::min(r.Left, r.Right) <= view.Right && std::max(r.Left, r.Right) >= view.Left &&
-         std::min(r.Top, r.Bottom) <= view.Bottom && std::max(r.Top, r.Bottom) >= view.Top;
-}
 
 }  // namespace
 
@@ -43,19 +39,9 @@ void ChildDLogic::PaintDocument() {
   std::sort(selected.begin(), selected.end());
   auto isSelected = [&](const TVormObj* e) { return std::binary_search(selected.begin(), selected.end(), e); };
 
-  FLinkPoints.Measure(*FVorm);
-  const int count = FVorm->GetCount();
-  for (int i = 0; i < count; ++i) {
-    const TVormObj* entry = FVorm->GetItem(i);
-    if (entry->IsBlock()) {
-      const Block& data = entry->AsBlock()->Data;
-      if (Meets(data.Rect, view)) DrawBlock(data, isSelected(entry));
-    } else {
-      if (!Meets(FLinkPoints.Box(i), view)) continue;
-      const TPoint p1 = FLinkPoints.End1(i), p2 = FLinkPoints.End2(i);
-      if (Meets({p1.X, p1.Y, p2.X, p2.Y}, view)) DrawLink(entry->AsLink()->Data, p1, p2, isSelected(entry));
-    }
-  }
+  ForEachVisibleEntry(
+      *FVorm, view, FLinkPoints, [&](const TVormObj* entry, const Block& data) { DrawBlock(data, isSelected(entry)); },
+      [&](const TVormObj* entry, const Link& data, TPoint p1, TPoint p2) { DrawLink(data, p1, p2, isSelected(entry)); });
   FHost.ShowImage();
 }
 

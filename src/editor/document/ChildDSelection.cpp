@@ -30,3 +30,22 @@ void ChildDLogic::ForgetRemoved(const RemovedEntries& removed) {
   for (TVormObj** ref : {&FEditObj, &FLinkAnchor, &FResizeObj, &FEditLink})
     if (*ref && gone.count(*ref)) *ref = nullptr;
 }
+
+void ChildDLogic::SelectAll() {
+  FSelection.clear();
+  FSelection.reserve(FVorm->GetCount());
+  for (int i = 0; i < FVorm->GetCount(); ++i) FSelection.push_back(FVorm->GetItem(i));
+  PaintDocument();
+}
+
+void ChildDLogic::DeleteSelection() {
+  if (FSelection.empty()) return;
+  HideMemo();
+  FModified = true;
+  SaveUndo();
+  // Removing them all at once takes out what removing them in turn would.
+  ForgetRemoved(FVorm->RemoveAll(FSelection));
+  FSelection.clear();
+  FVorm->FillListView();
+  PaintDocument();
+}

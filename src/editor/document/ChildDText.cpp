@@ -48,3 +48,23 @@ void ChildDLogic::Memo1Exit() {
 void ChildDLogic::HideMemo() {
   if (FMemoShown) Memo1Exit();
 }
+
+void ChildDLogic::SetTextAlignment(uint8_t align) {
+  if (FSelection.empty() || SelectedBlockCount() == 0) return;
+  SaveUndo();
+  Memo1Exit();
+  for (TVormObj* e : FSelection) {
+    if (!e->IsBlock() || e->AsBlock()->Data.TextAlign == align) continue;
+    e->AsBlock()->Data.TextAlign = align;
+    FModified = true;
+  }
+  PaintDocument();
+}
+
+void ChildDLogic::AlignEditedText(uint8_t align) {
+  if (!FMemoShown) return;
+  FHost.SetMemoAlignment(align);
+  if (!FEditObj || !FEditObj->IsBlock() || FEditObj->AsBlock()->Data.TextAlign == align) return;
+  FEditObj->AsBlock()->Data.TextAlign = align;
+  FModified = true;
+}

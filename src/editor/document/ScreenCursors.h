@@ -17,3 +17,5 @@ enum ScreenCursorId {
 
 // The default arrow.
 inline constexpr int crDefault = 0;
+// The platform's text cursor.
+inline constexpr int crIBeam = -4;

@@ -181,12 +181,7 @@ void MainCommands::InsertBlockClick(int kind) {
   ChildDLogic* document = FHost.ActiveDocument();
   if (!document || kind < 0 || kind >= static_cast<int>(StandardSizes.size())) return;
   TVorm& vorm = *document->FVorm;
-  if (vorm.GetCount() >= MaxEntries) {
-    FLogic.GetDialogs().MessageBox("The diagram already holds " + std::to_string(MaxEntries) +
-                                       " objects, the most a diagram can hold.",
-                                   MessageCaption, MsgIcon::Exclamation, MsgButtons::Ok);
-    return;
-  }
+  if (!document->RoomFor(1)) return;
   document->FModified = true;
   document->SaveUndo();
   Block b;

@@ -82,7 +82,7 @@ void MainFormLogic::FileNewItemClick() {
 }
 
 void MainFormLogic::FileOpenItemClick() {
-  const std::vector<std::string> files = FDialogs.OpenFiles({DiagramFilter, FLastDir});
+  const std::vector<std::string> files = FDialogs.OpenFiles({FOpenFilter, FLastDir});
   if (files.empty()) return;
   for (const std::string& file : files) OpenFile(file);
   FLastDir = FolderOf(files.front());
@@ -168,12 +168,11 @@ bool MainFormLogic::FormCloseQuery() {
 void MainFormLogic::ToolButton9Click(int tag) {
   FTools.FBlockKind = static_cast<uint8_t>(tag - 5);
   FTools.FTool = tag < 5 ? static_cast<uint8_t>(tag) : static_cast<uint8_t>(etBlock);
-}
-
-void MainFormLogic::ClickToolButton(int tag) {
-  ToolButton9Click(tag);
+  // Exactly one button of the Special and the user-block tool bars stays down: this one.
   FHost.ShowToolButtonDown(tag);
 }
+
+void MainFormLogic::ClickToolButton(int tag) { ToolButton9Click(tag); }
 
 void MainFormLogic::ReportError(const std::string& text) {
   FDialogs.MessageBox(text, ApplicationTitle, MsgIcon::Error, MsgButtons::Ok);

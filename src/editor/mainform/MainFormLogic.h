@@ -62,6 +62,9 @@ public:
   // Asks every document window, most recently active first; false at the first refusal.
   bool FormCloseQuery();
   void ToolButton9Click(int tag);
+  // Find Next and Replace / Replace All on the active document window (texts in code page 1251).
+  void FindDialog1Find(const std::string& s, bool matchCase);
+  void ReplaceDialog1Replace(const std::string& s, const std::string& replacement, bool matchCase, bool replaceAll);
 
   // DocumentServices
   Dialogs& GetDialogs() override { return FDialogs; }
@@ -70,6 +73,26 @@ public:
   const ToolChoice& Tools() const override { return FTools; }
   void ClickToolButton(int tag) override;
   TVorm& Clipboard() override { return *FClipboard; }
+
+  // The Edit menu's commands on the active document window, where the in-place editor does not
+  // take them; align: 0 centre, 1 left, 2 right.
+  void Undo1Click();
+  void Redo1Click();
+  void DeleteItemClick();
+  void CutItemClick();
+  void CopyItemClick();
+  void PasteItemClick();
+  void SelectAllItemClick();
+  void JoinSquare1Click();
+  void DuplicateItemClick();
+  void TextAlignClick(uint8_t align);
+  // Arranging the selected blocks of the active document window.
+  void AlignSelection(uint8_t h, uint8_t v);
+  void MenuItem1Click();
+  void MenuItem2Click();
+  // picture: the alignment button's picture index, 0 to 7.
+  void AlignButtonClick(int picture);
+  void AligntoGrid1Click();
 
   // Saves the window under a name the user chooses; nothing changes when the user cancels.
   void SaveDocumentAs(ChildDLogic& document);
@@ -80,6 +103,8 @@ public:
   std::vector<std::string> FRecentFiles;
   std::string FLastDir;
   std::string FNewCaption = "Block-diagram №";
+  // The open dialog's filter, which the interface texts replace; Save As keeps DiagramFilter.
+  std::string FOpenFilter = DiagramFilter;
   // The graphic-export library once bound; null without it.
   std::unique_ptr<GraphicExportLibrary> FGraphicExport;
 

@@ -1,6 +1,7 @@
 #include "ChildDForm.h"
 
 #include "CodePage.h"
+#include "InPlaceEditor.h"
 #include "RasterCanvas.h"
 
 #include <QCloseEvent>
@@ -38,6 +39,9 @@ TChildD::TChildD(DocumentServices& services, const DocumentSetup& setup, QWidget
   connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int v) { FLogic.ScrollBar1Scroll(v); });
   connect(ScrollBar2, &QScrollBar::valueChanged, this, [this](int v) { FLogic.ScrollBar2Scroll(v); });
   CreateMemo();
+  setFocusPolicy(Qt::ClickFocus);
+  // Keys meant for the in-place editor pass the window's key handler first.
+  Memo1->installEventFilter(this);
 }
 
 TChildD::~TChildD() { emit Destroying(this); }
@@ -88,13 +92,6 @@ void TChildD::showEvent(QShowEvent*) {
   FLogic.FormShow(width(), height());
   // Shown again after being minimised, the window may keep its size and get no resize event.
   FLogic.PaintDocument();
-}
-
-void TChildD::mouseMoveEvent(QMouseEvent* event) {
-  if (event->buttons() == Qt::NoButton) {
-    const QPoint p = event->position().toPoint();
-    FLogic.UpdateHint(FLogic.ScreenToDoc({p.x(), p.y()}));
-  }
 }
 
 void TChildD::closeEvent(QCloseEvent* event) {

@@ -35,8 +35,15 @@ public:
   void FocusMemo() override;
   TMemoEdit* Memo() const { return Memo1; }
 
+  // Mouse editing: the cursor over the window and the main window's status bar.
+  void SetCursor(int id) override;
+  void ShowStatusPanels() override;
+  void SetStatusPanel(int panel, const std::string& text) override;
+
 signals:
   void Destroying(TChildD* window);
+  // The context menu is to open at a screen point, after the press and release that asked.
+  void ContextMenuRequested(const QPoint& globalPos);
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -44,6 +51,14 @@ protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   ChildDLogic FLogic;
@@ -56,4 +71,11 @@ private:
   TMemoEdit* Memo1 = nullptr;
   Qt::ContextMenuPolicy FMenuPolicy = Qt::DefaultContextMenu;
   bool FMemoHiding = false;
+
+  // Input in the order the logic expects.
+  bool KeyDown(QKeyEvent* event);
+  bool FRightHeld = false;
+  bool FMenuPending = false;
+  QPoint FMenuPoint;
+  int FCursorId = 0;
 };

@@ -14,6 +14,16 @@ TMemoEdit::TMemoEdit(QWidget* parent) : QTextEdit(parent) {
   hide();
 }
 
+bool TMemoEdit::event(QEvent* event) {
+  // Redo swaps the diagram's undo snapshot even while text is typed.
+  if (event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)) {
+    event->ignore();
+    return true;
+  }
+  return QTextEdit::event(event);
+}
+
 void TMemoEdit::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     if (OnEscape) OnEscape();

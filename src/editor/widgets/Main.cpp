@@ -14,7 +14,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -39,23 +39,37 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-// Opens the main window's context menu over a document window, where the window's own menu
-// policy lets one open.
-class ContextMenuOpener : public QObject {
+// Keys pressed in the object list go to the active document window first.
+class ListKeys : public QObject {
 public:
-  ContextMenuOpener(TChildD* child, QMenu* menu) : QObject(child), FChild(child), FMenu(menu) {}
+  explicit ListKeys(TMainForm* form) : QObject(form), FForm(form) {}
 
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != FChild || event->type() != QEvent::ContextMenu) return false;
-    const auto* request = static_cast<QContextMenuEvent*>(event);
-    FChild->Logic().FDownPoint = {request->pos().x(), request->pos().y()};
-    FMenu->popup(request->globalPos());
-    return true;
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::KeyPress && FForm->ListView1KeyDown(static_cast<QKeyEvent*>(event));
   }
 
 private:
-  TChildD* FChild;
-  QMenu* FMenu;
+  TMainForm* FForm;
+};
+
+// The Edit menu's items are enabled as its rules hold when a shortcut is looked up, as when the
+// menu opens, so a shortcut never stays blocked by a state the menu showed long ago. While text
+// is typed in place the editor's own state of the items stands.
+class ShortcutStates : public QObject {
+public:
+  explicit ShortcutStates(TMainForm* form) : QObject(form), FForm(form) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != FForm) return false;
+    const ChildDLogic* active = FForm->ActiveDocument();
+    if (!active || !active->MemoVisible()) FForm->Edit1Click();
+    return false;
+  }
+
+private:
+  TMainForm* FForm;
 };
 
 }  // namespace
@@ -80,6 +94,8 @@ TMainForm::~TMainForm() {
   // Windows go first: their diagrams refer to the user-block list and the object list.
   // Closed ones still waiting for deletion included.
   for (QMdiSubWindow* sub : FMdiArea->findChildren<QMdiSubWindow*>()) delete sub;
+  TemplateList.clear();
+  FreePlugins(PlugInList);
   if (MainForm == this) MainForm = nullptr;
 }
 
@@ -103,15 +119,26 @@ void TMainForm::FormCreate() {
 
   CreateMenus();
   CreateToolBars();
+  CreateDialogCommands();
+  CreateTools();
+  CreateFindCommands();
+  ConnectEditCommands();
   statusBar()->setObjectName("StatusBar");
   statusBar()->show();
+  CreateStatusPanels();
 
   ListView1->hide();
   LoadScreenCursors();
+  LoadSettings();
+  LoadPlugins(ProgramFolder() + "/plugin/");
+  LoadTemplates(ProgramFolder() + "/template/");
+  BindGraphicExport(ProgramFolder());
   FLogic->LoadUserBlocks(ProgramFolder() + "/UserBlock.qvu");
+  CreateFullView();
   FExpForm = new ExpForm(*FLogic->FUserBlockList, this);
   // Another window of the program becoming active counts as a change of the active form too.
   FFocusWatch = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { UpdateMenuItems(); });
+  qApp->installEventFilter(new ShortcutStates(this));
   UpdateMenuItems();
 }
 
@@ -132,6 +159,7 @@ void TMainForm::CreateObjectList() {
     FObjectList->Pictures.append(picture >= 0 && picture < FSpecialPictures.size() ? FSpecialPictures[picture]
                                                                                   : QIcon());
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1DblClick(); });
+  ListView1->installEventFilter(new ListKeys(this));
 }
 
 void TMainForm::FillFontCombo() {
@@ -170,11 +198,7 @@ void TMainForm::RebuildUserBlockButtons() {
     QAction* button = UserBlocks->addAction(icon, QString::fromStdString(Cp1251ToUtf8(block->Name)));
     button->setCheckable(true);
     button->setData(20 + i);
-    connect(button, &QAction::triggered, this, [this, button, tag = 20 + i] {
-      FLogic->ToolButton9Click(tag);
-      for (QAction* tool : FToolGroup->actions()) tool->setChecked(false);
-      for (QAction* other : UserBlocks->actions()) other->setChecked(other == button);
-    });
+    connect(button, &QAction::triggered, this, [this, tag = 20 + i] { FLogic->ToolButton9Click(tag); });
   }
 }
 
@@ -204,8 +228,9 @@ ChildDLogic& TMainForm::CreateDocumentWindow() {
   setup.FontName = FontCombo->currentText().toStdString();
   setup.Color = BackgroundColor;
   auto* child = new TChildD(*FLogic, setup);
-  child->installEventFilter(new ContextMenuOpener(child, PopupMenu3));
   connect(child, &TChildD::Destroying, this, [this](TChildD* c) { ChildDestroyed(c); });
+  // The window asks for its context menu in the order of press, release, menu.
+  connect(child, &TChildD::ContextMenuRequested, this, [this](const QPoint& p) { PopupMenu3->popup(p); });
   QMdiSubWindow* sub = FMdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   // The frame's window menu would claim Ctrl+F4 as well, and two claims cancel each other out.
@@ -286,8 +311,12 @@ void TMainForm::BringForward() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (FLogic->FormCloseQuery()) event->accept();
-  else event->ignore();
+  if (!FLogic->FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  SaveSettings();
+  event->accept();
 }
 
 void TMainForm::FileItemClick() {
@@ -440,6 +469,16 @@ void TMainForm::ListView1DblClick() {
   if (!child || rows.isEmpty()) return;
   const TVormObj* entry = ObjectList::EntryOf(rows.first());
   if (entry && entry->IsBlock()) child->Logic().ScrollToBlock(entry->AsBlock()->Data);
+}
+
+bool TMainForm::ListView1KeyDown(QKeyEvent* event) {
+  TChildD* child = ActiveChild();
+  if (!child) return false;
+  // As if pressed in the window itself; a key its handler leaves is the list's again.
+  QKeyEvent key(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                static_cast<ushort>(event->count()));
+  static_cast<QObject*>(child)->event(&key);
+  return key.isAccepted();
 }
 
 void TMainForm::FontComboChange() {

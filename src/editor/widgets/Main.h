@@ -5,6 +5,8 @@
 #include "MainCommands.h"
 #include "MainFormLogic.h"
 #include "ObjectList.h"
+#include "PlugIns.h"
+#include "Templates.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -15,17 +17,24 @@
 class QAction;
 class QActionGroup;
 class QComboBox;
+class QKeyEvent;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QSplitter;
 class QToolBar;
 class QTreeWidget;
+class MainTools;
 class QTreeWidgetItem;
+class TAbout;
 class TChildD;
+class TFindDialog;
+class TUBLView;
 class ExpForm;
 class QtPictureClipboard;
 class QtPrinter;
+class TFullViewForm;
 
 class TMainForm : public QMainWindow, public MainFormHost {
   Q_OBJECT
@@ -36,6 +45,8 @@ public:
 
   MainFormLogic& Logic() { return *FLogic; }
   MainCommands& Commands() { return *FCommands; }
+  // Timer1, the long press on the link buttons and the palette.
+  MainTools& Tools() { return *FTools; }
   // Opens one diagram file, or shows the window that already shows it.
   void OpenFile(const std::string& path);
   // Raises the window, restoring it when minimised.
@@ -64,14 +75,21 @@ public:
   QMenu* PopupMenu3 = nullptr;
   QToolBar* ToolBar(const QString& name) const;
 
-  // Handlers of the main window's own commands.
-  void FileItemClick();
-  void UpdateMenuItems();
-  void ZoomClick(int scale);
-  void GridButtonClick();
-  void ToolButtonListClick();
-  void ListView1DblClick();
-  void FontComboChange();
+  // Find and replace, the user-block list window and the About box (MainFindCommands.cpp).
+  void Find1Click();
+  void Replace1Click();
+  void FindDialog1Find(TFindDialog* sender);
+  void ReplaceDialog1Replace();
+  void Userblockslist1Click();
+  void HelpAboutItemClick();
+  TFindDialog* FindDialog1 = nullptr;
+  TFindDialog* ReplaceDialog1 = nullptr;
+  TUBLView* UBLView = nullptr;
+  TAbout* About = nullptr;
+  // The settings and the file-type registration (MainSettings.cpp).
+  void LoadSettings();
+  void SaveSettings();
+  // The command table's handlers and menu events (MainMenus.cpp, Main.cpp).
   void Edit1Click();
   void View1Click();
   void Scale1Click();
@@ -86,16 +104,54 @@ public:
   void WindowArrangeItemClick();
   void WindowMinimizeItemClick();
   void N3Click();
+  void Properties1Click();
+  void OptionsClick();
+
+  // Handlers of the main window's own commands.
+  void FileItemClick();
+  void UpdateMenuItems();
+  void ZoomClick(int scale);
+  void GridButtonClick();
+  void ToolButtonListClick();
+  void ListView1DblClick();
+  // True when the active window's key handler took the key.
+  bool ListView1KeyDown(QKeyEvent* event);
+  void FontComboChange();
+  // The Edit commands, which the in-place editor takes while it is open.
+  void Undo1Click();
+  void Redo1Click();
+  void DeleteItemClick();
+  void CutItemClick();
+  void CopyItemClick();
+  void PasteItemClick();
+  // The status bar's two panels, which the document windows fill while the mouse moves over them.
+  void ShowStatusPanels();
+  void SetStatusPanel(int panel, const QString& text);
+  void FullScreenClick();
+
+  // Plug-ins, templates, the graphic-export library and the preview (MainPlugins.cpp); the
+  // folders are those below the program's folder.
+  void LoadPlugins(const std::string& folder);
+  void LoadTemplates(const std::string& folder);
+  void BindGraphicExport(const std::string& programFolder);
+  TPlugInList PlugInList;
+  TTemplateList TemplateList;
+  TFullViewForm* FullViewForm = nullptr;
 
 protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
   void FormCreate();
+  void CreateFindCommands();
   void CreateMenus();
   void CreateToolBars();
   void CreateObjectList();
+  void ConnectEditCommands();
+  void CreateFullView();
   void RefreshItems(MenuEvent event);
+  void CreateDialogCommands();
+  void CreateTools();
   void CheckZoomItems(const QList<QAction*>& items, bool hideWithoutWindow);
   void FillFontCombo();
   void ShowWindowList(QMenu* menu);
@@ -103,6 +159,8 @@ private:
   TChildD* ActiveChild() const;
   TChildD* ChildOf(const ChildDLogic& document) const;
   void ChildDestroyed(TChildD* child);
+  void CreateStatusPanels();
+  QLabel* FStatusPanels[2] = {};
 
   std::unique_ptr<MainFormLogic> FLogic;
   std::unique_ptr<MainCommands> FCommands;
@@ -110,6 +168,7 @@ private:
   std::unique_ptr<QtPictureClipboard> FPictureClipboard;
   ExpForm* FExpForm = nullptr;
   QMetaObject::Connection FFocusWatch;
+  MainTools* FTools = nullptr;
   QMdiArea* FMdiArea = nullptr;
   QSplitter* Splitter1 = nullptr;
   std::unique_ptr<ObjectList> FObjectList;

@@ -1,9 +1,7 @@
 // The menus and tool bars of the main window, built from one table each: component names,
 // captions, shortcuts, tags, pictures, hints, handlers and the rules that enable the items.
-// Items whose handlers live elsewhere have none here; their owners connect them by name.
+// Menu items whose handlers live elsewhere have none here; their owners connect them by name.
 #include "Main.h"
-
-#include "ChildDForm.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -11,7 +9,6 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -45,6 +42,11 @@ struct MenuRow {
 void Zoom(TMainForm& f, int tag) { f.ZoomClick(tag); }
 void ChangeKind(TMainForm& f, int tag) { f.Commands().ChangeBlockTypeClick(tag); }
 void Insert(TMainForm& f, int tag) { f.InsertBlockClick(tag); }
+// The Edit menu's commands, shared by tool buttons and context-menu items.
+void Delete(TMainForm& f, int) { f.DeleteItemClick(); }
+void Cut(TMainForm& f, int) { f.CutItemClick(); }
+void Copy(TMainForm& f, int) { f.CopyItemClick(); }
+void Paste(TMainForm& f, int) { f.PasteItemClick(); }
 
 constexpr MenuEvent OnActiveForm = MenuEvent::ActiveFormChange;
 constexpr MenuEvent OnEdit = MenuEvent::EditMenu;
@@ -141,13 +143,14 @@ const MenuRow MenuTable[] = {
     {"PopupMenu3", "MenuItem1", "Align", "", -1, nullptr, MenuRule::SeveralBlocksSelected, OnContext},
     {"PopupMenu3", "MenuItem2", "Size", "", -1, nullptr, MenuRule::SeveralBlocksSelected, OnContext},
     {"PopupMenu3"},
-    {"PopupMenu3", "Cut1", "Cut", "", -1, nullptr, MenuRule::BlocksSelected, OnContext},
-    {"PopupMenu3", "Copy1", "Copy", "", -1, nullptr, MenuRule::BlocksSelected, OnContext},
-    {"PopupMenu3", "Paste1", "Paste", "", -1, nullptr, MenuRule::ClipboardFilled, OnContext},
-    {"PopupMenu3", "Delete1", "Delete", "Shift+Del", -1, nullptr, MenuRule::BlocksSelected, OnContext,
+    {"PopupMenu3", "Cut1", "Cut", "", -1, Cut, MenuRule::BlocksSelected, OnContext},
+    {"PopupMenu3", "Copy1", "Copy", "", -1, Copy, MenuRule::BlocksSelected, OnContext},
+    {"PopupMenu3", "Paste1", "Paste", "", -1, Paste, MenuRule::ClipboardFilled, OnContext},
+    {"PopupMenu3", "Delete1", "Delete", "Shift+Del", -1, Delete, MenuRule::BlocksSelected, OnContext,
      MenuOnlyShortcut},
     {"PopupMenu3"},
-    {"PopupMenu3", "Duplicate1", "Duplicate", "Ctrl+D", -1, nullptr, MenuRule::BlocksSelected, OnContext,
+    {"PopupMenu3", "Duplicate1", "Duplicate", "Ctrl+D", -1,
+     [](TMainForm& f, int) { f.Logic().DuplicateItemClick(); }, MenuRule::BlocksSelected, OnContext,
      MenuOnlyShortcut},
     {"PopupMenu3", "MenuItem4", "Replace to", "", -1, nullptr, MenuRule::BlocksSelected, OnContext, Submenu},
     {"MenuItem4", "Block1", "Block", "", -1, nullptr, MenuRule::Always, MenuEvent::None, Submenu},
@@ -193,10 +196,10 @@ const ButtonRow ButtonTable[] = {
     {"Standart", "SaveButton", 2, "Save current file", -1, [](TMainForm& f, int) { f.Logic().FileSaveItemClick(); }},
     {"Standart", "PrintButton", 11, "Print current document", -1, [](TMainForm& f, int) { f.Commands().Print1Click(); }},
     {"Standart"},
-    {"Standart", "DeleteButton", 9, "Delete selection."},
-    {"Standart", "CutButton", 3, "Cut selection to clipboard"},
-    {"Standart", "CopyButton", 4, "Copy selection to clipboard"},
-    {"Standart", "PasteButton", 5, "Paste selection to current document"},
+    {"Standart", "DeleteButton", 9, "Delete selection.", -1, Delete},
+    {"Standart", "CutButton", 3, "Cut selection to clipboard", -1, Cut},
+    {"Standart", "CopyButton", 4, "Copy selection to clipboard", -1, Copy},
+    {"Standart", "PasteButton", 5, "Paste selection to current document", -1, Paste},
     {"Standart"},
     {"Standart", "FullScreen", 10, "Display a full-screen priview of the block-diagram"},
     {"Standart", "GridButton", 12, "Show/Unshow grid", -1, [](TMainForm& f, int) { f.GridButtonClick(); }, Checkable},
@@ -211,15 +214,15 @@ const ButtonRow ButtonTable[] = {
      Checkable},
 
     // The tag is the picture, by which the alignment command knows the button.
-    {"AlignBar", "AlignButton0", 0, "Align left edges", 0},
-    {"AlignBar", "AlignButton1", 1, "Align horizontal centers", 1},
-    {"AlignBar", "AlignButton2", 2, "Align right edges", 2},
-    {"AlignBar", "AlignButton3", 3, "Space equally, horizontally", 3},
+    {"AlignBar", "ToolbarButton971", 0, "Align left edges", 0},
+    {"AlignBar", "ToolbarButton972", 1, "Align horizontal centers", 1},
+    {"AlignBar", "ToolbarButton973", 2, "Align right edges", 2},
+    {"AlignBar", "ToolbarButton974", 3, "Space equally, horizontally", 3},
     {"AlignBar"},
-    {"AlignBar", "AlignButton4", 4, "Align tops", 4},
-    {"AlignBar", "AlignButton5", 5, "Align vertical centers", 5},
-    {"AlignBar", "AlignButton6", 6, "Align bottoms", 6},
-    {"AlignBar", "AlignButton7", 7, "Space equally, vertically", 7},
+    {"AlignBar", "ToolbarButton976", 4, "Align tops", 4},
+    {"AlignBar", "ToolbarButton978", 5, "Align vertical centers", 5},
+    {"AlignBar", "ToolbarButton977", 6, "Align bottoms", 6},
+    {"AlignBar", "ToolbarButton975", 7, "Space equally, vertically", 7},
 };
 
 }  // namespace
@@ -360,11 +363,7 @@ void TMainForm::CreateToolBars() {
     button->setData(t.Tag);
     FToolGroup->addAction(button);
     FActions[t.Name] = button;
-    connect(button, &QAction::triggered, this, [this, button, tag = t.Tag] {
-      FLogic->ToolButton9Click(tag);
-      for (QAction* other : UserBlocks->actions()) other->setChecked(false);
-      button->setChecked(true);
-    });
+    connect(button, &QAction::triggered, this, [this, tag = t.Tag] { FLogic->ToolButton9Click(tag); });
   }
   Action("ToolButton9")->setChecked(true);
 

@@ -38,7 +38,8 @@ int QtPrinter::PageHeight() const { return FPrinter ? FPrinter->height() : 0; }
 void QtPrinter::DrawImage(const TRasterCanvas& image, TPoint at) {
   const QImage pixels(reinterpret_cast<const uchar*>(image.Bits()), image.Width(), image.Height(),
                       image.Width() * 4, QImage::Format_RGB32);
-  // Diagram pictures hold two colours; one bit a pixel keeps the job small.
+  // Lossy compression would blur the lines and letters.
+  FPainter->setRenderHint(QPainter::LosslessImageRendering);
   FPainter->drawImage(QPoint(at.X, at.Y), pixels.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
 }
 

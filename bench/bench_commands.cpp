@@ -1,0 +1,227 @@
+// The document commands on diagrams of 65,536 entries as the editor makes them: the undo snapshot
+// and its swap against a save of the same diagram (each at most twice a save), Select All then
+// Delete, Duplicate of everything, Copy then Paste (each under 150 ms with the object list's
+// rows), and Space equally and Size on 10,000 blocks and Join on a chain of 10,000 Squares (each
+// under 200 ms).
+#include "Arrange.h"
+#include "ChildDLogic.h"
+#include "ObjectListView.h"
+#include "RandomDiagram.h"
+#include "Vorm.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+
+namespace {
+
+class NoHost : public ChildDHost {
+public:
+  void SetCaption(const std::string&) override {}
+  void PlaceScrollBars(const TRect&, const TRect&) override {}
+  void SetScrollBars(const ScrollBarState&, const ScrollBarState&) override {}
+  void ShowImage() override {}
+  void SetHint(const std::string&, bool) override {}
+};
+
+class NoDialogs : public Dialogs {
+public:
+  MsgResult MessageBox(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgResult::Ok; }
+  std::vector<std::string> OpenFiles(const OpenFileRequest&) override { return {}; }
+  std::optional<SaveFileAnswer> SaveFile(const SaveFileRequest&) override { return std::nullopt; }
+};
+
+class NoServices : public DocumentServices {
+public:
+  NoDialogs None;
+  Dialogs& GetDialogs() override { return None; }
+  void SaveDocument(ChildDLogic&) override {}
+  void ReportError(const std::string&) override {}
+  const ToolChoice& Tools() const override { return Choice; }
+  void ClickToolButton(int) override {}
+  TVorm& Clipboard() override { return ClipboardDiagram; }
+  ToolChoice Choice;
+  TVorm ClipboardDiagram;
+};
+
+// A shown list that makes every row's texts, as the object list does.
+class CountingList : public ObjectListView {
+public:
+  size_t Rows = 0;
+  bool IsVisible() const override { return true; }
+  void BeginUpdate() override {}
+  void EndUpdate() override {}
+  void ClearRows() override { Rows = 0; }
+  void AddRow(const std::string& caption, int, const std::string& position, const std::string& size,
+              TVormObj*) override {
+    Rows += caption.size() + position.size() + size.size() > 0;
+  }
+};
+
+const std::vector<uint8_t>& DiagramFile(int entries) {
+  static std::map<int, std::vector<uint8_t>> files;
+  auto& file = files[entries];
+  if (file.empty()) {
+    const RandomDiagram d = RandomDiagram::EditorLike(entries, 41);
+    std::vector<int> order(d.Entries.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+    file = d.File(order);
+  }
+  return file;
+}
+
+struct Window {
+  NoHost Host;
+  NoServices OwnServices;
+  NoServices& Services;
+  CountingList List;
+  ChildDLogic Doc{Host, Services, {nullptr, &List, "Courier New", 0xC0C0C0}};
+  // Windows of one main window share its clipboard.
+  explicit Window(NoServices* shared = nullptr) : Services(shared ? *shared : OwnServices) { Doc.FormShow(1280, 1024); }
+  void Load(int entries) {
+    TMemoryStream s(DiagramFile(entries));
+    Doc.FVorm->LoadFromStream(s);
+    Doc.FSelection.clear();
+  }
+};
+
+void BM_SaveDiagram(benchmark::State& state) {
+  Window w;
+  w.Load(65536);
+  for (auto _ : state) {
+    TMemoryStream s;
+    w.Doc.FVorm->SaveToStream(s);
+    benchmark::DoNotOptimize(s.GetSize());
+  }
+}
+BENCHMARK(BM_SaveDiagram)->Unit(benchmark::kMillisecond);
+
+// The Save command writes the same bytes to a file beside the target and renames it over.
+void BM_SaveDiagramFile(benchmark::State& state) {
+  Window w;
+  w.Load(65536);
+  const std::string file = (std::filesystem::temp_directory_path() / "bench_commands_save.qvd").string();
+  for (auto _ : state) w.Doc.FVorm->SaveToFile(file);
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_SaveDiagramFile)->Unit(benchmark::kMillisecond);
+
+void BM_SaveUndo(benchmark::State& state) {
+  Window w;
+  w.Load(65536);
+  for (auto _ : state) w.Doc.SaveUndo();
+}
+BENCHMARK(BM_SaveUndo)->Unit(benchmark::kMillisecond);
+
+void BM_SwapUndo(benchmark::State& state) {
+  Window w;
+  w.Load(65536);
+  w.Doc.SaveUndo();
+  for (auto _ : state) w.Doc.SwapUndo();
+}
+BENCHMARK(BM_SwapUndo)->Unit(benchmark::kMillisecond);
+
+void BM_SelectAllThenDelete(benchmark::State& state) {
+  Window w;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.Load(65536);
+    state.ResumeTiming();
+    w.Doc.SelectAll();
+    w.Doc.DeleteSelection();
+  }
+}
+BENCHMARK(BM_SelectAllThenDelete)->Unit(benchmark::kMillisecond);
+
+void BM_DuplicateEverything(benchmark::State& state) {
+  Window w;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.Load(32768);
+    w.Doc.SelectAll();
+    state.ResumeTiming();
+    w.Doc.DuplicateSelection();
+  }
+  state.counters["entries"] = w.Doc.FVorm->GetCount();
+}
+BENCHMARK(BM_DuplicateEverything)->Unit(benchmark::kMillisecond);
+
+void BM_CopyThenPaste(benchmark::State& state) {
+  Window from;
+  Window to(&from.Services);
+  from.Load(65536);
+  for (auto _ : state) {
+    state.PauseTiming();
+    to.Doc.FVorm->Clear();
+    from.Doc.SelectAll();
+    state.ResumeTiming();
+    from.Doc.CopySelection();
+    to.Doc.PasteClipboard();
+  }
+  state.counters["pasted"] = to.Doc.FVorm->GetCount();
+}
+BENCHMARK(BM_CopyThenPaste)->Unit(benchmark::kMillisecond);
+
+// 10,000 blocks in a loose column, selected in a random order.
+std::vector<TVormObj*> ManyBlocks(TVorm& v) {
+  std::mt19937 rng(5);
+  std::vector<TVormObj*> selection;
+  for (int i = 0; i < 10000; ++i) {
+    Block b;
+    const int x = static_cast<int>(rng() % 60000), y = static_cast<int>(rng() % 60000);
+    b.Rect = {x, y, x + 5 + static_cast<int>(rng() % 40), y + 5 + static_cast<int>(rng() % 20)};
+    selection.push_back(v.GetItem(v.Add(TVormItem::OfBlock(b))));
+  }
+  std::shuffle(selection.begin(), selection.end(), rng);
+  return selection;
+}
+
+void BM_SpaceEqually(benchmark::State& state) {
+  TVorm v;
+  const std::vector<TVormObj*> selection = ManyBlocks(v);
+  for (auto _ : state) benchmark::DoNotOptimize(AlignBlocks(selection, 4, 4));
+}
+BENCHMARK(BM_SpaceEqually)->Unit(benchmark::kMillisecond);
+
+void BM_Size(benchmark::State& state) {
+  TVorm v;
+  const std::vector<TVormObj*> selection = ManyBlocks(v);
+  int round = 0;
+  for (auto _ : state) {
+    SizeChoice choice{1 + round % 3, 1 + (round + 1) % 3, "50", "30"};
+    benchmark::DoNotOptimize(SizeBlocks(selection, choice));
+    ++round;
+  }
+}
+BENCHMARK(BM_Size)->Unit(benchmark::kMillisecond);
+
+void BM_JoinChain(benchmark::State& state) {
+  Window w;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TVorm& v = *w.Doc.FVorm;
+    v.Clear();
+    TVormObj* previous = nullptr;
+    for (int i = 0; i < 10000; ++i) {
+      Block b;
+      b.Text = "x := " + std::to_string(i);
+      b.Rect = {100, i * 6, 180, i * 6 + 4};
+      TVormObj* block = v.GetItem(v.Add(TVormItem::OfBlock(b)));
+      if (previous) v.Add(TVormItem::OfLink({1, previous, block, {32767, 65535}, {32767, 0}}));
+      previous = block;
+    }
+    state.ResumeTiming();
+    w.Doc.JoinSquares();
+  }
+  state.counters["left"] = w.Doc.FVorm->GetCount();
+}
+BENCHMARK(BM_JoinChain)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+
+BENCHMARK_MAIN();

@@ -1,0 +1,3 @@
+#include "ProgramIcon.h"
+
+QImage ProgramIcon() { return QImage(":/editor/Florivant.xpm"); }

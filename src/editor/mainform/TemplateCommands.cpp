@@ -1,0 +1,125 @@
+// Inserting a template at the context menu's point, and replacing the selected block by one.
+#include "Templates.h"
+
+#include "Func.h"
+#include "MainFormLogic.h"
+#include "Types.h"
+
+#include <algorithm>
+
+const char* const TooManyEntriesMessage = "A diagram cannot hold more than 65536 objects.";
+
+namespace {
+
+// The template's file, read again at every use; user blocks it brings join the program's list.
+void LoadTemplate(MainFormHost& host, MainFormLogic& main, const TTemplate& t, TVorm& into) {
+  into.UserBlockList = main.FUserBlockList.get();
+  const int userBlocks = main.FUserBlockList->GetCount();
+  into.LoadFromFile(t.FileName);
+  if (main.FUserBlockList->GetCount() > userBlocks) host.RebuildUserBlockButtons();
+}
+
+bool HasBlocks(const TVorm& vorm) {
+  for (int i = 0; i < vorm.GetCount(); ++i)
+    if (vorm.GetItem(i)->IsBlock()) return true;
+  return false;
+}
+
+bool FitsTheLimit(MainFormLogic& main, int entries) {
+  if (entries <= MaxEntries) return true;
+  main.GetDialogs().MessageBox(TooManyEntriesMessage, MessageCaption, MsgIcon::Exclamation, MsgButtons::Ok);
+  return false;
+}
+
+// The coordinate at which a span of that size starts when it should start at want, kept inside
+// the plane.
+int32_t InPlane(int64_t want, int32_t size) { return static_cast<int32_t>(std::clamp<int64_t>(want, 0, MaxCoord - size)); }
+
+}  // namespace
+
+void InsertTemplateClick(MainFormHost& host, MainFormLogic& main, const TTemplate& t) {
+  ChildDLogic* w = host.ActiveDocument();
+  if (!w) return;
+  TVorm temp;
+  LoadTemplate(host, main, t, temp);
+  if (!FitsTheLimit(main, w->FVorm->GetCount() + temp.GetCount())) return;
+  w->SaveUndo();
+  w->FSelection.clear();
+  if (temp.GetCount() > 0) {
+    const TRect b = temp.GetBounds();
+    const TPoint q = w->ScreenToDoc(w->FDownPoint);
+    const TPoint at{InPlane(q.X, b.Right - b.Left), InPlane(q.Y, b.Bottom - b.Top)};
+    w->FVorm->AddCopy(temp, SubPoints(at, {b.Left, b.Top}), &w->FSelection);
+    w->FModified = true;
+  }
+  w->PaintDocument();
+}
+
+void ReplaceTemplateClick(MainFormHost& host, MainFormLogic& main, const TTemplate& t) {
+  ChildDLogic* w = host.ActiveDocument();
+  if (!w) return;
+  const auto first = std::find_if(w->FSelection.begin(), w->FSelection.end(), [](const TVormObj* e) { return e->IsBlock(); });
+  if (first == w->FSelection.end()) return;
+  TVormObj* s = *first;
+  TVorm temp;
+  LoadTemplate(host, main, t, temp);
+  // Without blocks there is nothing to hang the block's links on: the block stays.
+  if (!HasBlocks(temp)) return;
+  if (!FitsTheLimit(main, w->FVorm->GetCount() - 1 + temp.GetCount())) return;
+  w->SaveUndo();
+
+  TVorm& vorm = *w->FVorm;
+  const TRect b = temp.GetBounds();
+  const int32_t wt = b.Right - b.Left, ht = b.Bottom - b.Top;
+  const TRect r = s->AsBlock()->Data.Rect;
+  const int32_t dx = wt - (r.Right - r.Left), dy = ht - (r.Bottom - r.Top);
+  for (int i = 0; i < vorm.GetCount(); ++i) {
+    TVormObj* e = vorm.GetItem(i);
+    if (!e->IsBlock()) continue;
+    TRect& rect = e->AsBlock()->Data.Rect;
+    if (rect.Top > r.Top) {
+      const int32_t height = rect.Bottom - rect.Top;
+      rect.Top = InPlane(int64_t{rect.Top} + dy, height);
+      rect.Bottom = rect.Top + height;
+    }
+  }
+  for (int i = 0; i < vorm.GetCount(); ++i) {
+    TVormObj* e = vorm.GetItem(i);
+    if (!e->IsBlock()) continue;
+    TRect& rect = e->AsBlock()->Data.Rect;
+    if (rect.Left > r.Left) {
+      const int32_t width = rect.Right - rect.Left;
+      rect.Left = InPlane(int64_t{rect.Left} + dx, width);
+      rect.Right = rect.Left + width;
+    }
+  }
+  vorm.GeometryChanged();
+
+  std::vector<TVormObj*> copies;
+  const TPoint at{InPlane(r.Left, wt), InPlane(r.Top, ht)};
+  vorm.AddCopy(temp, SubPoints(at, {b.Left, b.Top}), &copies);
+  TVormObj* top = nullptr;
+  TVormObj* bottom = nullptr;
+  for (TVormObj* c : copies) {
+    if (!c->IsBlock()) continue;
+    const TRect& rect = c->AsBlock()->Data.Rect;
+    if (!top || rect.Top < top->AsBlock()->Data.Rect.Top) top = c;
+    if (!bottom || rect.Bottom > bottom->AsBlock()->Data.Rect.Bottom) bottom = c;
+  }
+
+  const TPoint middle = MidPoint({r.Left, r.Top}, {r.Right, r.Bottom});
+  // A link taken over no longer ends on the block, so the search goes on after it.
+  for (int i = vorm.FindLinkTo(nullptr, s); i >= 0;) {
+    TVormObj* link = vorm.GetItem(i);
+    Link& l = link->AsLink()->Data;
+    const TPoint p1 = vorm.EndPoint(l.Pos1, s), p2 = vorm.EndPoint(l.Pos2, s);
+    if (l.End1 == s) l.End1 = p1.Y > middle.Y ? bottom : top;
+    if (l.End2 == s) l.End2 = p2.Y > middle.Y ? bottom : top;
+    i = vorm.FindLinkTo(link, s);
+  }
+  vorm.GeometryChanged();
+
+  w->ForgetRemoved(vorm.Remove(s));
+  w->FModified = true;
+  w->PaintDocument();
+}

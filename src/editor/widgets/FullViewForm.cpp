@@ -1,0 +1,107 @@
+#include "FullViewForm.h"
+
+#include "Pictures.h"
+#include "RasterCanvas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+uint32_t ButtonFaceColor() { return QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFF; }
+
+}  // namespace
+
+void SetApplicationCursor(int id) {
+  if (id == crDefault) {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  } else if (QApplication::overrideCursor()) {
+    QApplication::changeOverrideCursor(ScreenCursor(id));
+  } else {
+    QApplication::setOverrideCursor(ScreenCursor(id));
+  }
+}
+
+TFullViewForm::TFullViewForm(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), FLogic(*this, ButtonFaceColor()) {
+  setObjectName("FullViewForm");
+  setModal(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  // The menu opens when the right button is let go, after its press and release have panned.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName("PopupMenu1");
+  const struct {
+    const char* Name;
+    const char* Caption;
+    int Tag;
+  } zooms[] = {{"x11", "x 1", 1}, {"x21", "x 2", 2}, {"x41", "x 4", 4}, {"x81", "x 8", 8}};
+  for (const auto& z : zooms) {
+    QAction* item = PopupMenu1->addAction(z.Caption);
+    item->setObjectName(z.Name);
+    item->setCheckable(true);
+    item->setData(z.Tag);
+    connect(item, &QAction::triggered, this, [this, tag = z.Tag] { FLogic.x11Click(tag); });
+  }
+  PopupMenu1->addSeparator()->setObjectName("N1");
+  QAction* exit = PopupMenu1->addAction("Exit");
+  exit->setObjectName("Exit1");
+  connect(exit, &QAction::triggered, this, [this] { FLogic.Exit1Click(); });
+  connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+}
+
+void TFullViewForm::PopupMenu1Popup() {
+  const int zoom = FLogic.PopupMenu1Popup();
+  for (QAction* item : PopupMenu1->actions())
+    if (item->isCheckable()) item->setChecked(item->data().toInt() == zoom);
+}
+
+void TFullViewForm::ShowImage() { update(); }
+
+void TFullViewForm::SetCursor(int id) { SetApplicationCursor(id); }
+
+void TFullViewForm::Close() { accept(); }
+
+void TFullViewForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  QScreen* shown = screen() ? screen() : QApplication::primaryScreen();
+  const QRect area = shown ? shown->geometry() : rect();
+  setGeometry(area);
+  FLogic.FormShow(area.width(), area.height());
+  FLogic.PaintDocument();
+}
+
+void TFullViewForm::paintEvent(QPaintEvent* event) {
+  const TRasterCanvas& image = FLogic.Image();
+  QPainter painter(this);
+  if (image.Width() > 0 && image.Height() > 0) {
+    const QImage view(reinterpret_cast<const uchar*>(image.Bits()), image.Width(), image.Height(),
+                      image.Width() * 4, QImage::Format_RGB32);
+    painter.drawImage(event->rect().topLeft(), view, event->rect());
+  }
+}
+
+void TFullViewForm::keyPressEvent(QKeyEvent* event) {
+  FLogic.FormKeyDown(event->key() == Qt::Key_Escape ? FullViewLogic::KeyEscape : 0);
+}
+
+void TFullViewForm::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  FLogic.FormMouseDown(p.x(), p.y());
+}
+
+void TFullViewForm::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  FLogic.FormMouseMove(p.x(), p.y());
+}
+
+void TFullViewForm::mouseReleaseEvent(QMouseEvent* event) {
+  FLogic.FormMouseUp();
+  if (event->button() == Qt::RightButton) PopupMenu1->exec(event->globalPosition().toPoint());
+}

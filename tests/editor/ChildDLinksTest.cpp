@@ -1,0 +1,380 @@
+// Links drawn and re-attached with the mouse, and bend points added, removed and squared.
+#include "EditorFixture.h"
+#include "RasterCanvas.h"
+#include "ScreenCursors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+class Links : public ::testing::Test {
+protected:
+  LoneDocument W{416, 316};
+  ChildDLogic& Doc = W.Doc;
+  TVorm& V = *Doc.FVorm;
+
+  void Zoom(uint8_t scale) {
+    Doc.FScale = scale;
+    Doc.UpdateLayout();
+  }
+  void Tool(uint8_t tool) { W.Services.Tools_.FTool = tool; }
+  // Pixels of a document point.
+  TPoint At(TPoint doc) const { return Doc.DocToScreen(doc); }
+  void Press(TPoint px, bool ctrl = false) { Doc.FormMouseDown(mbLeft, {false, ctrl}, px.X, px.Y); }
+  void Move(TPoint px) { Doc.FormMouseMove({}, px.X, px.Y); }
+  void Release(TPoint px, bool ctrl = false) { Doc.FormMouseUp(mbLeft, {false, ctrl}, px.X, px.Y); }
+  std::vector<uint32_t> Pixels() const {
+    const TRasterCanvas& image = Doc.Image();
+    return {image.Bits(), image.Bits() + static_cast<size_t>(image.Width()) * image.Height()};
+  }
+  Link& L(TVormObj* e) { return e->AsLink()->Data; }
+  TPoint End1(TVormObj* e) { return V.EndPoint(L(e).Pos1, L(e).End1); }
+  TPoint End2(TVormObj* e) { return V.EndPoint(L(e).Pos2, L(e).End2); }
+};
+
+bool Near(TPoint a, TPoint b) { return std::abs(a.X - b.X) <= 1 && std::abs(a.Y - b.Y) <= 1; }
+
+}  // namespace
+
+TEST_F(Links, RelativePositionsOnBlocksAndLinks) {
+  TVormObj* b = AddBlock(V, bkSquare, {100, 100, 200, 150});
+  TVormObj* c = AddBlock(V, bkSquare, {100, 300, 200, 350});
+  TVormObj* flat = AddBlock(V, bkSquare, {400, 100, 400, 100});
+  TVormObj* vertical = AddLink(V, b, c, {32767, 65535}, {32767, 0});  // (150, 150) to (150, 300)
+  TVormObj* sloped = AddLink(V, b, c, {0, 0}, {65535, 65535});       // (100, 100) to (200, 350)
+  TVormObj* dot = AddLink(V, flat, flat);
+  struct Case {
+    TVormObj* target;
+    TPoint s, expected;
+  };
+  const Case cases[] = {
+      {b, {150, 150}, {32768, 65535}},  // 32767.5 rounds to the even 32768
+      {b, {100, 100}, {0, 0}},
+      {b, {210, 90}, {65535, 0}},  // beyond the block: kept within the positions
+      {vertical, {150, 225}, {32768, 75}},
+      {sloped, {150, 200}, {32768, 100}},
+      {flat, {400, 100}, {0, 0}},
+      {dot, {400, 100}, {0, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Doc.RelativePosition(c.s, c.target), c.expected) << c.s.X << "," << c.s.Y;
+}
+
+TEST_F(Links, LinkToolDrawsALinkFromOutlineToOutline) {
+  Zoom(2);
+  TVormObj* a = AddBlock(V, bkSquare, {20, 20, 80, 50});
+  TVormObj* b = AddBlock(V, bkEllipse, {150, 20, 210, 60});
+  W.Services.Tools_.LinkStyleImage = 9;
+  Tool(etLink);
+  Doc.PaintDocument();
+  const std::vector<uint32_t> painted = Pixels();
+  Press(At({81, 35}));
+  ASSERT_EQ(Doc.FMouseState, msCreateLink);
+  EXPECT_EQ(Doc.FLinkAnchor, a);
+  EXPECT_EQ(Doc.FDownPoint, At({80, 35})) << "snapped onto the right side";
+  EXPECT_EQ(W.Host.Panel[0], "(80, 35)");
+  Move(At({120, 40}));
+  EXPECT_EQ(W.Host.Cursor, crLink);
+  EXPECT_EQ(W.Host.Panel[1], "(80, 10)");
+  Move(At({79, 30}));
+  EXPECT_EQ(W.Host.Cursor, crLink) << "over the start object";
+  Move(At({150, 40}));
+  EXPECT_EQ(W.Host.Cursor, crBlockLink);
+  Move(Doc.FDownPoint);
+  EXPECT_EQ(Pixels(), painted) << "each erased line undoes its drawing";
+  Release(At({150, 40}));
+  EXPECT_EQ(W.Host.Cursor, crDefault);
+  ASSERT_EQ(V.GetCount(), 3);
+  TVormObj* l = V.GetItem(2);
+  EXPECT_EQ(L(l).Style, 2);
+  EXPECT_EQ(L(l).End1, a);
+  EXPECT_EQ(L(l).End2, b);
+  EXPECT_EQ(End1(l), (TPoint{80, 35}));
+  EXPECT_EQ(End2(l), (TPoint{150, 40}));
+  EXPECT_EQ(Doc.FSelection, std::vector<TVormObj*>{l});
+  EXPECT_EQ(Doc.FLinkAnchor, nullptr);
+  EXPECT_TRUE(Doc.FModified);
+  EXPECT_TRUE(Doc.FCanUndo);
+  EXPECT_EQ(V.ObjectAt({115, 37}), l);
+}
+
+TEST_F(Links, ReleasesAwayFromAnOutlineOrOnTheStartMakeNothing) {
+  Zoom(1);
+  AddBlock(V, bkSquare, {20, 20, 80, 50});
+  Tool(etLink);
+  Press({50, 30});
+  EXPECT_EQ(Doc.FMouseState, msNone) << "inside, not on the outline";
+  for (TPoint release : {TPoint{300, 200}, TPoint{20, 40}}) {
+    Press({80, 30});
+    ASSERT_EQ(Doc.FMouseState, msCreateLink);
+    Move({150, 100});
+    const int shown = W.Host.Shown;
+    Release(release);
+    EXPECT_EQ(V.GetCount(), 1);
+    EXPECT_FALSE(Doc.FModified);
+    EXPECT_FALSE(Doc.FCanUndo);
+    EXPECT_EQ(W.Host.Shown, shown + 1) << "only the erased line is shown, no repaint";
+  }
+}
+
+TEST_F(Links, ControlSnapsBlockEndsToTheNearestSideMiddleButNotLinkEnds) {
+  Zoom(1);
+  TVormObj* a = AddBlock(V, bkSquare, {20, 20, 80, 50});
+  TVormObj* b = AddBlock(V, bkSquare, {200, 20, 260, 60});
+  TVormObj* c = AddBlock(V, bkSquare, {200, 200, 260, 260});
+  TVormObj* ac = AddLink(V, a, c, {32767, 65535}, {32767, 0});  // (50, 50) to (230, 200)
+  Tool(etLink);
+  Press({80, 25}, true);
+  EXPECT_EQ(Doc.FDownPoint, (TPoint{80, 35}));
+  Release({200, 30}, true);
+  TVormObj* l = V.GetItem(V.GetCount() - 1);
+  EXPECT_EQ(End1(l), (TPoint{80, 35}));
+  EXPECT_EQ(End2(l), (TPoint{200, 40}));
+  EXPECT_EQ(L(l).End2, b);
+  // Onto a link: the end is where the pointer meets it, Control or not.
+  Press({260, 25});
+  const TPoint onLink{140, V.EndPoint(Doc.RelativePosition({140, 0}, ac), ac).Y};
+  Release(onLink, true);
+  TVormObj* hung = V.GetItem(V.GetCount() - 1);
+  EXPECT_EQ(L(hung).End2, ac);
+  EXPECT_TRUE(Near(End2(hung), onLink));
+}
+
+TEST_F(Links, DraggingAnEndReattachesItButNeverIntoACircle) {
+  Zoom(2);
+  TVormObj* a = AddBlock(V, bkSquare, {20, 20, 80, 50});
+  TVormObj* b = AddBlock(V, bkSquare, {150, 20, 210, 50});
+  TVormObj* c = AddBlock(V, bkSquare, {150, 120, 210, 150});
+  TVormObj* ab = AddLink(V, a, b);  // (80, 35) to (150, 35)
+  TVormObj* hung = AddLink(V, c, ab, {32767, 0}, {32768, 0});  // (180, 120) to (115, 35)
+  Doc.FSelection = {ab, hung};
+  Doc.PaintDocument();
+  const std::vector<uint32_t> painted = Pixels();
+  // The end on ab may not go onto the link that hangs on ab.
+  Press(At({150, 35}));
+  ASSERT_EQ(Doc.FMouseState, msLinkEnd);
+  EXPECT_FALSE(Doc.FDragEnd1);
+  EXPECT_EQ(Doc.FEditLink, ab);
+  EXPECT_EQ(Doc.FLinkAnchor, a);
+  EXPECT_EQ(Doc.FDownPoint, At({80, 35}));
+  EXPECT_EQ(W.Host.Cursor, crLink);
+  Move(At({160, 90}));
+  Move(At({150, 35}));
+  Release(At({148, 78}));  // on hung, halfway
+  EXPECT_EQ(L(ab).End2, b) << "refused";
+  EXPECT_FALSE(Doc.FModified);
+  EXPECT_EQ(Pixels(), painted);
+  // Onto the link itself or its fixed end: nothing either.
+  for (TPoint onto : {TPoint{100, 35}, TPoint{80, 30}}) {
+    Press(At({150, 35}));
+    Release(At(onto));
+    EXPECT_EQ(L(ab).End2, b);
+  }
+  // Onto c: taken, with an undo snapshot; the hung link follows the new line.
+  Press(At({150, 35}));
+  Release(At({180, 150}), true);
+  EXPECT_EQ(L(ab).End2, c);
+  EXPECT_EQ(End2(ab), (TPoint{180, 150}));
+  EXPECT_TRUE(Doc.FModified);
+  EXPECT_TRUE(Doc.FCanUndo);
+  EXPECT_EQ(Doc.FEditLink, nullptr);
+  EXPECT_EQ(V.ObjectAt({130, 92}), ab);
+  // The end of hung on c may go onto ab's other parts, which hang on nothing of it.
+  Press(At({180, 120}));
+  EXPECT_TRUE(Doc.FDragEnd1);
+  Release(At({80, 40}));
+  EXPECT_EQ(L(hung).End1, a);
+}
+
+TEST_F(Links, SplittingALinkKeepsHungLinksWhereTheyWere) {
+  Zoom(1);
+  struct Case {
+    TRect from, to;  // blocks at the link's ends
+    TPoint pos1, pos2;
+    TPoint split;
+  };
+  const Case cases[] = {
+      {{90, 90, 100, 100}, {300, 200, 310, 210}, {65535, 65535}, {0, 0}, {200, 150}},  // sloped
+      {{40, 100, 100, 140}, {300, 100, 360, 140}, {65535, 32767}, {0, 32767}, {200, 120}},  // horizontal
+      {{100, 20, 160, 40}, {100, 250, 160, 270}, {32767, 65535}, {32767, 0}, {130, 100}},  // vertical
+      {{300, 100, 360, 140}, {40, 100, 100, 140}, {0, 32767}, {65535, 32767}, {150, 120}},  // leftwards
+  };
+  for (const Case& c : cases) {
+    LoneDocument w(416, 316);
+    w.Doc.FScale = 1;
+    w.Doc.UpdateLayout();
+    TVorm& v = *w.Doc.FVorm;
+    TVormObj* a = AddBlock(v, bkSquare, c.from);
+    TVormObj* b = AddBlock(v, bkSquare, c.to);
+    TVormObj* extra = AddBlock(v, bkSquare, {10, 280, 30, 300});
+    TVormObj* l = AddLink(v, a, b, c.pos1, c.pos2, 3);
+    std::vector<TVormObj*> hung;
+    std::vector<TPoint> where;
+    for (int x : {0, 9000, 30000, 32768, 40000, 65535}) {
+      hung.push_back(AddLink(v, extra, l, {32767, 32767}, {x, 0}));
+      where.push_back(v.EndPoint({x, 0}, l));
+    }
+    w.Services.Tools_.FTool = etLinkPoint;
+    w.Doc.FormMouseDown(mbLeft, {}, c.split.X, c.split.Y);
+    w.Doc.FormMouseUp(mbLeft, {}, c.split.X, c.split.Y);
+    TVormObj* point = v.GetItem(0);
+    ASSERT_TRUE(point->IsBlock());
+    EXPECT_EQ(point->AsBlock()->Data.Kind, bkPoint);
+    EXPECT_EQ(point->AsBlock()->Data.Rect, (TRect{c.split.X - 1, c.split.Y - 1, c.split.X + 1, c.split.Y + 1}));
+    EXPECT_EQ(w.Doc.FSelection, std::vector<TVormObj*>{point});
+    TVormObj* head = v.GetItem(v.GetCount() - 1);
+    EXPECT_EQ(head->AsLink()->Data.End1, a);
+    EXPECT_EQ(head->AsLink()->Data.End2, point);
+    EXPECT_EQ(head->AsLink()->Data.Style, 3);
+    EXPECT_EQ(l->AsLink()->Data.End1, point);
+    EXPECT_EQ(l->AsLink()->Data.End2, b);
+    EXPECT_TRUE(w.Doc.FCanUndo);
+    for (size_t i = 0; i < hung.size(); ++i) {
+      const Link& h = hung[i]->AsLink()->Data;
+      EXPECT_TRUE(h.End2 == head || h.End2 == l);
+      EXPECT_TRUE(h.Pos2.X >= 0 && h.Pos2.X <= 65535);
+      EXPECT_TRUE(Near(v.EndPoint(h.Pos2, h.End2), where[i]))
+          << "hung at " << i << ": " << v.EndPoint(h.Pos2, h.End2).X << "," << v.EndPoint(h.Pos2, h.End2).Y;
+    }
+  }
+}
+
+TEST_F(Links, SplitAtTheMiddleOfASlopedLink) {
+  Zoom(1);
+  TVormObj* a = AddBlock(V, bkSquare, {90, 90, 100, 100});
+  TVormObj* b = AddBlock(V, bkSquare, {300, 200, 310, 210});
+  TVormObj* c = AddBlock(V, bkSquare, {10, 280, 30, 300});
+  TVormObj* l = AddLink(V, a, b, {65535, 65535}, {0, 0});
+  TVormObj* hung = AddLink(V, c, l, {32767, 32767}, {49151, 75});
+  Tool(etLinkPoint);
+  Press({200, 150});
+  EXPECT_EQ(L(hung).End2, l);
+  EXPECT_EQ(L(hung).Pos2.X, 32766);
+  EXPECT_EQ(End2(hung).X, 250);
+}
+
+TEST_F(Links, RemovingABendPointJoinsItsLinksWhicheverWayTheyRun) {
+  Zoom(1);
+  struct Case {
+    bool firstToPoint, secondFromPoint;
+  };
+  for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
+    LoneDocument w(416, 316);
+    w.Doc.FScale = 1;
+    w.Doc.UpdateLayout();
+    TVorm& v = *w.Doc.FVorm;
+    TVormObj* point = AddBlock(v, bkPoint, {199, 99, 201, 101});
+    TVormObj* a = AddBlock(v, bkSquare, {40, 80, 100, 120});
+    TVormObj* b = AddBlock(v, bkSquare, {300, 80, 360, 120});
+    TVormObj* extra = AddBlock(v, bkSquare, {10, 280, 30, 300});
+    const TPoint mid{32767, 32767}, left{0, 32767}, right{65535, 32767};
+    TVormObj* first = c.firstToPoint ? AddLink(v, a, point, right, mid, 1) : AddLink(v, point, a, mid, right, 2);
+    TVormObj* second = c.secondFromPoint ? AddLink(v, point, b, mid, left, 3) : AddLink(v, b, point, left, mid);
+    std::vector<TVormObj*> hung;
+    std::vector<TPoint> where;
+    for (TVormObj* part : {first, second})
+      for (int x : {0, 16384, 65535}) {
+        hung.push_back(AddLink(v, extra, part, mid, {x, 0}));
+        where.push_back(v.EndPoint({x, 0}, part));
+      }
+    w.Doc.FSelection = {point, first, a};
+    w.Services.Tools_ = {etLinkPoint, 0, 7, 12};
+    w.Doc.FormMouseDown(mbLeft, {}, 200, 100);
+    ASSERT_EQ(v.IndexOf(point), -1);
+    EXPECT_EQ(v.IndexOf(first), -1);
+    EXPECT_EQ(v.IndexOf(second), -1);
+    EXPECT_EQ(w.Doc.FSelection, std::vector<TVormObj*>{a}) << "removed entries leave the selection";
+    TVormObj* joined = v.GetItem(v.GetCount() - 1);
+    const Link& j = joined->AsLink()->Data;
+    EXPECT_EQ(j.Style, 0);
+    EXPECT_EQ(j.End1, a);
+    EXPECT_EQ(j.End2, b);
+    EXPECT_EQ(v.EndPoint(j.Pos1, j.End1), (TPoint{100, 100}));
+    EXPECT_EQ(v.EndPoint(j.Pos2, j.End2), (TPoint{300, 100}));
+    EXPECT_TRUE(w.Doc.FCanUndo);
+    for (size_t i = 0; i < hung.size(); ++i) {
+      ASSERT_NE(v.IndexOf(hung[i]), -1);
+      const Link& h = hung[i]->AsLink()->Data;
+      EXPECT_EQ(h.End2, joined);
+      EXPECT_TRUE(Near(v.EndPoint(h.Pos2, h.End2), where[i]))
+          << i << ": " << v.EndPoint(h.Pos2, h.End2).X << " for " << where[i].X;
+    }
+    if (c.firstToPoint && c.secondFromPoint) {
+      EXPECT_EQ(hung[2]->AsLink()->Data.Pos2.X, 32768);
+      EXPECT_EQ(hung[3]->AsLink()->Data.Pos2.X, 32766);
+    }
+  }
+}
+
+TEST_F(Links, BendPointsWithTooFewLinks) {
+  Zoom(1);
+  TVormObj* lone = AddBlock(V, bkPoint, {199, 99, 201, 101});
+  TVormObj* single = AddBlock(V, bkPoint, {99, 199, 101, 201});
+  TVormObj* a = AddBlock(V, bkSquare, {300, 180, 360, 220});
+  TVormObj* l = AddLink(V, single, a, {32767, 32767}, {0, 32767});
+  W.Services.Tools_ = {etLinkPoint, 0, 7, 12};
+  Doc.FSelection = {lone};
+  Press({200, 100});
+  EXPECT_EQ(V.IndexOf(lone), -1);
+  EXPECT_TRUE(Doc.FSelection.empty());
+  EXPECT_FALSE(Doc.FCanUndo) << "a lone bend point goes without an undo snapshot";
+  EXPECT_TRUE(Doc.FModified);
+  Doc.FModified = false;
+  Press({100, 200});
+  EXPECT_NE(V.IndexOf(single), -1);
+  EXPECT_NE(V.IndexOf(l), -1);
+  Doc.SquareBendPoint(single);
+  EXPECT_EQ(single->AsBlock()->Data.Rect, (TRect{99, 199, 101, 201}));
+  EXPECT_FALSE(Doc.FModified);
+}
+
+TEST_F(Links, DoubleClicksSquareABendPointBackAndForth) {
+  Zoom(1);
+  TVormObj* point = AddBlock(V, bkPoint, {149, 149, 151, 151});
+  TVormObj* a = AddBlock(V, bkSquare, {50, 50, 100, 100});
+  TVormObj* b = AddBlock(V, bkSquare, {200, 200, 250, 250});
+  AddLink(V, a, point, {65535, 65535}, {32767, 32767});
+  AddLink(V, point, b, {32767, 32767}, {0, 0});
+  for (TPoint expected : {TPoint{100, 200}, TPoint{200, 100}, TPoint{100, 200}}) {
+    const TRect& r = point->AsBlock()->Data.Rect;
+    Press({r.Left + 1, r.Top + 1});
+    Release({r.Left + 1, r.Top + 1});
+    Doc.FormDblClick();
+    EXPECT_EQ(point->AsBlock()->Data.Rect, (TRect{expected.X - 1, expected.Y - 1, expected.X + 1, expected.Y + 1}));
+    EXPECT_EQ(V.ObjectAt(expected), point);
+  }
+}
+
+TEST_F(Links, ArrowheadsCycleAndTheDottedBitStays) {
+  TVormObj* a = AddBlock(V, bkSquare, {50, 50, 100, 100});
+  TVormObj* l = AddLink(V, a, a);
+  for (uint8_t expected : {1, 2, 3, 0}) {
+    Doc.CycleArrows(l);
+    EXPECT_EQ(L(l).Style, expected);
+  }
+  L(l).Style = 7;
+  Doc.CycleArrows(l);
+  EXPECT_EQ(L(l).Style, 4);
+}
+
+TEST_F(Links, AFullDiagramRefusesANewLinkOrBendPoint) {
+  Zoom(1);
+  TVormObj* a = AddBlock(V, bkSquare, {20, 20, 80, 50});
+  TVormObj* b = AddBlock(V, bkSquare, {200, 20, 260, 50});
+  AddLink(V, a, b);
+  while (V.GetCount() < MaxEntries - 1) AddBlock(V, bkPoint, {60000, 60000, 60002, 60002});
+  Tool(etLinkPoint);
+  Press({140, 35});
+  EXPECT_EQ(V.GetCount(), MaxEntries - 1) << "a bend point takes two entries";
+  Tool(etLink);
+  Press({80, 30});
+  Release({200, 30});
+  EXPECT_EQ(V.GetCount(), MaxEntries);
+  Press({80, 40});
+  Release({200, 40});
+  EXPECT_EQ(V.GetCount(), MaxEntries);
+  ASSERT_EQ(W.Services.Dialogs_.Messages.size(), 2u);
+  EXPECT_EQ(W.Services.Dialogs_.Messages[1].Caption, "Quendrel.");
+}

@@ -1,0 +1,316 @@
+// The main window's settings: names, types and defaults through a fake store and through a real
+// INI file in a temporary folder, and the main window reading and writing them.
+#include "EditorFixture.h"
+#include "IniSettingsStore.h"
+#include "Main.h"
+#include "SettingsValues.h"
+
+#include <QAction>
+#include <QSettings>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <variant>
+
+namespace {
+
+// Values in the order they were first written, as a registry enumerates them.
+class FakeStore : public SettingsStore {
+public:
+  using Value = std::variant<std::string, int32_t>;
+  std::vector<std::pair<std::string, Value>> Values;  // "key/name"
+
+  std::optional<std::string> ReadString(const std::string& key, const std::string& name) const override {
+    const Value* v = Find(key, name);
+    if (!v || !std::holds_alternative<std::string>(*v)) return std::nullopt;
+    return std::get<std::string>(*v);
+  }
+  std::optional<int32_t> ReadInteger(const std::string& key, const std::string& name) const override {
+    const Value* v = Find(key, name);
+    if (!v || !std::holds_alternative<int32_t>(*v)) return std::nullopt;
+    return std::get<int32_t>(*v);
+  }
+  void WriteString(const std::string& key, const std::string& name, const std::string& value) override {
+    Set(key, name, value);
+  }
+  void WriteInteger(const std::string& key, const std::string& name, int32_t value) override { Set(key, name, value); }
+  std::vector<std::string> ValueNames(const std::string& key) const override {
+    std::vector<std::string> names;
+    for (const auto& [path, v] : Values)
+      if (path.rfind(key + "/", 0) == 0 && path.find('/', key.size() + 1) == std::string::npos)
+        names.push_back(path.substr(key.size() + 1));
+    return names;
+  }
+  void DeleteValue(const std::string& key, const std::string& name) override {
+    std::erase_if(Values, [&](const auto& p) { return p.first == key + "/" + name; });
+  }
+
+private:
+  const Value* Find(const std::string& key, const std::string& name) const {
+    for (const auto& [path, v] : Values)
+      if (path == key + "/" + name) return &v;
+    return nullptr;
+  }
+  void Set(const std::string& key, const std::string& name, Value value) {
+    for (auto& [path, v] : Values)
+      if (path == key + "/" + name) {
+        v = std::move(value);
+        return;
+      }
+    Values.emplace_back(key + "/" + name, std::move(value));
+  }
+};
+
+SettingsWritten SomeSettings() {
+  SettingsWritten v;
+  v.LastDir = "/home/u/My diagrams, old/Схемы";
+  v.FullWind = false;
+  v.Top = 40, v.Left = -8, v.Height = 500, v.Width = 700;
+  v.Bars = {ToolBarPlace{true, 2, 1, 120}, ToolBarPlace{false, 0, 300, 400}, ToolBarPlace{true, 4, 0, 0},
+            ToolBarPlace{true, 3, 2, 16}};
+  v.Background = 0x123456;
+  v.ListEnable = true;
+  v.GridEnable = true;
+  v.RecentFiles = {"/a b/one.qvd", "/two.qvd"};
+  for (int k = 0; k < 10; ++k) v.StandardSizes[k] = {100 + k, 30 + k};
+  return v;
+}
+
+void ExpectRead(const SettingsRead& r, const SettingsWritten& v) {
+  EXPECT_EQ(r.LastDir, v.LastDir);
+  EXPECT_EQ(r.FullWind, v.FullWind);
+  if (!v.FullWind) {
+    EXPECT_EQ(r.Top, v.Top);
+    EXPECT_EQ(r.Left, v.Left);
+    EXPECT_EQ(r.Height, v.Height);
+    EXPECT_EQ(r.Width, v.Width);
+  }
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(r.Bars[i].Visible, v.Bars[i].Visible) << i;
+    EXPECT_EQ(r.Bars[i].Dock, v.Bars[i].Dock) << i;
+    EXPECT_EQ(r.Bars[i].Row, v.Bars[i].Row) << i;
+    EXPECT_EQ(r.Bars[i].Position, v.Bars[i].Position) << i;
+  }
+  EXPECT_EQ(r.Background, v.Background);
+  EXPECT_EQ(r.ListEnable, v.ListEnable);
+  EXPECT_EQ(r.GridEnable, v.GridEnable);
+  EXPECT_EQ(r.RecentFiles, v.RecentFiles);
+  EXPECT_EQ(r.StandardSizes, v.StandardSizes);
+}
+
+void ExpectDefaults(const SettingsRead& r) {
+  EXPECT_EQ(r.LastDir, "/prog/");
+  EXPECT_FALSE(r.FullWind);
+  EXPECT_FALSE(r.Top || r.Left || r.Height || r.Width);
+  const std::optional<int> docks[4] = {1, 3, 2, std::nullopt};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FALSE(r.Bars[i].Visible) << i;
+    EXPECT_EQ(r.Bars[i].Dock, docks[i]) << i;
+    EXPECT_EQ(r.Bars[i].Row, i < 3 ? std::optional<int>(0) : std::nullopt) << i;
+    EXPECT_EQ(r.Bars[i].Position, i < 3 ? std::optional<int>(0) : std::nullopt) << i;
+  }
+  EXPECT_EQ(r.Background, 0xC0C0C0u);
+  EXPECT_FALSE(r.ListEnable);
+  EXPECT_FALSE(r.GridEnable);
+  EXPECT_TRUE(r.RecentFiles.empty());
+  for (const TPoint& size : r.StandardSizes) EXPECT_EQ(size, (TPoint{80, 20}));
+}
+
+// Points the user's configuration folder at a folder of the test's own while it lives.
+class OwnConfigFolder {
+public:
+  TempFolder Folder;
+  OwnConfigFolder() : FOld(std::getenv("XDG_CONFIG_HOME")) { setenv("XDG_CONFIG_HOME", Folder.Root().c_str(), 1); }
+  ~OwnConfigFolder() { setenv("XDG_CONFIG_HOME", FOld.c_str(), 1); }
+  std::string File() const { return IniSettingsStore::DefaultFileName().toStdString(); }
+
+private:
+  std::string FOld;
+};
+
+}  // namespace
+
+TEST(Settings, AnEmptyStoreGivesTheDefaults) {
+  FakeStore store;
+  ExpectDefaults(MainSettings::Read(store, "/prog"));
+}
+
+TEST(Settings, ARoundTripKeepsEveryValueUnderItsName) {
+  FakeStore store;
+  const SettingsWritten v = SomeSettings();
+  MainSettings::Write(store, v);
+  ExpectRead(MainSettings::Read(store, "/prog"), v);
+  EXPECT_EQ(store.ReadInteger("Software/Morvasse", "SpecDock"), 0);
+  EXPECT_EQ(store.ReadInteger("Software/Morvasse", "SpecRow"), 300);
+  EXPECT_EQ(store.ReadInteger("Software/Morvasse", "UBVis"), 1);
+  // Colours are kept as the platform keeps them, red in the low byte.
+  EXPECT_EQ(store.ReadInteger("Software/Morvasse", "BackGround"), 0x563412);
+  EXPECT_EQ(store.ReadInteger("Software/Morvasse/StandSize", "ParallelogramY"), 33);
+  EXPECT_EQ(store.ReadInteger("Software/Morvasse/StandSize", "PointX"), 104);
+  EXPECT_EQ(store.ValueNames("Software/Morvasse/StandSize").size(), 20u);
+}
+
+TEST(Settings, AMaximisedWindowReadsNoGeometryButWritesIt) {
+  FakeStore store;
+  SettingsWritten v = SomeSettings();
+  v.FullWind = true;
+  MainSettings::Write(store, v);
+  EXPECT_EQ(store.ReadInteger("Software/Morvasse", "WWind"), 700);
+  const SettingsRead r = MainSettings::Read(store, "/prog");
+  EXPECT_EQ(r.FullWind, true);
+  EXPECT_FALSE(r.Top || r.Left || r.Height || r.Width);
+}
+
+TEST(Settings, RecentFilesKeepTheFirstFiveAndNothingElse) {
+  FakeStore store;
+  store.WriteString("Software/Morvasse/Files", "old", "/stale.qvd");
+  SettingsWritten v = SomeSettings();
+  v.RecentFiles = {"/1.qvd", "/2.qvd", "/3.qvd", "/4.qvd", "/5.qvd", "/6.qvd", "/7.qvd"};
+  MainSettings::Write(store, v);
+  EXPECT_EQ(store.ValueNames("Software/Morvasse/Files"), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(store.ReadString("Software/Morvasse/Files", "5"), "/5.qvd");
+  // Eight values written by hand: the first five in enumeration order, whatever their names.
+  FakeStore hand;
+  for (const char* name : {"z", "1", "b", "x", "9", "c", "2", "a"})
+    hand.WriteString("Software/Morvasse/Files", name, std::string("/") + name);
+  EXPECT_EQ(MainSettings::Read(hand, "/prog").RecentFiles,
+            (std::vector<std::string>{"/z", "/1", "/b", "/x", "/9"}));
+}
+
+TEST(Settings, ValuesOfTheWrongTypeOrOutOfRangeDocksReadAsMissing) {
+  FakeStore store;
+  store.WriteInteger("Software/Morvasse", "Path", 12);
+  store.WriteString("Software/Morvasse", "FullWind", "yes");
+  store.WriteString("Software/Morvasse", "BackGround", "red");
+  store.WriteInteger("Software/Morvasse", "StandDock", 7);
+  store.WriteInteger("Software/Morvasse", "SpecDock", -1);
+  store.WriteInteger("Software/Morvasse", "UBDock", 5);
+  store.WriteString("Software/Morvasse/StandSize", "SquareX", "wide");
+  store.WriteInteger("Software/Morvasse/Files", "1", 3);
+  const SettingsRead r = MainSettings::Read(store, "/prog");
+  EXPECT_EQ(r.LastDir, "/prog/");
+  EXPECT_FALSE(r.FullWind);
+  EXPECT_EQ(r.Background, 0xC0C0C0u);
+  EXPECT_FALSE(r.Bars[tbStandart].Dock);
+  EXPECT_FALSE(r.Bars[tbSpecial].Dock);
+  EXPECT_FALSE(r.Bars[tbUserBlocks].Dock);
+  EXPECT_EQ(r.StandardSizes[0], (TPoint{80, 20}));
+  EXPECT_TRUE(r.RecentFiles.empty());
+}
+
+TEST(Settings, AnIniFileKeepsEveryValueAndIsReplacedAsAWhole) {
+  TempFolder folder;
+  const QString file = QString::fromStdString(folder.Path("config/Morvasse/Florivant.ini"));
+  const SettingsWritten v = SomeSettings();
+  {
+    IniSettingsStore store(file);
+    MainSettings::Write(store, v);
+    EXPECT_TRUE(store.Flush());
+  }
+  {
+    const IniSettingsStore store(file);
+    ExpectRead(MainSettings::Read(store, "/prog"), v);
+  }
+  // No temporary file is left beside it.
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path("config/Morvasse"))) {
+    EXPECT_EQ(entry.path().filename(), "Florivant.ini");
+    ++files;
+  }
+  EXPECT_EQ(files, 1);
+}
+
+TEST(Settings, MissingEmptyDamagedOrUnreadableFilesGiveTheDefaults) {
+  TempFolder folder;
+  const std::string damaged = std::string("\x00\xff[Software\n\x01=\x02\n[Software]\nMorvasse\\TWind=\"12\n", 38) +
+                              "Morvasse\\FullWind=@Variant(\\0\\0\\0\x7f)\nMorvasse\\Path=a,b\n";
+  const struct {
+    const char* Name;
+    std::string Bytes;
+  } cases[] = {{"empty", ""}, {"damaged", damaged}, {"binary", std::string(300, '\x80')}};
+  {
+    const IniSettingsStore store(QString::fromStdString(folder.Path("missing/none.ini")));
+    ExpectDefaults(MainSettings::Read(store, "/prog"));
+  }
+  for (const auto& c : cases) {
+    const std::string path = folder.Path(std::string(c.Name) + ".ini");
+    WriteBytes(path, c.Bytes);
+    IniSettingsStore store(QString::fromStdString(path));
+    ExpectDefaults(MainSettings::Read(store, "/prog"));
+    // Writing over it gives a sound file again.
+    MainSettings::Write(store, SomeSettings());
+    store.Flush();
+    ExpectRead(MainSettings::Read(IniSettingsStore(QString::fromStdString(path)), "/prog"), SomeSettings());
+  }
+  if (geteuid() != 0) {
+    const std::string path = folder.Path("locked.ini");
+    {
+      IniSettingsStore store(QString::fromStdString(path));
+      MainSettings::Write(store, SomeSettings());
+      store.Flush();
+    }
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    const IniSettingsStore store(QString::fromStdString(path));
+    ExpectDefaults(MainSettings::Read(store, "/prog"));
+  }
+}
+
+TEST(Settings, TheMainWindowAppliesWhatItReadsAndWritesItBackAtTheEnd) {
+  OwnConfigFolder config;
+  {
+    QSettings ini(QString::fromStdString(config.File()), QSettings::IniFormat);
+    ini.setValue("Software/Morvasse/Path", "/data/diagrams");
+    ini.setValue("Software/Morvasse/FullWind", 1);
+    ini.setValue("Software/Morvasse/TWind", 3);
+    ini.setValue("Software/Morvasse/AlignVis", 1);
+    ini.setValue("Software/Morvasse/AlignDock", 0);
+    ini.setValue("Software/Morvasse/AlignRow", 210);
+    ini.setValue("Software/Morvasse/AlignPos", 330);
+    ini.setValue("Software/Morvasse/StandDock", 7);
+    ini.setValue("Software/Morvasse/ListEnable", 1);
+    ini.setValue("Software/Morvasse/GridEnable", 1);
+    ini.setValue("Software/Morvasse/BackGround", 0x0000FF);
+    ini.setValue("Software/Morvasse/Files/1", "/x/one.qvd");
+    ini.setValue("Software/Morvasse/StandSize/RhombX", 150);
+  }
+  const std::array<TPoint, 10> sizesBefore = StandardSizes;
+  const uint32_t backgroundBefore = BackgroundColor;
+  FakeDialogs dialogs;
+  {
+    TMainForm form(dialogs);
+    EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
+    form.show();
+    auto* align = form.findChild<QToolBar*>("AlignBar");
+    EXPECT_TRUE(align->isFloating());
+    EXPECT_EQ(align->pos(), QPoint(330, 210));
+    EXPECT_TRUE(align->isVisible());
+    EXPECT_EQ(form.toolBarArea(form.findChild<QToolBar*>("Standart")), Qt::TopToolBarArea);
+    EXPECT_EQ(form.toolBarArea(form.Special), Qt::LeftToolBarArea);
+    EXPECT_TRUE(form.ListView1->isVisible());
+    EXPECT_TRUE(form.Action("Listing")->isChecked());
+    EXPECT_TRUE(form.Action("ListButton")->isChecked());
+    EXPECT_TRUE(form.Action("Grid1")->isChecked());
+    EXPECT_EQ(form.Logic().FLastDir, "/data/diagrams");
+    EXPECT_EQ(form.Logic().FRecentFiles, std::vector<std::string>{"/x/one.qvd"});
+    EXPECT_EQ(BackgroundColor, 0xFF0000u);
+    EXPECT_EQ(StandardSizes[2], (TPoint{150, 20}));
+    form.Logic().FRecentFiles.insert(form.Logic().FRecentFiles.begin(), "/y/two.qvd");
+    form.close();
+  }
+  QSettings ini(QString::fromStdString(config.File()), QSettings::IniFormat);
+  EXPECT_EQ(ini.value("Software/Morvasse/FullWind").toInt(), 1);
+  EXPECT_EQ(ini.value("Software/Morvasse/AlignDock").toInt(), 0);
+  EXPECT_EQ(ini.value("Software/Morvasse/AlignRow").toInt(), 210);
+  EXPECT_EQ(ini.value("Software/Morvasse/AlignPos").toInt(), 330);
+  EXPECT_EQ(ini.value("Software/Morvasse/SpecDock").toInt(), 3);
+  EXPECT_EQ(ini.value("Software/Morvasse/StandDock").toInt(), 1);
+  EXPECT_EQ(ini.value("Software/Morvasse/Files/2").toString(), "/x/one.qvd");
+  EXPECT_EQ(ini.value("Software/Morvasse/Files/1").toString(), "/y/two.qvd");
+  EXPECT_EQ(ini.value("Software/Morvasse/BackGround").toInt(), 0xFF);
+  StandardSizes = sizesBefore;
+  BackgroundColor = backgroundBefore;
+}
