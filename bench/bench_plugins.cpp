@@ -17,7 +17,9 @@ namespace {
 
 class NoDialogs : public Dialogs {
 public:
-  MsgResult MessageBox(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgResult::Cancel; }
+  MsgResult MessageBox(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
+    return MsgResult::Cancel;
+  }
   std::vector<std::string> OpenFiles(const OpenFileRequest&) override { return {}; }
   std::optional<SaveFileAnswer> SaveFile(const SaveFileRequest&) override { return std::nullopt; }
 };

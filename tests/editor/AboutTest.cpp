@@ -2,13 +2,16 @@
 #include "About.h"
 #include "AboutText.h"
 #include "EditorFixture.h"
+#include "Main.h"
 #include "MyLabel.h"
 
 #include <QDesktopServices>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QAction>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -69,6 +72,18 @@ TEST(About, TheBoxShowsItsVersionAndOpensItsLinks) {
   QTest::mouseClick(about.Button1, Qt::LeftButton);
   EXPECT_FALSE(about.isVisible());
   EXPECT_EQ(about.result(), 1);
+}
+
+TEST(About, TheHelpMenuShowsTheBoxModally) {
+  FakeDialogs dialogs;
+  TMainForm form(dialogs);
+  QString line;
+  QTimer::singleShot(0, &form, [&] {
+    if (form.About->isVisible() && form.About->isModal()) line = form.About->StaticText1->text();
+    form.About->Button1->click();
+  });
+  form.Action("HelpAboutItem")->trigger();
+  EXPECT_EQ(line, "Version: 3.0.0.3");
 }
 
 #include "AboutTest.moc"

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -212,8 +213,13 @@ TEST(FindDialogs, TheMainWindowsDialogsSearchTheActiveWindowWithTheirOwnTexts) {
   QTest::mouseClick(form.ReplaceDialog1->FindNextButton, Qt::LeftButton);
   EXPECT_EQ(doc->FSelection, std::vector<TVormObj*>{blocks[1]});
   doc->FSelection.clear();
+  form.Action("Listing")->trigger();
   QTest::mouseClick(form.ReplaceDialog1->ReplaceAllButton, Qt::LeftButton);
   EXPECT_EQ(BlockTexts(*doc->FVorm), (std::vector<std::string>{"find me", "Changed me"}));
+  // The object list shows the new text.
+  ASSERT_EQ(form.ListView1->topLevelItemCount(), 2);
+  EXPECT_EQ(form.ListView1->topLevelItem(1)->text(0), "Changed me");
+  EXPECT_TRUE(doc->FModified);
   EXPECT_TRUE(doc->FSelection.empty());
   EXPECT_TRUE(dialogs.Messages.empty());
 

@@ -6,15 +6,21 @@
 #include "RasterCanvas.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -57,8 +63,45 @@ TEST_F(MainPlugins, TheBuiltPlugInShowsUnderImport) {
   ASSERT_EQ(Form.PlugInList.size(), 1u);
 }
 
+TEST_F(MainPlugins, TheBuiltPlugInsRoutinesOpenAsDocumentWindows) {
+  const std::string unit = Folder.Path("Unit1.pas");
+  std::ofstream(unit, std::ios::binary) << "unit Unit1;\r\ninterface\r\nimplementation\r\n"
+                                           "procedure Step;\r\nbegin\r\n  Go;\r\nend;\r\nend.\r\n";
+  // Answers the plug-in's two dialogs as a user would; gives up on a dialog that never comes.
+  int step = 0;
+  const auto start = std::chrono::steady_clock::now();
+  QTimer driver;
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) {
+      if (modal) modal->close();
+      return;
+    }
+    if (auto* open = qobject_cast<QFileDialog*>(modal); open && step == 0) {
+      open->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(unit));
+      QMetaObject::invokeMethod(open, "accept", Qt::QueuedConnection);
+      step = 1;
+    } else if (modal && step == 1 && modal->findChild<QListWidget*>()) {
+      modal->findChild<QListWidget*>()->selectAll();
+      for (QPushButton* b : modal->findChildren<QPushButton*>())
+        if (b->text() == "OK") QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
+      step = 2;
+    }
+  });
+  driver.start(20);
+  Items(Menu("Import1"))[0]->trigger();
+  driver.stop();
+  EXPECT_EQ(step, 2);
+  ChildDLogic* opened = Form.ActiveDocument();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->Caption(), Folder.Path("Step.qvd"));
+  EXPECT_FALSE(opened->FModified);
+  EXPECT_GT(opened->FVorm->GetCount(), 0);
+}
+
 TEST_F(MainPlugins, AnImportOpensWhatThePlugInWroteThroughLoadFile) {
-  for (const auto& [library, path] : {std::pair{"PlugInAlpha.so", "plugin/a.so"}, std::pair{"PlugInBeta.so", "plugin/more/b.so"}}) {
+  for (const auto& [library, path] :
+       {std::pair{"PlugInAlpha.so", "plugin/a.so"}, std::pair{"PlugInBeta.so", "plugin/more/b.so"}}) {
     fs::create_directories((Folder.Root() / path).parent_path());
     fs::copy_file(fs::path(TEST_LIBRARIES) / library, Folder.Root() / path);
   }
@@ -128,10 +171,30 @@ TEST_F(MainPlugins, ThePreviewCoversTheScreenPansZoomsAndClosesOnEsc) {
     preview->findChild<QAction*>("x41")->trigger();
     QTest::keyClick(preview, Qt::Key_Escape);
   });
-  Form.FullScreenClick();
+  Form.Action("FullScreen")->trigger();
   EXPECT_TRUE(checked);
   EXPECT_FALSE(Form.FullViewForm->isVisible());
   EXPECT_EQ(document.FScale, 4);
   EXPECT_EQ(document.FOrigin, (TPoint{70, 90}));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainPlugins, TheViewMenuItemShowsThePreviewOnlyOverADocumentWindow) {
+  int shown = 0;
+  auto closeWhenShown = [&] {
+    QTimer::singleShot(0, [&] {
+      if (QApplication::activeModalWidget() != Form.FullViewForm) return;
+      ++shown;
+      QTest::keyClick(Form.FullViewForm, Qt::Key_Escape);
+    });
+  };
+  closeWhenShown();
+  Form.FullScreenClick();
+  Settle();
+  EXPECT_EQ(shown, 0);
+  Form.Logic().FileNewItemClick();
+  closeWhenShown();
+  Form.Action("Fullscreenpreview1")->trigger();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(Form.FullViewForm->result(), QDialog::Accepted);
 }

@@ -314,3 +314,42 @@ TEST(Settings, TheMainWindowAppliesWhatItReadsAndWritesItBackAtTheEnd) {
   StandardSizes = sizesBefore;
   BackgroundColor = backgroundBefore;
 }
+
+TEST(Settings, DockedBarsTakeTheirRowsAndKeepThem) {
+  OwnConfigFolder config;
+  {
+    QSettings ini(QString::fromStdString(config.File()), QSettings::IniFormat);
+    ini.setValue("Software/Morvasse/FullWind", 0);
+    ini.setValue("Software/Morvasse/LWind", 20);
+    ini.setValue("Software/Morvasse/TWind", 30);
+    ini.setValue("Software/Morvasse/WWind", 900);
+    ini.setValue("Software/Morvasse/HWind", 600);
+    ini.setValue("Software/Morvasse/StandRow", 1);
+    ini.setValue("Software/Morvasse/SpecDock", 1);
+    ini.setValue("Software/Morvasse/SpecRow", 0);
+    ini.setValue("Software/Morvasse/AlignVis", 1);
+    ini.setValue("Software/Morvasse/AlignDock", 4);
+  }
+  FakeDialogs dialogs;
+  {
+    TMainForm form(dialogs);
+    form.show();
+    form.Logic().FileNewItemClick();
+    Settle();
+    EXPECT_FALSE(form.isMaximized());
+    EXPECT_EQ(form.pos(), QPoint(20, 30));
+    EXPECT_EQ(form.size(), QSize(900, 600));
+    auto* standart = form.findChild<QToolBar*>("Standart");
+    EXPECT_EQ(form.toolBarArea(form.Special), Qt::TopToolBarArea);
+    EXPECT_GT(standart->y(), form.Special->y());
+    EXPECT_EQ(form.toolBarArea(form.findChild<QToolBar*>("AlignBar")), Qt::RightToolBarArea);
+    form.ActiveDocument()->FModified = false;
+    form.close();
+  }
+  QSettings ini(QString::fromStdString(config.File()), QSettings::IniFormat);
+  const std::pair<const char*, int> values[] = {{"FullWind", 0}, {"WWind", 900}, {"StandDock", 1}, {"StandRow", 1},
+                                                {"SpecDock", 1}, {"SpecRow", 0}, {"AlignDock", 4}, {"AlignRow", 0},
+                                                {"AlignVis", 1}, {"SpecVis", 1}};
+  for (const auto& [name, value] : values)
+    EXPECT_EQ(ini.value(QString("Software/Morvasse/") + name).toInt(), value) << name;
+}

@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "MainFormLogic.h"
 #include "Templates.h"
+#include "Types.h"
 
 #include <gtest/gtest.h>
 
@@ -248,4 +249,32 @@ TEST_F(TemplateCommands, ReplaceByATemplateWithoutBlocksChangesNothing) {
   Host.Active = nullptr;
   InsertTemplateClick(Host, Main, Template("t.qvd", {{0, 0, 10, 10}}));
   EXPECT_EQ(V.GetCount(), 1);
+}
+
+TEST_F(TemplateCommands, UserBlocksATemplateBringsJoinTheProgramsListAndItsButtons) {
+  TUserBlockList own;
+  auto shape = std::make_unique<TUserBlock>();
+  shape->Name = "Valve";
+  shape->Id1 = 7;
+  shape->Id2 = 9;
+  shape->Count = 3;
+  shape->Points[1] = {0, 0};
+  shape->Points[2] = {100, 50};
+  shape->Points[3] = {0, 100};
+  shape->EditRect = {10, 10, 90, 90};
+  own.Add(std::move(shape));
+  TVorm t;
+  t.UserBlockList = &own;
+  AddBlock(t, bkFirstUserBlock, {0, 0, 40, 40});
+  t.SaveToFile(Folder.Path("valve.qvd"));
+
+  InsertTemplateClick(Host, Main, {"valve", Folder.Path("valve.qvd")});
+  ASSERT_EQ(Main.FUserBlockList->GetCount(), 1);
+  EXPECT_EQ(Main.FUserBlockList->GetBlock(0)->Name, "Valve");
+  EXPECT_EQ(Host.Rebuilds, 1);
+  ASSERT_EQ(V.GetCount(), 1);
+  EXPECT_EQ(V.GetItem(0)->AsBlock()->Data.Kind, bkFirstUserBlock);
+  // The second time the list holds it already.
+  InsertTemplateClick(Host, Main, {"valve", Folder.Path("valve.qvd")});
+  EXPECT_EQ(Host.Rebuilds, 1);
 }

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -114,8 +115,9 @@ TEST_F(UserBlockList, ATextFileGivesAUserBlockWithItsOutlineAreaPictureAndATimeK
   EXPECT_TRUE(Logic.FModified);
   // Line ends of any kind.
   Logic.Now = [] { return ImportTime{2003, 4, 5, 6, 7, 9, 0}; };
-  ImportText("Other\r0,0;100,0;100,100\n10,10,90,90\r" + Picture());
-  EXPECT_EQ(Names(*Logic.FList), (std::vector<std::string>{"Decision", "Other"}));
+  ImportText(std::string("Oth\0er\r0,0;100,0;100,100\n10,10,90,90\r", 37) + Picture());
+  // A NUL would end the name in the list file.
+  EXPECT_EQ(Names(*Logic.FList), (std::vector<std::string>{"Decision", "Oth er"}));
 }
 
 TEST_F(UserBlockList, TwoImportsOfOneFileGiveTwoKeysAndACollidingKeyIsRefused) {
@@ -342,4 +344,22 @@ TEST(UserBlockListWindow, ImportsAndDeletionsReachTheMainWindowsToolBar) {
   EXPECT_FALSE(view.isVisible());
   EXPECT_EQ(dialogs.Messages.back().Text, SListModified);
   EXPECT_EQ(form.Logic().FUserBlockList->GetCount(), 2);
+}
+
+TEST(UserBlockListWindow, TheMenuItemShowsTheProgramWideListModallyAndFresh) {
+  FakeDialogs dialogs;
+  TMainForm form(dialogs);
+  form.Logic().FUserBlockList->Add(MakeBlock("kept", 5, 5));
+  form.UBLView->Logic().FModified = true;
+  bool shown = false;
+  QTimer::singleShot(0, &form, [&] {
+    shown = form.UBLView->isVisible() && form.UBLView->isModal();
+    EXPECT_EQ(form.UBLView->Logic().FList, form.Logic().FUserBlockList.get());
+    EXPECT_FALSE(form.UBLView->Logic().FModified);
+    EXPECT_EQ(form.UBLView->EnhListView1->topLevelItemCount(), 1);
+    form.UBLView->reject();
+  });
+  form.Action("Userblockslist1")->trigger();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(dialogs.Messages.empty());
 }

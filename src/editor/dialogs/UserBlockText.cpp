@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
@@ -79,6 +80,8 @@ UserBlockText ParseUserBlockText(const std::string& text) {
   result.Block = std::make_unique<TUserBlock>();
   TUserBlock& block = *result.Block;
   block.Name = Line(lines, 0);
+  // The record ends the name at its first NUL.
+  std::replace(block.Name.begin(), block.Name.end(), '\0', ' ');
   if (block.Name.size() > TUserBlock::MaxNameLength) result.Refusal = NameTooLong;
 
   std::string rest = Line(lines, 1);

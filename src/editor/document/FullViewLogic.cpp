@@ -19,12 +19,8 @@ FullViewLogic::FullViewLogic(FullViewHost& host, uint32_t color)
 
 FullViewLogic::~FullViewLogic() = default;
 
-TPoint FullViewLogic::DocToScreen(TPoint p) const {
-  const int zoom = FChild ? FChild->FScale : 1;
-  return {(p.X - FOrigin.X) * zoom, (p.Y - FOrigin.Y) * zoom};
-}
-
 void FullViewLogic::TakeView() {
+  if (!FChild) return;
   FOrigin = FChild->FOrigin;
   // The screen as it really is, not a fixed size.
   FExtentBR = AddPoints(FOrigin, ScalePoint({FCanvas->Width(), FCanvas->Height()}, 1.0L / FChild->FScale));
@@ -56,6 +52,7 @@ void FullViewLogic::PaintDocument() {
   canvas.PenStyle = psDot;
   if (FChild) {
     const TVorm& vorm = *FChild->FVorm;
+    // The document point FOrigin is at pixel (0, 0): no drawing-area offset.
     const TDrawMapping mapping{FOrigin, FChild->FScale, {0, 0}};
     const TRect view{FOrigin.X - ViewMargin, FOrigin.Y - ViewMargin, FExtentBR.X + ViewMargin,
                      FExtentBR.Y + ViewMargin};
@@ -86,7 +83,8 @@ void FullViewLogic::FormMouseMove(int x, int y) {
   SetCursor(crHandClosed);
   // One document unit per pixel at every zoom; the window's scroll bars keep it in range.
   const TPoint origin = FChild->FOrigin;
-  FChild->SetOrigin({Min(Max(origin.X + FDragPoint.X - x, 0), MaxCoord), Min(Max(origin.Y + FDragPoint.Y - y, 0), MaxCoord)});
+  FChild->SetOrigin({Min(Max(origin.X + FDragPoint.X - x, 0), MaxCoord),
+                     Min(Max(origin.Y + FDragPoint.Y - y, 0), MaxCoord)});
   FDragPoint = {x, y};
   TakeView();
   PaintDocument();

@@ -42,7 +42,6 @@ public:
   TPoint FDragPoint{};
   bool FDragging = false;
 
-  TPoint DocToScreen(TPoint p) const;
   void PaintDocument();
 
   // width and height: the screen's size in pixels, which the preview covers.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 
 namespace {
 
@@ -14,12 +13,15 @@ std::string UpperAscii(std::string s) {
   return s;
 }
 
+// ancestors: the real paths of the folders being searched, from the outermost.
 void Search(const std::string& folder, const std::string& pattern, std::vector<std::string>& list,
-            std::set<std::filesystem::path>& searched) {
-  // A folder linked into itself is searched once, not until the path runs out.
+            std::vector<std::filesystem::path>& ancestors) {
+  // A folder linked into one of its own parents is not searched again and again until the
+  // path runs out.
   std::error_code error;
   const std::filesystem::path real = std::filesystem::canonical(folder, error);
-  if (error || !searched.insert(real).second) return;
+  if (error || std::find(ancestors.begin(), ancestors.end(), real) != ancestors.end()) return;
+  ancestors.push_back(real);
   const std::string f = AddBackslash(folder);
   std::vector<std::string> subFolders;
   std::filesystem::directory_iterator it(f, error), end;
@@ -30,12 +32,13 @@ void Search(const std::string& folder, const std::string& pattern, std::vector<s
     if (it->is_directory(kindError)) subFolders.push_back(f + name);
     else if (UpperAscii(name).find(pattern) != std::string::npos) list.push_back(f + name);
   }
-  for (const std::string& sub : subFolders) Search(sub, pattern, list, searched);
+  for (const std::string& sub : subFolders) Search(sub, pattern, list, ancestors);
+  ancestors.pop_back();
 }
 
 }  // namespace
 
 void FindFilesByExt(const std::string& folder, const std::string& pattern, std::vector<std::string>& list) {
-  std::set<std::filesystem::path> searched;
-  Search(folder, UpperAscii(pattern), list, searched);
+  std::vector<std::filesystem::path> ancestors;
+  Search(folder, UpperAscii(pattern), list, ancestors);
 }

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-const char* const TooManyEntriesMessage = "A diagram cannot hold more than 65536 objects.";
+const char* const TooManyEntriesMessage = "The template does not fit: a diagram holds at most 65536 objects.";
 
 namespace {
 
@@ -33,7 +33,9 @@ bool FitsTheLimit(MainFormLogic& main, int entries) {
 
 // The coordinate at which a span of that size starts when it should start at want, kept inside
 // the plane.
-int32_t InPlane(int64_t want, int32_t size) { return static_cast<int32_t>(std::clamp<int64_t>(want, 0, MaxCoord - size)); }
+int32_t InPlane(int64_t want, int32_t size) {
+  return static_cast<int32_t>(std::clamp<int64_t>(want, 0, MaxCoord - size));
+}
 
 }  // namespace
 
@@ -58,7 +60,8 @@ void InsertTemplateClick(MainFormHost& host, MainFormLogic& main, const TTemplat
 void ReplaceTemplateClick(MainFormHost& host, MainFormLogic& main, const TTemplate& t) {
   ChildDLogic* w = host.ActiveDocument();
   if (!w) return;
-  const auto first = std::find_if(w->FSelection.begin(), w->FSelection.end(), [](const TVormObj* e) { return e->IsBlock(); });
+  const auto first =
+      std::find_if(w->FSelection.begin(), w->FSelection.end(), [](const TVormObj* e) { return e->IsBlock(); });
   if (first == w->FSelection.end()) return;
   TVormObj* s = *first;
   TVorm temp;

@@ -61,7 +61,8 @@ void TMainForm::LoadTemplates(const std::string& folder) {
   QMenu* insert = findChild<QMenu*>("Templates2");
   replace->clear();
   insert->clear();
-  AddTemplateItems(replace, found.Menu, [this](int tag) { ReplaceTemplateClick(*this, *FLogic, TemplateList.at(tag)); });
+  AddTemplateItems(replace, found.Menu,
+                   [this](int tag) { ReplaceTemplateClick(*this, *FLogic, TemplateList.at(tag)); });
   AddTemplateItems(insert, found.Menu, [this](int tag) { InsertTemplateClick(*this, *FLogic, TemplateList.at(tag)); });
   replace->menuAction()->setVisible(!TemplateList.empty());
   insert->menuAction()->setVisible(!TemplateList.empty());

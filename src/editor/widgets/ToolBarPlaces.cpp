@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -22,6 +23,9 @@ int DockOf(const QMainWindow& window, const QToolBar& bar) {
 
 bool Horizontal(int dock) { return dock == 1 || dock == 2; }
 
+constexpr const char* RowProperty = "dockRow";
+constexpr const char* PositionProperty = "dockPosition";
+
 }  // namespace
 
 ToolBarPlace PlaceOf(const QMainWindow& window, const QToolBar& bar) {
@@ -33,10 +37,16 @@ ToolBarPlace PlaceOf(const QMainWindow& window, const QToolBar& bar) {
     place.Position = bar.x();
     return place;
   }
-  // Rows are the distinct lines the dock's bars stand on, from the top or the left.
+  // A bar that is not on the screen has no place of its own: it keeps the one it was given.
+  if (bar.isHidden() || !window.isVisible()) {
+    place.Row = bar.property(RowProperty).toInt();
+    place.Position = bar.property(PositionProperty).toInt();
+    return place;
+  }
+  // Rows are the distinct lines the dock's shown bars stand on, from the top or the left.
   std::set<int> lines;
   for (const QToolBar* other : window.findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
-    if (!other->isWindow() && DockOf(window, *other) == place.Dock)
+    if (!other->isWindow() && !other->isHidden() && DockOf(window, *other) == place.Dock)
       lines.insert(Horizontal(place.Dock) ? other->y() : other->x());
   const int line = Horizontal(place.Dock) ? bar.y() : bar.x();
   place.Row = static_cast<int>(std::distance(lines.begin(), lines.find(line)));
@@ -80,6 +90,8 @@ void PlaceToolBars(QMainWindow& window, const std::vector<ToolBarMove>& moves) {
       lastRow[t.Place.Dock] = t.Place.Row;
       window.addToolBar(area, t.Bar);
     }
+    t.Bar->setProperty(RowProperty, t.Place.Row);
+    t.Bar->setProperty(PositionProperty, t.Place.Position);
     t.Bar->setVisible(t.Visible);
   }
 }

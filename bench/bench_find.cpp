@@ -1,0 +1,122 @@
+// Find Next over a 65,536-entry diagram whose only match is its last block (under 20 ms), and
+// Replace All on 10,000 matching blocks with the object list's rows shown (under 200 ms).
+#include "ChildDLogic.h"
+#include "MainFormLogic.h"
+#include "ObjectList.h"
+
+#include <QApplication>
+#include <QTreeWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+class NoHost : public ChildDHost {
+public:
+  void SetCaption(const std::string&) override {}
+  void PlaceScrollBars(const TRect&, const TRect&) override {}
+  void SetScrollBars(const ScrollBarState&, const ScrollBarState&) override {}
+  void ShowImage() override {}
+  void SetHint(const std::string&, bool) override {}
+};
+
+class NoDialogs : public Dialogs {
+public:
+  MsgResult MessageBox(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgResult::Ok; }
+  std::vector<std::string> OpenFiles(const OpenFileRequest&) override { return {}; }
+  std::optional<SaveFileAnswer> SaveFile(const SaveFileRequest&) override { return std::nullopt; }
+};
+
+// One document window of 1280 by 1024 pixels, the active one.
+class OneWindow : public MainFormHost {
+public:
+  explicit OneWindow(ObjectListView* list) : Logic(*this, None) {
+    Window = std::make_unique<ChildDLogic>(Host, Logic, DocumentSetup{nullptr, list, "Courier New", 0xC0C0C0});
+    Window->FormShow(1280, 1024);
+  }
+  ChildDLogic& CreateDocumentWindow() override { return *Window; }
+  std::vector<ChildDLogic*> DocumentWindows() const override { return {Window.get()}; }
+  ChildDLogic* ActiveDocument() const override { return Window.get(); }
+  void BringToFront(ChildDLogic&) override {}
+  void CloseDocument(ChildDLogic&) override {}
+  void DiscardDocument(ChildDLogic&) override {}
+  void CloseMainWindow() override {}
+  void RebuildUserBlockButtons() override {}
+  void ShowToolButtonDown(int) override {}
+
+  NoDialogs None;
+  NoHost Host;
+  MainFormLogic Logic;
+  std::unique_ptr<ChildDLogic> Window;
+};
+
+// Rows of blocks joined by links, count entries in all; block texts from text(i).
+template <typename Text>
+void Blocks(TVorm& v, int count, Text text) {
+  TVormObj* previous = nullptr;
+  for (int i = 0; v.GetCount() < count; ++i) {
+    const int x = (i % 256) * 250, y = (i / 256) * 60;
+    Block b;
+    b.Text = text(i);
+    b.Rect = {x, y, x + 80, y + 30};
+    TVormObj* block = v.GetItem(v.Add(TVormItem::OfBlock(b)));
+    if (previous && v.GetCount() < count) {
+      Link l;
+      l.End1 = previous, l.End2 = block, l.Pos1 = {65535, 32767}, l.Pos2 = {0, 32767};
+      v.Add(TVormItem::OfLink(l));
+    }
+    previous = block;
+  }
+}
+
+void FindNextToTheLastBlock(benchmark::State& state) {
+  OneWindow main(nullptr);
+  TVorm& v = *main.Window->FVorm;
+  const int entries = 65536;
+  Blocks(v, entries - 1, [](int i) { return "Block number " + std::to_string(i); });
+  Block last;
+  last.Text = "The Needle here";
+  last.Rect = {100, 100, 180, 130};
+  TVormObj* needle = v.GetItem(v.Add(TVormItem::OfBlock(last)));
+  for (auto _ : state) {
+    main.Window->FSelection.clear();
+    main.Logic.FindDialog1Find("needle", false);
+    if (main.Window->FSelection.front() != needle) state.SkipWithError("not found");
+  }
+  state.counters["entries"] = v.GetCount();
+}
+BENCHMARK(FindNextToTheLastBlock)->Unit(benchmark::kMillisecond);
+
+void ReplaceAllWithTheObjectList(benchmark::State& state) {
+  QTreeWidget view;
+  view.setColumnCount(3);
+  view.show();
+  ObjectList list(&view);
+  OneWindow main(&list);
+  TVorm& v = *main.Window->FVorm;
+  const int blocks = 10000;
+  for (auto _ : state) {
+    state.PauseTiming();
+    v.Clear();
+    Blocks(v, 2 * blocks - 1, [](int i) { return "Step " + std::to_string(i) + " of the old text"; });
+    v.FillListView();
+    state.ResumeTiming();
+    main.Logic.ReplaceDialog1Replace("OLD", "new", false, true);
+  }
+  if (view.topLevelItemCount() != blocks) state.SkipWithError("rows missing");
+  state.counters["blocks"] = blocks;
+}
+BENCHMARK(ReplaceAllWithTheObjectList)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
