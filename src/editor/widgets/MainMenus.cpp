@@ -42,6 +42,11 @@ struct MenuRow {
 void Zoom(TMainForm& f, int tag) { f.ZoomClick(tag); }
 void ChangeKind(TMainForm& f, int tag) { f.Commands().ChangeBlockTypeClick(tag); }
 void Insert(TMainForm& f, int tag) { f.InsertBlockClick(tag); }
+// The Edit menu's commands, shared by tool buttons and context-menu items.
+void Delete(TMainForm& f, int) { f.DeleteItemClick(); }
+void Cut(TMainForm& f, int) { f.CutItemClick(); }
+void Copy(TMainForm& f, int) { f.CopyItemClick(); }
+void Paste(TMainForm& f, int) { f.PasteItemClick(); }
 
 constexpr MenuEvent OnActiveForm = MenuEvent::ActiveFormChange;
 constexpr MenuEvent OnEdit = MenuEvent::EditMenu;
@@ -138,13 +143,14 @@ const MenuRow MenuTable[] = {
     {"PopupMenu3", "MenuItem1", "Align", "", -1, nullptr, MenuRule::SeveralBlocksSelected, OnContext},
     {"PopupMenu3", "MenuItem2", "Size", "", -1, nullptr, MenuRule::SeveralBlocksSelected, OnContext},
     {"PopupMenu3"},
-    {"PopupMenu3", "Cut1", "Cut", "", -1, nullptr, MenuRule::BlocksSelected, OnContext},
-    {"PopupMenu3", "Copy1", "Copy", "", -1, nullptr, MenuRule::BlocksSelected, OnContext},
-    {"PopupMenu3", "Paste1", "Paste", "", -1, nullptr, MenuRule::ClipboardFilled, OnContext},
-    {"PopupMenu3", "Delete1", "Delete", "Shift+Del", -1, nullptr, MenuRule::BlocksSelected, OnContext,
+    {"PopupMenu3", "Cut1", "Cut", "", -1, Cut, MenuRule::BlocksSelected, OnContext},
+    {"PopupMenu3", "Copy1", "Copy", "", -1, Copy, MenuRule::BlocksSelected, OnContext},
+    {"PopupMenu3", "Paste1", "Paste", "", -1, Paste, MenuRule::ClipboardFilled, OnContext},
+    {"PopupMenu3", "Delete1", "Delete", "Shift+Del", -1, Delete, MenuRule::BlocksSelected, OnContext,
      MenuOnlyShortcut},
     {"PopupMenu3"},
-    {"PopupMenu3", "Duplicate1", "Duplicate", "Ctrl+D", -1, nullptr, MenuRule::BlocksSelected, OnContext,
+    {"PopupMenu3", "Duplicate1", "Duplicate", "Ctrl+D", -1,
+     [](TMainForm& f, int) { f.Logic().DuplicateItemClick(); }, MenuRule::BlocksSelected, OnContext,
      MenuOnlyShortcut},
     {"PopupMenu3", "MenuItem4", "Replace to", "", -1, nullptr, MenuRule::BlocksSelected, OnContext, Submenu},
     {"MenuItem4", "Block1", "Block", "", -1, nullptr, MenuRule::Always, MenuEvent::None, Submenu},
@@ -190,10 +196,10 @@ const ButtonRow ButtonTable[] = {
     {"Standart", "SaveButton", 2, "Save current file", -1, [](TMainForm& f, int) { f.Logic().FileSaveItemClick(); }},
     {"Standart", "PrintButton", 11, "Print current document", -1, [](TMainForm& f, int) { f.Commands().Print1Click(); }},
     {"Standart"},
-    {"Standart", "DeleteButton", 9, "Delete selection."},
-    {"Standart", "CutButton", 3, "Cut selection to clipboard"},
-    {"Standart", "CopyButton", 4, "Copy selection to clipboard"},
-    {"Standart", "PasteButton", 5, "Paste selection to current document"},
+    {"Standart", "DeleteButton", 9, "Delete selection.", -1, Delete},
+    {"Standart", "CutButton", 3, "Cut selection to clipboard", -1, Cut},
+    {"Standart", "CopyButton", 4, "Copy selection to clipboard", -1, Copy},
+    {"Standart", "PasteButton", 5, "Paste selection to current document", -1, Paste},
     {"Standart"},
     {"Standart", "FullScreen", 10, "Display a full-screen priview of the block-diagram"},
     {"Standart", "GridButton", 12, "Show/Unshow grid", -1, [](TMainForm& f, int) { f.GridButtonClick(); }, Checkable},
