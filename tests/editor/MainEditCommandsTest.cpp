@@ -142,3 +142,37 @@ TEST_F(MainEditCommands, OpenEditorTakesCutCopyPasteAndUndo) {
   EXPECT_FALSE(memo->isVisible());
   EXPECT_EQ(Doc->FVorm->GetCount(), 0);
 }
+
+TEST_F(MainEditCommands, RedoShortcutSwapsTheDiagramEvenWhileTextIsTyped) {
+  TVormObj* a = AddBlock(*Doc->FVorm, bkSquare, {20, 20, 120, 60}, "a");
+  Doc->FSelection = {a};
+  Trigger("DeleteItem");
+  Trigger("Undo1");
+  ASSERT_TRUE(Doc->FCanRedo);
+  TVormObj* back = Doc->FVorm->GetItem(0);
+  Doc->FEditObj = back;
+  Doc->BeginTextEdit(back->AsBlock()->Data);
+  Settle();
+  TMemoEdit* memo = Window->Memo();
+  ASSERT_TRUE(memo->hasFocus());
+  QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(memo->isVisible());
+  EXPECT_EQ(Doc->FVorm->GetCount(), 0);
+  EXPECT_FALSE(Doc->FCanRedo);
+}
+
+TEST_F(MainEditCommands, UndoShortcutUndoesTheTypingWhileTextIsTyped) {
+  TVormObj* a = AddBlock(*Doc->FVorm, bkSquare, {20, 20, 120, 60}, "a");
+  Doc->SaveUndo();
+  Doc->FEditObj = a;
+  Doc->BeginTextEdit(a->AsBlock()->Data);
+  Settle();
+  TMemoEdit* memo = Window->Memo();
+  memo->moveCursor(QTextCursor::End);
+  QTest::keyClicks(memo, "bc");
+  QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(memo->isVisible());
+  EXPECT_NE(memo->toPlainText(), "abc");
+  EXPECT_TRUE(Doc->FCanUndo);
+  EXPECT_EQ(Doc->FVorm->GetCount(), 1);
+}
