@@ -14,8 +14,9 @@ using LinkEnds = std::vector<std::array<int, 2>>;
 bool LinksHangInACircle(const LinkEnds& ends);
 
 // SortItems gives each entry this many exchanges of the budget below: ladders and braids of
-// links hung on two links each would otherwise take time quadratic in their length, and with
-// this many the slowest of them still reads 65,536 entries well within a second.
+// links hung on two links each would otherwise take time quadratic in their length. With this
+// many the slowest of them still reads 65,536 entries within a second; fewer would give up the
+// exact order on smaller diagrams of those shapes too.
 inline constexpr int64_t SortExchangesPerEntry = 16;
 
 // The link for each place after the scan. The scan at place i exchanges the link there with the

@@ -2,43 +2,109 @@
 
 #include "Vorm.h"
 
+#include <algorithm>
 #include <cstdint>
 
+namespace {
+
+TRect Around(const TRect& a, const TRect& b) {
+  return {std::min({a.Left, a.Right, b.Left, b.Right}), std::min({a.Top, a.Bottom, b.Top, b.Bottom}),
+          std::max({a.Left, a.Right, b.Left, b.Right}), std::max({a.Top, a.Bottom, b.Top, b.Bottom})};
+}
+
+}  // namespace
+
 void TLinkPoints::Measure(const TVorm& vorm) {
+  FVorm = &vorm;
   const int count = vorm.GetCount();
-  FPoints.resize(count);
+  FLinks.resize(count);
+  auto hungOn = [](const TVormObj* end) { return end && end->IsLink(); };
+  size_t ends = 0;
+  for (int i = 0; i < count; ++i) {
+    const TVormObj* e = vorm.GetItem(i);
+    if (e->IsLink()) ends += hungOn(e->AsLink()->Data.End1) + hungOn(e->AsLink()->Data.End2);
+  }
   size_t size = 16;
-  while (size < 2 * static_cast<size_t>(count)) size *= 2;
+  while (size < 2 * ends) size *= 2;
   FSlots.assign(size, Slot{});
   for (int i = 0; i < count; ++i) {
     const TVormObj* e = vorm.GetItem(i);
     if (!e->IsLink()) continue;
     const Link& l = e->AsLink()->Data;
+    for (const TVormObj* end : {l.End1, l.End2})
+      if (hungOn(end)) Insert(end);
+  }
+  for (int i = 0; i < count; ++i) {
+    const TVormObj* e = vorm.GetItem(i);
+    if (!e->IsLink()) continue;
+    const Link& l = e->AsLink()->Data;
     bool settled = true;
-    auto endOf = [&](const TVormObj* end, TPoint pos) {
-      if (end && end->IsLink()) {
-        if (const Slot* s = Find(end)) return OnLink(FPoints[s->Index][0], FPoints[s->Index][1], pos);
+    auto boxOf = [&](const TVormObj* end, TPoint pos) -> TRect {
+      if (end && end->IsBlock()) return end->AsBlock()->Data.Rect;
+      if (end) {
+        const int j = Find(end);
+        if (j >= 0) return FLinks[j].Box;
         settled = false;
       }
-      return vorm.EndPoint(pos, end);
+      const TPoint p = vorm.EndPoint(pos, end);
+      return {p.X, p.Y, p.X, p.Y};
     };
-    FPoints[i] = {endOf(l.End1, l.Pos1), endOf(l.End2, l.Pos2)};
-    if (settled) Add(e, i);
+    LinkData& d = FLinks[i];
+    d.Box = Around(boxOf(l.End1, l.Pos1), boxOf(l.End2, l.Pos2));
+    d.Known = false;
+    if (settled)
+      if (Slot* s = Lookup(e)) s->Index = i;
   }
+}
+
+// The links a link hangs on are worked out first, with a stack of our own: a chain of links may
+// be as long as the diagram.
+const std::array<TPoint, 2>& TLinkPoints::Points(int i) {
+  LinkData& direct = FLinks[i];
+  if (direct.Known) return direct.Points;
+  const Link& l = FVorm->GetItem(i)->AsLink()->Data;
+  if (!(l.End1 && l.End1->IsLink()) && !(l.End2 && l.End2->IsLink())) {
+    direct.Points = {FVorm->EndPoint(l.Pos1, l.End1), FVorm->EndPoint(l.Pos2, l.End2)};
+    direct.Known = true;
+    return direct.Points;
+  }
+  FWork.assign(1, i);
+  while (!FWork.empty()) {
+    const int k = FWork.back();
+    const Link& l = FVorm->GetItem(k)->AsLink()->Data;
+    const int ends[2] = {l.End1 && l.End1->IsLink() ? Find(l.End1) : -1,
+                         l.End2 && l.End2->IsLink() ? Find(l.End2) : -1};
+    if (ends[0] >= 0 && !FLinks[ends[0]].Known) {
+      FWork.push_back(ends[0]);
+      continue;
+    }
+    if (ends[1] >= 0 && !FLinks[ends[1]].Known) {
+      FWork.push_back(ends[1]);
+      continue;
+    }
+    auto pointOf = [&](int j, const TVormObj* end, TPoint pos) {
+      return j >= 0 ? OnLink(FLinks[j].Points[0], FLinks[j].Points[1], pos) : FVorm->EndPoint(pos, end);
+    };
+    LinkData& d = FLinks[k];
+    d.Points = {pointOf(ends[0], l.End1, l.Pos1), pointOf(ends[1], l.End2, l.Pos2)};
+    d.Known = true;
+    FWork.pop_back();
+  }
+  return FLinks[i].Points;
 }
 
 size_t TLinkPoints::SlotOf(const TVormObj* entry) const {
   return ((reinterpret_cast<uintptr_t>(entry) >> 4) * 0x9E3779B97F4A7C15ull >> 20) & (FSlots.size() - 1);
 }
 
-const TLinkPoints::Slot* TLinkPoints::Find(const TVormObj* entry) const {
+void TLinkPoints::Insert(const TVormObj* entry) {
+  size_t i = SlotOf(entry);
+  while (FSlots[i].Entry && FSlots[i].Entry != entry) i = (i + 1) & (FSlots.size() - 1);
+  FSlots[i].Entry = entry;
+}
+
+TLinkPoints::Slot* TLinkPoints::Lookup(const TVormObj* entry) {
   for (size_t i = SlotOf(entry); FSlots[i].Entry; i = (i + 1) & (FSlots.size() - 1))
     if (FSlots[i].Entry == entry) return &FSlots[i];
   return nullptr;
-}
-
-void TLinkPoints::Add(const TVormObj* entry, int index) {
-  size_t i = SlotOf(entry);
-  while (FSlots[i].Entry) i = (i + 1) & (FSlots.size() - 1);
-  FSlots[i] = {entry, index};
 }

@@ -1,6 +1,6 @@
-// The end points of all of a diagram's links, for a pass over every link: a link comes after the
-// links it hangs on, so taking the links in list order finds each end point once instead of
-// following chains of links again for every link.
+// The end points of a diagram's links, for a pass over every link: a link comes after the links
+// it hangs on, so the points of the links in list order are found once each instead of following
+// chains of links again for every link.
 #pragma once
 #include "Geometry.h"
 
@@ -16,24 +16,40 @@ public:
   TLinkPoints() = default;
   explicit TLinkPoints(const TVorm& vorm) { Measure(vorm); }
 
-  // Takes the points of the diagram as it stands, the same as TVorm::EndPoint gives. The
-  // storage is kept, so measuring again allocates nothing unless the diagram grew.
+  // Takes the diagram as it stands; the storage is kept, so measuring again allocates nothing
+  // unless the diagram grew. The diagram must not change until the next Measure.
   void Measure(const TVorm& vorm);
-  // The end points of the link at entry index i.
-  TPoint End1(int i) const { return FPoints[i][0]; }
-  TPoint End2(int i) const { return FPoints[i][1]; }
+  // A box that holds both end points of the link at entry index i, found from the blocks'
+  // rectangles without working out any point: enough to tell that a link lies elsewhere.
+  const TRect& Box(int i) const { return FLinks[i].Box; }
+  // The end points of the link at entry index i, the same as TVorm::EndPoint gives; worked out
+  // on the first call and kept.
+  TPoint End1(int i) { return Points(i)[0]; }
+  TPoint End2(int i) { return Points(i)[1]; }
 
 private:
-  // The links measured so far whose points follow from blocks and such links alone; a link
-  // whose chain goes forward in the list, or round in a circle, is measured by EndPoint itself.
+  struct LinkData {
+    TRect Box{};
+    bool Known = false;
+    std::array<TPoint, 2> Points{};
+  };
+  // The links other links hang on, with their entry index once they are known to have points
+  // that follow from blocks and such links before them alone; -1 for the others, whose chains go
+  // forward in the list or round in a circle and are left to EndPoint itself. Only the links
+  // that are hung on are kept, so most diagrams need a small table.
   struct Slot {
     const TVormObj* Entry = nullptr;
-    int Index = 0;
+    int Index = -1;
   };
   size_t SlotOf(const TVormObj* entry) const;
-  const Slot* Find(const TVormObj* entry) const;
-  void Add(const TVormObj* entry, int index);
+  void Insert(const TVormObj* entry);
+  // The slot of entry, or null.
+  Slot* Lookup(const TVormObj* entry);
+  int Find(const TVormObj* entry) { const Slot* s = Lookup(entry); return s ? s->Index : -1; }
+  const std::array<TPoint, 2>& Points(int i);
 
-  std::vector<std::array<TPoint, 2>> FPoints;
+  const TVorm* FVorm = nullptr;
+  std::vector<LinkData> FLinks;
   std::vector<Slot> FSlots;
+  std::vector<int> FWork;
 };

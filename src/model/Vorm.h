@@ -194,8 +194,8 @@ private:
   const THitIndex* HitIndex() const;
   mutable std::shared_ptr<const THitIndex> FHitIndex;
   // The same for the links' end points, which a walk over an area takes link by link.
-  const TLinkPoints* LinkPoints() const;
-  mutable std::shared_ptr<const TLinkPoints> FLinkPoints;
+  TLinkPoints* LinkPoints() const;
+  mutable std::shared_ptr<TLinkPoints> FLinkPoints;
   mutable int FAreaHint = 0;  // where NextInRect found its last entry
 
   // The entries changed in place and the links whose end points follow from them.

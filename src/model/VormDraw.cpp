@@ -55,7 +55,7 @@ void TVorm::Draw(int scale, const TFont& font, TCanvas& canvas) const {
   canvas.Font = font;
   canvas.BrushStyle = bsClear;
   const TDrawMapping mapping{frame.Origin, scale, {0, 0}};
-  const TLinkPoints points(*this);
+  TLinkPoints points(*this);
   for (int i = 0; i < GetCount(); ++i) {
     const TVormObj* entry = Items[i].get();
     if (entry->IsBlock())

@@ -89,8 +89,8 @@ void TVorm::SaveToStream(TStream& stream) const {
   // Link ends are numbered in 16 bits; a larger diagram would be written as one the reader
   // refuses.
   if (GetCount() > MaxEntries)
-    throw EPlatformError("Cannot save a diagram of " + std::to_string(GetCount()) + " entries: a diagram file holds at most " +
-                         std::to_string(MaxEntries));
+    throw EPlatformError("Cannot save a diagram of " + std::to_string(GetCount()) +
+                         " entries: a diagram file holds at most " + std::to_string(MaxEntries));
   stream.WriteBuffer(kSignature, sizeof kSignature);
   std::unordered_map<const TVormObj*, int> indexOf;
   indexOf.reserve(Items.size());

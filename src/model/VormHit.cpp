@@ -40,9 +40,9 @@ const THitIndex* TVorm::HitIndex() const {
   return FHitIndex.get();
 }
 
-const TLinkPoints* TVorm::LinkPoints() const {
+TLinkPoints* TVorm::LinkPoints() const {
   if (GetCount() < kIndexFrom) return nullptr;
-  if (!FLinkPoints) FLinkPoints = std::make_shared<const TLinkPoints>(*this);
+  if (!FLinkPoints) FLinkPoints = std::make_shared<TLinkPoints>(*this);
   return FLinkPoints.get();
 }
 
@@ -83,7 +83,7 @@ TVormObj* TVorm::NextInRect(const TVormObj* after, const TRect& area) const {
     if (start < 0) return nullptr;
     ++start;
   }
-  const TLinkPoints* points = LinkPoints();
+  TLinkPoints* points = LinkPoints();
   for (int i = start; i < GetCount(); ++i) {
     const TVormObj* e = Items[i].get();
     bool meets;

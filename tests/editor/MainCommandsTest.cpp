@@ -7,10 +7,16 @@
 #include "Main.h"
 #include "PictureClipboard.h"
 #include "Printer.h"
+#include "QtPictureClipboard.h"
 #include "QtPrinter.h"
 #include "RasterCanvas.h"
 
 #include <QByteArray>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPrinterInfo>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -286,6 +292,12 @@ TEST_F(MainCommandsTest, ReplaceToChangesBlocksButNotPoints) {
   EXPECT_EQ(doc.FSelection.size(), 4u);
   EXPECT_TRUE(doc.FModified) << "every change counts";
   EXPECT_FALSE(doc.FCanUndo) << "no snapshot";
+  // A kind without links takes the attached link away, and the bend point left alone with it,
+  // out of the selection too.
+  Commands.ChangeBlockTypeClick(bkText);
+  EXPECT_EQ(a->AsBlock()->Data.Kind, bkText);
+  EXPECT_EQ(doc.FVorm->GetCount(), 2);
+  EXPECT_EQ(doc.FSelection, (std::vector<TVormObj*>{a, b}));
 }
 
 TEST_F(MainCommandsTest, InsertTextAtTheContextMenuPoint) {
@@ -560,4 +572,51 @@ TEST_F(MainCommandsTest, KeysInTheObjectListGoToTheActiveWindowFirst) {
   doc.FSelection.clear();
   QTest::keyClick(Form.ListView1, Qt::Key_End);
   EXPECT_EQ(Form.ListView1->currentItem(), Form.ListView1->topLevelItem(1)) << "a key the handler leaves";
+}
+
+TEST_F(MainCommandsTest, MenusOpeningLeaveTheActiveFormAsItWas) {
+  NewWindow();
+  auto focus = [](QWidget* w) { emit qApp->focusWindowChanged(w->windowHandle()); };
+  focus(&Form);
+  Form.Toolbars1Click();
+  Form.Action("Special1")->trigger();
+  ASSERT_TRUE(Form.Special->isHidden());
+  Form.PopupMenu3->popup(QPoint(10, 10));
+  Settle();
+  focus(Form.PopupMenu3);
+  Form.PopupMenu3->hide();
+  focus(&Form);
+  EXPECT_TRUE(Form.Special->isHidden());
+  QDialog other(&Form);
+  other.show();
+  Settle();
+  focus(&other);
+  EXPECT_FALSE(Form.Special->isHidden()) << "another window became the active form";
+}
+
+TEST_F(MainCommandsTest, WithoutAPrinterPrintingEndsWithAnError) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
+  TVorm diagram;
+  AddBlock(diagram, bkSquare, {0, 0, 10, 10});
+  QtPrinter printer;
+  try {
+    PrintDiagram(diagram, "Courier", printer);
+    ADD_FAILURE() << "printed without a printer";
+  } catch (const EPlatformError& e) {
+    EXPECT_STREQ(e.what(), "There is no default printer");
+  }
+}
+
+TEST_F(MainCommandsTest, TheClipboardPictureReachesTheSystemClipboard) {
+  TVorm diagram;
+  AddBlock(diagram, bkSquare, {10, 20, 110, 70});
+  TMemoryStream bmp;
+  TFont font;
+  diagram.SaveBitmap(bmp, 2, font);
+  QtPictureClipboard clipboard;
+  clipboard.SetBitmap(bmp);
+  const QImage shown = QGuiApplication::clipboard()->image();
+  EXPECT_EQ(shown.size(), QSize(204, 104));
+  EXPECT_EQ(shown.pixelColor(4, 4), QColor(Qt::black));
+  EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::white));
 }

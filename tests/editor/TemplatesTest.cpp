@@ -156,9 +156,10 @@ TEST_F(TemplateCommands, NothingChangesWhenTheDiagramWouldPassItsEntryLimit) {
   EXPECT_EQ(W.FSelection.size(), 1u);
   EXPECT_FALSE(W.FCanUndo);
   EXPECT_FALSE(W.FModified);
-  ASSERT_EQ(Dialogs.Messages.size(), 2u);
-  EXPECT_EQ(Dialogs.Messages[0].Caption, "Quendrel.");
-  EXPECT_EQ(Dialogs.Messages[0].Text, TooManyEntriesMessage);
+  const auto& messages = Window.Services.Dialogs_.Messages;
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].Caption, "Quendrel.");
+  EXPECT_NE(messages[0].Text.find("65536"), std::string::npos);
 }
 
 TEST_F(TemplateCommands, AMissingTemplateFileFailsWithTheFileLayersErrorAndChangesNothing) {

@@ -314,13 +314,13 @@ TEST(UserBlockListWindow, ImportsAndDeletionsReachTheMainWindowsToolBar) {
   TUBLView& view = *form.UBLView;
   view.Logic().FList = form.Logic().FUserBlockList.get();
   view.show();
-  for (const char* name : {"one", "two", "three"}) {
+  for (const char* name : {"one", "R&D", "three"}) {
     WriteBytes(folder.Path("b.txt"), std::string(name) + "\n0,0;100,0;100,100\n10,10,90,90\n" + picture + "\n");
     dialogs.OpenAnswers.push_back({folder.Path("b.txt")});
     view.Action("fromtextfile1")->trigger();
   }
   ASSERT_EQ(view.EnhListView1->topLevelItemCount(), 3);
-  EXPECT_EQ(view.EnhListView1->topLevelItem(1)->text(0), "two");
+  EXPECT_EQ(view.EnhListView1->topLevelItem(1)->text(0), "R&D");
   EXPECT_EQ(view.EnhListView1->topLevelItem(1)->text(1),
             QString::fromStdString(form.Logic().FUserBlockList->GetBlock(1)->GetKey()));
   EXPECT_EQ(view.EnhListView1->topLevelItem(1)->icon(0).pixmap(16, 16).toImage().pixel(0, 0), qRgb(0, 0, 0));
@@ -330,12 +330,14 @@ TEST(UserBlockListWindow, ImportsAndDeletionsReachTheMainWindowsToolBar) {
     return t;
   };
   EXPECT_EQ(tags(), (std::vector<int>{20, 21, 22}));
-  EXPECT_EQ(form.UserBlocks->actions()[2]->text(), "three");
+  EXPECT_EQ(form.UserBlocks->actions()[2]->toolTip(), "three");
 
   view.EnhListView1->topLevelItem(0)->setSelected(true);
   view.Action("Deleteblock1")->trigger();
   EXPECT_EQ(tags(), (std::vector<int>{20, 21}));
-  EXPECT_EQ(form.UserBlocks->actions()[0]->text(), "two");
+  // The hint is the name as it stands.
+  EXPECT_EQ(form.UserBlocks->actions()[0]->toolTip(), "R&D");
+  EXPECT_EQ(form.UserBlocks->actions()[0]->statusTip(), "R&D");
   ASSERT_EQ(view.EnhListView1->topLevelItemCount(), 2);
 
   // Closing asks, and No keeps the list without writing it.

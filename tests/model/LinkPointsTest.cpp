@@ -15,13 +15,21 @@ void Hang(TVormObj* link, TVormObj* end1, TVormObj* end2, TPoint pos1, TPoint po
   link->AsLink()->Data = {1, end1, end2, pos1, pos2};
 }
 
-void ExpectAsEndPoint(const TVorm& v, const TLinkPoints& points) {
-  for (int i = 0; i < v.GetCount(); ++i) {
+bool Holds(const TRect& box, TPoint p) {
+  return box.Left <= p.X && p.X <= box.Right && box.Top <= p.Y && p.Y <= box.Bottom;
+}
+
+// Asked for in list order or from the last link back.
+void ExpectAsEndPoint(const TVorm& v, TLinkPoints& points, bool backwards) {
+  for (int k = 0; k < v.GetCount(); ++k) {
+    const int i = backwards ? v.GetCount() - 1 - k : k;
     const TVormObj* e = v.GetItem(i);
     if (!e->IsLink()) continue;
     const Link& l = e->AsLink()->Data;
-    EXPECT_EQ(points.End1(i), v.EndPoint(l.Pos1, l.End1)) << "link at " << i;
-    EXPECT_EQ(points.End2(i), v.EndPoint(l.Pos2, l.End2)) << "link at " << i;
+    const TPoint p1 = v.EndPoint(l.Pos1, l.End1), p2 = v.EndPoint(l.Pos2, l.End2);
+    EXPECT_EQ(points.End1(i), p1) << "link at " << i;
+    EXPECT_EQ(points.End2(i), p2) << "link at " << i;
+    EXPECT_TRUE(Holds(points.Box(i), p1) && Holds(points.Box(i), p2)) << "link at " << i;
   }
 }
 
@@ -83,8 +91,9 @@ TEST(LinkPoints, TheSamePointsAsEndPointForEveryLink) {
     SCOPED_TRACE(c.Name);
     TVorm v;
     c.Make(v);
-    ExpectAsEndPoint(v, TLinkPoints(v));
+    TLinkPoints fresh(v);
+    ExpectAsEndPoint(v, fresh, true);
     reused.Measure(v);
-    ExpectAsEndPoint(v, reused);
+    ExpectAsEndPoint(v, reused, false);
   }
 }

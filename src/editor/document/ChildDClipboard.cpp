@@ -53,7 +53,7 @@ TRect BlockBounds(const std::vector<TVormObj*>& entries) {
 
 bool ChildDLogic::RoomFor(int added) {
   if (FVorm->GetCount() + added <= MaxEntries) return true;
-  FServices.GetDialogs().MessageBox("A diagram can hold no more than " + std::to_string(MaxEntries) + " objects.",
+  FServices.GetDialogs().MessageBox("A diagram cannot hold more than " + std::to_string(MaxEntries) + " objects.",
                                     MessageCaption, MsgIcon::Exclamation, MsgButtons::Ok);
   return false;
 }

@@ -92,7 +92,7 @@ public:
   void SetTextAlignment(uint8_t align);
   // The same while the editor is open: the editor and the block it edits.
   void AlignEditedText(uint8_t align);
-  // Whether the diagram can take added more entries; says why not in a message box.
+  // Whether the diagram has room for that many more entries; says why not in a message box.
   bool RoomFor(int added);
 
   // Mouse and keyboard editing; X and Y are client pixels.

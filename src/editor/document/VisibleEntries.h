@@ -24,6 +24,7 @@ void ForEachVisibleEntry(const TVorm& vorm, const TRect& view, TLinkPoints& poin
       const Block& data = entry->AsBlock()->Data;
       if (meets(data.Rect)) drawBlock(entry, data);
     } else {
+      if (!meets(points.Box(i))) continue;
       const TPoint p1 = points.End1(i), p2 = points.End2(i);
       if (meets({p1.X, p1.Y, p2.X, p2.Y})) drawLink(entry, entry->AsLink()->Data, p1, p2);
     }

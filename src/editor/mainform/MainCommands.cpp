@@ -167,12 +167,14 @@ void MainCommands::CopyPicture(const ChildDLogic& document) {
 void MainCommands::ChangeBlockTypeClick(int kind) {
   ChildDLogic* document = FHost.ActiveDocument();
   if (!document) return;
-  const std::vector<TVormObj*> blocks = document->FSelection;
+  // A kind change may take links away, never blocks: the blocks are picked out first.
+  std::vector<TVormObj*> blocks;
+  for (TVormObj* entry : document->FSelection)
+    if (entry->IsBlock() && entry->AsBlock()->Data.Kind != bkPoint) blocks.push_back(entry);
   for (TVormObj* entry : blocks) {
-    if (!entry->IsBlock() || entry->AsBlock()->Data.Kind == bkPoint) continue;
     // Links refit to the new outline, so even the same kind counts as a change.
     document->FModified = true;
-    document->FVorm->SetBlockKind(entry, static_cast<uint8_t>(kind));
+    document->ForgetRemoved(document->FVorm->SetBlockKind(entry, static_cast<uint8_t>(kind)));
   }
   document->PaintDocument();
 }

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 
-const char* const TooManyEntriesMessage = "The template does not fit: a diagram holds at most 65536 objects.";
-
 namespace {
 
 // The template's file, read again at every use; user blocks it brings join the program's list.
@@ -25,12 +23,6 @@ bool HasBlocks(const TVorm& vorm) {
   return false;
 }
 
-bool FitsTheLimit(MainFormLogic& main, int entries) {
-  if (entries <= MaxEntries) return true;
-  main.GetDialogs().MessageBox(TooManyEntriesMessage, MessageCaption, MsgIcon::Exclamation, MsgButtons::Ok);
-  return false;
-}
-
 // The coordinate at which a span of that size starts when it should start at want, kept inside
 // the plane.
 int32_t InPlane(int64_t want, int32_t size) {
@@ -44,7 +36,7 @@ void InsertTemplateClick(MainFormHost& host, MainFormLogic& main, const TTemplat
   if (!w) return;
   TVorm temp;
   LoadTemplate(host, main, t, temp);
-  if (!FitsTheLimit(main, w->FVorm->GetCount() + temp.GetCount())) return;
+  if (!w->RoomFor(temp.GetCount())) return;
   w->SaveUndo();
   w->FSelection.clear();
   if (temp.GetCount() > 0) {
@@ -68,7 +60,7 @@ void ReplaceTemplateClick(MainFormHost& host, MainFormLogic& main, const TTempla
   LoadTemplate(host, main, t, temp);
   // Without blocks there is nothing to hang the block's links on: the block stays.
   if (!HasBlocks(temp)) return;
-  if (!FitsTheLimit(main, w->FVorm->GetCount() - 1 + temp.GetCount())) return;
+  if (!w->RoomFor(temp.GetCount() - 1)) return;
   w->SaveUndo();
 
   TVorm& vorm = *w->FVorm;

@@ -42,6 +42,3 @@ TTemplates LoadTemplates(const std::string& folder);
 // block, makes room for it, and hangs the block's links on the template's top or bottom block.
 void InsertTemplateClick(MainFormHost& host, MainFormLogic& main, const TTemplate& t);
 void ReplaceTemplateClick(MainFormHost& host, MainFormLogic& main, const TTemplate& t);
-
-// What the commands say when the diagram would pass its entry limit.
-extern const char* const TooManyEntriesMessage;

@@ -70,6 +70,7 @@ private:
   void Memo1Enter();
   TMemoEdit* Memo1 = nullptr;
   Qt::ContextMenuPolicy FMenuPolicy = Qt::DefaultContextMenu;
+  bool FMenuRemoved = false;
   bool FMemoHiding = false;
 
   // Input in the order the logic expects.

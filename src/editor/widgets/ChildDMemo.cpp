@@ -58,7 +58,8 @@ void TChildD::HideMemoControl() {
   FMemoHiding = true;
   Memo1->hide();
   FMemoHiding = false;
-  setContextMenuPolicy(FMenuPolicy);
+  if (FMenuRemoved) setContextMenuPolicy(FMenuPolicy);
+  FMenuRemoved = false;
   EnableItems({"DeleteItem"});
 }
 
@@ -77,6 +78,8 @@ void TChildD::FocusMemo() { Memo1->setFocus(Qt::OtherFocusReason); }
 
 void TChildD::Memo1Enter() {
   // While text is typed neither the context menu nor its shortcuts act on the diagram.
-  if (contextMenuPolicy() != Qt::NoContextMenu) FMenuPolicy = contextMenuPolicy();
+  if (FMenuRemoved) return;
+  FMenuPolicy = contextMenuPolicy();
+  FMenuRemoved = true;
   setContextMenuPolicy(Qt::NoContextMenu);
 }

@@ -137,7 +137,13 @@ void TMainForm::FormCreate() {
   CreateFullView();
   FExpForm = new ExpForm(*FLogic->FUserBlockList, this);
   // Another window of the program becoming active counts as a change of the active form too.
-  FFocusWatch = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { UpdateMenuItems(); });
+  // Menus opening and closing, and other programs taking the focus, leave it as it was.
+  FFocusWatch = connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                        [this, last = QPointer<QWindow>()](QWindow* window) mutable {
+                          if (!window || window->type() == Qt::Popup || window == last) return;
+                          last = window;
+                          UpdateMenuItems();
+                        });
   qApp->installEventFilter(new ShortcutStates(this));
   UpdateMenuItems();
 }
@@ -195,7 +201,11 @@ void TMainForm::RebuildUserBlockButtons() {
       for (int x = 0; x < picture.Width; ++x) image.setPixel(x, y, 0xFF000000u | picture.Pixel(x, y));
     const QIcon icon(QPixmap::fromImage(image));
     FObjectList->Pictures.append(icon);
-    QAction* button = UserBlocks->addAction(icon, QString::fromStdString(Cp1251ToUtf8(block->Name)));
+    const QString hint = QString::fromStdString(Cp1251ToUtf8(block->Name));
+    QAction* button = UserBlocks->addAction(icon, QString(hint).replace("&", "&&"));
+    // The hint is the name as it stands, also in the status bar.
+    button->setToolTip(hint);
+    button->setStatusTip(hint);
     button->setCheckable(true);
     button->setData(20 + i);
     connect(button, &QAction::triggered, this, [this, tag = 20 + i] { FLogic->ToolButton9Click(tag); });

@@ -1,6 +1,6 @@
 // The menus and tool bars of the main window, built from one table each: component names,
 // captions, shortcuts, tags, pictures, hints, handlers and the rules that enable the items.
-// Menu items whose handlers live elsewhere have none here; their owners connect them by name.
+// Items whose handlers live elsewhere have none here; their owners connect them by name.
 #include "Main.h"
 
 #include <QAction>
