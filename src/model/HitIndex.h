@@ -26,6 +26,16 @@ public:
   // The first entry index, in list order, that may be hit at p and passes test; -1 for none.
   template <typename Test>
   int FirstHit(TPoint p, Test&& test) const {
+    if (FMoved.empty()) {
+      // An entry is either in its cells or tried everywhere, never both.
+      Range near = FBase->Near(p), wide = FBase->Everywhere();
+      while (near.Begin != near.End || wide.Begin != wide.End) {
+        const int i = (wide.Begin == wide.End || (near.Begin != near.End && *near.Begin < *wide.Begin)) ? *near.Begin++ : *wide.Begin++;
+        if (test(i)) return i;
+      }
+      return -1;
+    }
+    // Moved entries may be listed twice, at their old place and again where they now are.
     Range lists[4] = {FBase->Near(p), FBase->Everywhere(), FTop.Near(p), FTop.Everywhere()};
     for (;;) {
       int next = INT_MAX;
