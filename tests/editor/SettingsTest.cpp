@@ -110,8 +110,9 @@ void ExpectDefaults(const SettingsRead& r) {
   for (int i = 0; i < 4; ++i) {
     EXPECT_FALSE(r.Bars[i].Visible) << i;
     EXPECT_EQ(r.Bars[i].Dock, docks[i]) << i;
-    EXPECT_EQ(r.Bars[i].Row, i < 3 ? std::optional<int>(0) : std::nullopt) << i;
-    EXPECT_EQ(r.Bars[i].Position, i < 3 ? std::optional<int>(0) : std::nullopt) << i;
+    EXPECT_FALSE(r.Bars[i].Row) << i;
+    EXPECT_FALSE(r.Bars[i].Position) << i;
+    EXPECT_EQ(r.Bars[i].ZeroWhenDocked, i < 3) << i;
   }
   EXPECT_EQ(r.Background, 0xC0C0C0u);
   EXPECT_FALSE(r.ListEnable);

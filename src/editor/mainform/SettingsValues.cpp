@@ -44,7 +44,6 @@ SettingsRead MainSettings::Read(const SettingsStore& store, const std::string& p
   for (int i = 0; i < 4; ++i) {
     const BarNames& names = Bars[i];
     ToolBarRead& bar = r.Bars[i];
-    const bool keepsDefaults = names.DefaultDock.has_value();
     bar.Visible = ReadBool(store, names.Visible);
     const std::optional<int32_t> dock = store.ReadInteger(Key, names.Dock);
     if (!dock) bar.Dock = names.DefaultDock;
@@ -52,10 +51,7 @@ SettingsRead MainSettings::Read(const SettingsStore& store, const std::string& p
     else if (*dock >= 0 && *dock <= 4) bar.Dock = *dock;
     bar.Row = store.ReadInteger(Key, names.Row);
     bar.Position = store.ReadInteger(Key, names.Position);
-    if (keepsDefaults) {
-      bar.Row = bar.Row.value_or(0);
-      bar.Position = bar.Position.value_or(0);
-    }
+    bar.ZeroWhenDocked = names.DefaultDock.has_value();
   }
   if (const std::optional<int32_t> c = store.ReadInteger(Key, "BackGround"))
     r.Background = SwapRedBlue(static_cast<uint32_t>(*c));

@@ -27,6 +27,8 @@ struct ToolBarRead {
   std::optional<int> Dock;
   std::optional<int> Row;
   std::optional<int> Position;
+  // A missing row or position puts the bar, when docked, at row or position 0.
+  bool ZeroWhenDocked = false;
 };
 
 struct SettingsRead {

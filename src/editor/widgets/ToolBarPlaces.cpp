@@ -68,8 +68,11 @@ void PlaceToolBars(QMainWindow& window, const std::vector<ToolBarMove>& moves) {
       const ToolBarRead& p = move->Place;
       if (p.Visible) t.Visible = *p.Visible;
       if (p.Dock) t.Place.Dock = *p.Dock;
+      const bool docked = t.Place.Dock != 0;
       if (p.Row) t.Place.Row = *p.Row;
+      else if (p.ZeroWhenDocked && docked) t.Place.Row = 0;
       if (p.Position) t.Place.Position = *p.Position;
+      else if (p.ZeroWhenDocked && docked) t.Place.Position = 0;
     }
     targets.push_back(t);
   }
