@@ -6,6 +6,7 @@
 #include "Arrange.h"
 #include "ChildDLogic.h"
 #include "ObjectListView.h"
+#include "QuietHosts.h"
 #include "RandomDiagram.h"
 #include "Vorm.h"
 
@@ -18,35 +19,6 @@
 #include <random>
 
 namespace {
-
-class NoHost : public ChildDHost {
-public:
-  void SetCaption(const std::string&) override {}
-  void PlaceScrollBars(const TRect&, const TRect&) override {}
-  void SetScrollBars(const ScrollBarState&, const ScrollBarState&) override {}
-  void ShowImage() override {}
-  void SetHint(const std::string&, bool) override {}
-};
-
-class NoDialogs : public Dialogs {
-public:
-  MsgResult MessageBox(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgResult::Ok; }
-  std::vector<std::string> OpenFiles(const OpenFileRequest&) override { return {}; }
-  std::optional<SaveFileAnswer> SaveFile(const SaveFileRequest&) override { return std::nullopt; }
-};
-
-class NoServices : public DocumentServices {
-public:
-  NoDialogs None;
-  Dialogs& GetDialogs() override { return None; }
-  void SaveDocument(ChildDLogic&) override {}
-  void ReportError(const std::string&) override {}
-  const ToolChoice& Tools() const override { return Choice; }
-  void ClickToolButton(int) override {}
-  TVorm& Clipboard() override { return ClipboardDiagram; }
-  ToolChoice Choice;
-  TVorm ClipboardDiagram;
-};
 
 // A shown list that makes every row's texts, as the object list does.
 class CountingList : public ObjectListView {
@@ -222,6 +194,5 @@ void BM_JoinChain(benchmark::State& state) {
 BENCHMARK(BM_JoinChain)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
 
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include "ChildDLogic.h"
 #include "MainFormLogic.h"
 #include "ObjectList.h"
+#include "QuietHosts.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -12,22 +13,6 @@
 #include <memory>
 
 namespace {
-
-class NoHost : public ChildDHost {
-public:
-  void SetCaption(const std::string&) override {}
-  void PlaceScrollBars(const TRect&, const TRect&) override {}
-  void SetScrollBars(const ScrollBarState&, const ScrollBarState&) override {}
-  void ShowImage() override {}
-  void SetHint(const std::string&, bool) override {}
-};
-
-class NoDialogs : public Dialogs {
-public:
-  MsgResult MessageBox(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgResult::Ok; }
-  std::vector<std::string> OpenFiles(const OpenFileRequest&) override { return {}; }
-  std::optional<SaveFileAnswer> SaveFile(const SaveFileRequest&) override { return std::nullopt; }
-};
 
 // One document window of 1280 by 1024 pixels, the active one.
 class OneWindow : public MainFormHost {

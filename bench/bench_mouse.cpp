@@ -3,6 +3,7 @@
 // new link snaps to outlines under 1 ms, and the release of the move of the 1,000 blocks, with
 // its repaint and the first hit test after it, under 30 ms.
 #include "ChildDLogic.h"
+#include "QuietHosts.h"
 #include "RandomDiagram.h"
 #include "Vorm.h"
 
@@ -14,35 +15,6 @@ namespace {
 
 constexpr int kEntries = 65536;
 constexpr int kSelected = 1000;
-
-class NoHost : public ChildDHost {
-public:
-  void SetCaption(const std::string&) override {}
-  void PlaceScrollBars(const TRect&, const TRect&) override {}
-  void SetScrollBars(const ScrollBarState&, const ScrollBarState&) override {}
-  void ShowImage() override {}
-  void SetHint(const std::string&, bool) override {}
-};
-
-class NoDialogs : public Dialogs {
-public:
-  MsgResult MessageBox(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgResult::Ok; }
-  std::vector<std::string> OpenFiles(const OpenFileRequest&) override { return {}; }
-  std::optional<SaveFileAnswer> SaveFile(const SaveFileRequest&) override { return std::nullopt; }
-};
-
-class NoServices : public DocumentServices {
-public:
-  NoDialogs None;
-  Dialogs& GetDialogs() override { return None; }
-  void SaveDocument(ChildDLogic&) override {}
-  void ReportError(const std::string&) override {}
-  const ToolChoice& Tools() const override { return Choice; }
-  void ClickToolButton(int) override {}
-  TVorm& Clipboard() override { return ClipboardDiagram; }
-  ToolChoice Choice;
-  TVorm ClipboardDiagram;
-};
 
 // The editor's own file of a random diagram: blocks all over the plane, links and chains of
 // links hung on links.

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "Main.h"
 #include "ProgramFolder.h"
+#include "QuietHosts.h"
 #include "TempFolder.h"
 #include "Vorm.h"
 
@@ -14,15 +15,6 @@
 #include <cstdlib>
 
 namespace {
-
-class NoDialogs : public Dialogs {
-public:
-  MsgResult MessageBox(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
-    return MsgResult::Cancel;
-  }
-  std::vector<std::string> OpenFiles(const OpenFileRequest&) override { return {}; }
-  std::optional<SaveFileAnswer> SaveFile(const SaveFileRequest&) override { return std::nullopt; }
-};
 
 // Five folders of three sub-folders each, five small diagrams in every one of the 20.
 void WriteTemplates(const TempFolder& folder) {
@@ -42,7 +34,7 @@ void WriteTemplates(const TempFolder& folder) {
 }
 
 void BM_PluginsAndTemplates(benchmark::State& state) {
-  NoDialogs dialogs;
+  NoDialogs dialogs(MsgResult::Cancel);
   TMainForm form(dialogs);
   TempFolder templates;
   WriteTemplates(templates);

@@ -3,6 +3,7 @@
 // take under 16 ms.
 #include "ChildDLogic.h"
 #include "FullViewLogic.h"
+#include "QuietHosts.h"
 #include "RandomDiagram.h"
 #include "Vorm.h"
 
@@ -11,35 +12,6 @@
 namespace {
 
 constexpr int kEntries = 65536;
-
-class NoHost : public ChildDHost {
-public:
-  void SetCaption(const std::string&) override {}
-  void PlaceScrollBars(const TRect&, const TRect&) override {}
-  void SetScrollBars(const ScrollBarState&, const ScrollBarState&) override {}
-  void ShowImage() override {}
-  void SetHint(const std::string&, bool) override {}
-};
-
-class NoDialogs : public Dialogs {
-public:
-  MsgResult MessageBox(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgResult::Cancel; }
-  std::vector<std::string> OpenFiles(const OpenFileRequest&) override { return {}; }
-  std::optional<SaveFileAnswer> SaveFile(const SaveFileRequest&) override { return std::nullopt; }
-};
-
-class NoServices : public DocumentServices {
-public:
-  NoDialogs None;
-  Dialogs& GetDialogs() override { return None; }
-  void SaveDocument(ChildDLogic&) override {}
-  void ReportError(const std::string&) override {}
-  const ToolChoice& Tools() const override { return Choice; }
-  void ClickToolButton(int) override {}
-  TVorm& Clipboard() override { return ClipboardDiagram; }
-  ToolChoice Choice;
-  TVorm ClipboardDiagram;
-};
 
 // Blocks of every built-in kind in rows, each with a text, joined by links along the rows and
 // by chains of bend points down the columns: the view always meets many entries.
