@@ -247,9 +247,13 @@ TVormObj* TVorm::ReplaceText(const TVormObj* after, const std::string& s, const 
   return e;
 }
 
-TRect TVorm::GetBounds() const {
+namespace {
+
+// entries hold pointers, plain or owning.
+template <typename Entries>
+TRect BoundsOfBlocks(const Entries& entries) {
   TRect r{65535, 65535, 0, 0};
-  for (const auto& e : Items) {
+  for (const auto& e : entries) {
     if (!e->IsBlock()) continue;
     const TRect& b = e->AsBlock()->Data.Rect;
     r.Left = Min(r.Left, b.Left);
@@ -259,6 +263,12 @@ TRect TVorm::GetBounds() const {
   }
   return r;
 }
+
+}  // namespace
+
+TRect BlocksBounds(const std::vector<TVormObj*>& entries) { return BoundsOfBlocks(entries); }
+
+TRect TVorm::GetBounds() const { return BoundsOfBlocks(Items); }
 
 namespace {
 

@@ -49,6 +49,8 @@ int32_t ClampCoord(int64_t v);
 TPoint OnBlock(const TRect& r, TPoint pos);
 // Where a relative position lies on a link from a to b: pos.X / 65535 of the way.
 TPoint OnLink(TPoint a, TPoint b, TPoint pos);
+// The smallest rectangle holding the blocks among entries; {65535, 65535, 0, 0} without one.
+TRect BlocksBounds(const std::vector<TVormObj*>& entries);
 
 struct Block {
   uint8_t Kind = bkSquare;

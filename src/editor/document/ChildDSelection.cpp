@@ -1,23 +1,10 @@
 // What the document window's selection holds, and dropping entries a removal took out.
 #include "ChildDLogic.h"
 
-#include "Func.h"
-
 #include <algorithm>
 #include <unordered_set>
 
-TRect ChildDLogic::GetSelectionBounds() const {
-  TRect r{65535, 65535, 0, 0};
-  for (const TVormObj* e : FSelection) {
-    if (!e->IsBlock()) continue;
-    const TRect& b = e->AsBlock()->Data.Rect;
-    r.Left = Min(r.Left, b.Left);
-    r.Top = Min(r.Top, b.Top);
-    r.Right = Max(r.Right, b.Right);
-    r.Bottom = Max(r.Bottom, b.Bottom);
-  }
-  return r;
-}
+TRect ChildDLogic::GetSelectionBounds() const { return BlocksBounds(FSelection); }
 
 int ChildDLogic::SelectedBlockCount() const {
   return static_cast<int>(std::count_if(FSelection.begin(), FSelection.end(), [](const TVormObj* e) { return e->IsBlock(); }));
