@@ -356,32 +356,44 @@ std::vector<int> Finish(const LinkEnds& ends) {
   return std::move(way.Order);
 }
 
+// Per link, how many of its ends are on links (Open), and the links hung on it: those on link k
+// are List[Start[k]] up to List[Start[k + 1]], once for each end.
+struct Hangers {
+  std::vector<int> Open, Start, List;
+
+  explicit Hangers(const LinkEnds& ends) : Open(ends.size(), 0), Start(ends.size() + 1, 0) {
+    const int n = static_cast<int>(ends.size());
+    for (int k = 0; k < n; ++k)
+      for (int e : ends[k])
+        if (e >= 0) ++Open[k], ++Start[e + 1];
+    for (int k = 0; k < n; ++k) Start[k + 1] += Start[k];
+    List.resize(Start[n]);
+    std::vector<int> fill(Start.begin(), Start.end() - 1);
+    for (int k = 0; k < n; ++k)
+      for (int e : ends[k])
+        if (e >= 0) List[fill[e]++] = k;
+  }
+};
+
 // Every link after the links it hangs on, each placed as early in the reached order as that
 // allows: the places the exchanges settled stay as they are, and so does any run already in
 // order.
 std::vector<int> KeepingTheRules(const LinkEnds& ends, const std::vector<int>& reached) {
   const int n = static_cast<int>(ends.size());
-  std::vector<int> placeOf(n), open(n, 0), hangers(n + 1, 0);
+  std::vector<int> placeOf(n);
   for (int p = 0; p < n; ++p) placeOf[reached[p]] = p;
-  for (int k = 0; k < n; ++k)
-    for (int e : ends[k])
-      if (e >= 0) ++open[k], ++hangers[e + 1];
-  for (int k = 0; k < n; ++k) hangers[k + 1] += hangers[k];
-  std::vector<int> list(hangers[n]), fill(hangers.begin(), hangers.end() - 1);
-  for (int k = 0; k < n; ++k)
-    for (int e : ends[k])
-      if (e >= 0) list[fill[e]++] = k;
+  Hangers hangers(ends);
   std::priority_queue<int, std::vector<int>, std::greater<>> ready;  // places of free links
   for (int k = 0; k < n; ++k)
-    if (open[k] == 0) ready.push(placeOf[k]);
+    if (hangers.Open[k] == 0) ready.push(placeOf[k]);
   std::vector<int> order;
   order.reserve(n);
   while (!ready.empty()) {
     const int k = reached[ready.top()];
     ready.pop();
     order.push_back(k);
-    for (int h = hangers[k]; h < hangers[k + 1]; ++h)
-      if (--open[list[h]] == 0) ready.push(placeOf[list[h]]);
+    for (int h = hangers.Start[k]; h < hangers.Start[k + 1]; ++h)
+      if (--hangers.Open[hangers.List[h]] == 0) ready.push(placeOf[hangers.List[h]]);
   }
   return order;
 }
@@ -411,25 +423,17 @@ std::vector<int> OrderLinks(const LinkEnds& ends, int64_t budget) {
 // A Kahn count of the links left over.
 bool LinksHangInACircle(const LinkEnds& ends) {
   const int n = static_cast<int>(ends.size());
-  std::vector<int> open(n, 0), hangers(n + 1, 0);
-  for (int k = 0; k < n; ++k)
-    for (int e : ends[k])
-      if (e >= 0) ++open[k], ++hangers[e + 1];
-  for (int k = 0; k < n; ++k) hangers[k + 1] += hangers[k];
-  std::vector<int> list(hangers[n]), fill(hangers.begin(), hangers.end() - 1);
-  for (int k = 0; k < n; ++k)
-    for (int e : ends[k])
-      if (e >= 0) list[fill[e]++] = k;
+  Hangers hangers(ends);
   std::vector<int> ready;
   for (int k = 0; k < n; ++k)
-    if (open[k] == 0) ready.push_back(k);
+    if (hangers.Open[k] == 0) ready.push_back(k);
   int done = 0;
   while (!ready.empty()) {
     const int k = ready.back();
     ready.pop_back();
     ++done;
-    for (int h = hangers[k]; h < hangers[k + 1]; ++h)
-      if (--open[list[h]] == 0) ready.push_back(list[h]);
+    for (int h = hangers.Start[k]; h < hangers.Start[k + 1]; ++h)
+      if (--hangers.Open[hangers.List[h]] == 0) ready.push_back(hangers.List[h]);
   }
   return done < n;
 }
