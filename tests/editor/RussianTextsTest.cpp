@@ -18,8 +18,21 @@
 
 namespace {
 
+// The messages the table replaces are the program's; each test leaves them as it found them.
+class KeepMessages {
+public:
+  ~KeepMessages() {
+    SCannotDelete = FCannotDelete;
+    SListModified = FListModified;
+  }
+
+private:
+  std::string FCannotDelete = SCannotDelete, FListModified = SListModified;
+};
+
 class RussianTexts : public ::testing::Test {
 protected:
+  KeepMessages Messages;
   FakeDialogs Dialogs;
   TMainForm Form{Dialogs};
 
@@ -46,14 +59,12 @@ TEST(RussianTextsOnTheForms, EveryKeyNamesARealComponentOfTheRightKind) {
   TMainForm form(dialogs);
   dialogs.SetParent(&form);
   dialogs.CreateForms();
-  const std::string cannotDelete = SCannotDelete, listModified = SListModified;
+  KeepMessages messages;
   const QStringList problems = ApplyRussianTexts(form);
   EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
   EXPECT_EQ(SCannotDelete, "Не могу удалить пользовательский блок, пока есть открытые блок-схемы.");
   EXPECT_EQ(dialogs.OptionsForm().windowTitle(), "");
   EXPECT_EQ(dialogs.SizeF().windowTitle(), "Размеры");
-  SCannotDelete = cannotDelete;
-  SListModified = listModified;
 }
 
 TEST_F(RussianTexts, CaptionsItemsColumnsAndFieldsAsTheTableSays) {
