@@ -1,9 +1,9 @@
 #include "LinkPropWindow.h"
 
+#include "CanvasImage.h"
 #include "RasterCanvas.h"
 
 #include <QBoxLayout>
-#include <QImage>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
@@ -32,9 +32,7 @@ void PaintLinkSample(QPainter& painter, const QRect& rect, int index, bool selec
   TRasterCanvas canvas(rect.width(), rect.height());
   canvas.BrushColor = Rgb(background);
   TLinkPropForm::ComboBox1DrawItem(canvas, index, {0, 0, rect.width(), rect.height()}, selected);
-  const QImage image(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
-                     canvas.Width() * 4, QImage::Format_RGB32);
-  painter.drawImage(rect.topLeft(), image);
+  painter.drawImage(rect.topLeft(), CanvasImage(canvas));
 }
 
 LinkStyleCombo::LinkStyleCombo(QWidget* parent) : QComboBox(parent) {

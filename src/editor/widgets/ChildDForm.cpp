@@ -1,13 +1,11 @@
 #include "ChildDForm.h"
 
+#include "CanvasImage.h"
 #include "CodePage.h"
 #include "InPlaceEditor.h"
-#include "RasterCanvas.h"
 
 #include <QCloseEvent>
-#include <QImage>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -74,13 +72,7 @@ void TChildD::SetHint(const std::string& text, bool enabled) {
 }
 
 void TChildD::paintEvent(QPaintEvent* event) {
-  const TRasterCanvas& image = FLogic.Image();
-  QPainter painter(this);
-  if (image.Width() > 0 && image.Height() > 0) {
-    const QImage view(reinterpret_cast<const uchar*>(image.Bits()), image.Width(), image.Height(),
-                      image.Width() * 4, QImage::Format_RGB32);
-    painter.drawImage(event->rect().topLeft(), view, event->rect());
-  }
+  PaintCanvas(*this, FLogic.Image(), *event);
 }
 
 void TChildD::resizeEvent(QResizeEvent*) {

@@ -1,15 +1,13 @@
 #include "FullViewForm.h"
 
+#include "CanvasImage.h"
 #include "Pictures.h"
-#include "RasterCanvas.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 
 namespace {
@@ -78,13 +76,7 @@ void TFullViewForm::showEvent(QShowEvent* event) {
 }
 
 void TFullViewForm::paintEvent(QPaintEvent* event) {
-  const TRasterCanvas& image = FLogic.Image();
-  QPainter painter(this);
-  if (image.Width() > 0 && image.Height() > 0) {
-    const QImage view(reinterpret_cast<const uchar*>(image.Bits()), image.Width(), image.Height(),
-                      image.Width() * 4, QImage::Format_RGB32);
-    painter.drawImage(event->rect().topLeft(), view, event->rect());
-  }
+  PaintCanvas(*this, FLogic.Image(), *event);
 }
 
 void TFullViewForm::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,6 @@
 #include "QtPrinter.h"
 
+#include "CanvasImage.h"
 #include "Errors.h"
 #include "RasterCanvas.h"
 
@@ -36,8 +37,7 @@ int QtPrinter::PageWidth() const { return FPrinter ? FPrinter->width() : 0; }
 int QtPrinter::PageHeight() const { return FPrinter ? FPrinter->height() : 0; }
 
 void QtPrinter::DrawImage(const TRasterCanvas& image, TPoint at) {
-  const QImage pixels(reinterpret_cast<const uchar*>(image.Bits()), image.Width(), image.Height(),
-                      image.Width() * 4, QImage::Format_RGB32);
+  const QImage pixels = CanvasImage(image);
   // Lossy compression would blur the lines and letters.
   FPainter->setRenderHint(QPainter::LosslessImageRendering);
   FPainter->drawImage(QPoint(at.X, at.Y), pixels.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
