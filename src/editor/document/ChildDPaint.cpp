@@ -2,6 +2,7 @@
 #include "BlockDraw.h"
 #include "ChildDLogic.h"
 #include "RasterCanvas.h"
+#include "ViewBackground.h"
 #include "VisibleEntries.h"
 
 #include <algorithm>
@@ -16,12 +17,7 @@ constexpr int ViewMargin = 6;
 
 void ChildDLogic::PaintDocument() {
   TRasterCanvas& canvas = *FCanvas;
-  canvas.PenMode = pmCopy;
-  canvas.BrushStyle = bsSolid;
-  canvas.BrushColor = Color;
-  canvas.FillRect({0, 0, canvas.Width(), canvas.Height()});
-  canvas.BrushStyle = bsClear;
-  canvas.PenStyle = psDot;
+  FillViewBackground(canvas, Color);
   canvas.Font.Name = FFontName;
   canvas.Font.SetSize(FFontSize);
 

@@ -5,6 +5,7 @@
 #include "Func.h"
 #include "RasterCanvas.h"
 #include "ScreenCursors.h"
+#include "ViewBackground.h"
 #include "VisibleEntries.h"
 
 namespace {
@@ -44,12 +45,7 @@ void FullViewLogic::FormShow(int width, int height) {
 
 void FullViewLogic::PaintDocument() {
   TRasterCanvas& canvas = *FCanvas;
-  canvas.PenMode = pmCopy;
-  canvas.BrushStyle = bsSolid;
-  canvas.BrushColor = FColor;
-  canvas.FillRect({0, 0, canvas.Width(), canvas.Height()});
-  canvas.BrushStyle = bsClear;
-  canvas.PenStyle = psDot;
+  FillViewBackground(canvas, FColor);
   if (FChild) {
     const TVorm& vorm = *FChild->FVorm;
     // The document point FOrigin is at pixel (0, 0): no drawing-area offset.
