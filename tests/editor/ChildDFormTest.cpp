@@ -14,14 +14,9 @@
 TEST(ChildDForm, ShowsItsImageAndScrollsByItsScrollBars) {
   FakeDialogs dialogs;
   TMainForm form(dialogs);
-  form.resize(900, 700);
-  form.show();
-  form.Logic().FileNewItemClick();
-  QMdiSubWindow* sub = form.MdiArea()->currentSubWindow();
-  sub->resize(500, 400);
-  Settle();
-  auto* window = qobject_cast<TChildD*>(sub->widget());
+  auto* window = ShowNewDocumentWindow(form);
   ASSERT_NE(window, nullptr);
+  QMdiSubWindow* sub = form.MdiArea()->currentSubWindow();
   ChildDLogic& doc = window->Logic();
   EXPECT_EQ(doc.ClientWidth(), window->width());
   EXPECT_EQ(doc.ClientHeight(), window->height());

@@ -5,8 +5,6 @@
 #include "Main.h"
 
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -18,13 +16,7 @@ namespace {
 class Input : public ::testing::Test {
 protected:
   void SetUp() override {
-    Form.resize(900, 700);
-    Form.show();
-    Form.Logic().FileNewItemClick();
-    QMdiSubWindow* sub = Form.MdiArea()->currentSubWindow();
-    sub->resize(500, 400);
-    Settle();
-    Window = qobject_cast<TChildD*>(sub->widget());
+    Window = ShowNewDocumentWindow(Form);
     ASSERT_NE(Window, nullptr);
     Doc = &Window->Logic();
   }

@@ -8,8 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -23,14 +21,8 @@ struct MemoWindow {
   TVormObj* Block = nullptr;
 
   MemoWindow() {
-    Form.resize(900, 700);
-    Form.show();
-    Form.Logic().FileNewItemClick();
-    QMdiSubWindow* sub = Form.MdiArea()->currentSubWindow();
-    sub->resize(500, 400);
-    Settle();
+    Window = ShowNewDocumentWindow(Form);
     QApplication::setActiveWindow(&Form);
-    Window = qobject_cast<TChildD*>(sub->widget());
     Block = AddBlock(*Window->Logic().FVorm, bkSquare, {20, 20, 120, 60}, "old\r\nline");
     Block->AsBlock()->Data.TextAlign = 2;
   }

@@ -1,5 +1,11 @@
 #include "EditorFixture.h"
 
+#include "ChildDForm.h"
+#include "Main.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -20,6 +26,16 @@ void Settle() {
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
+}
+
+TChildD* ShowNewDocumentWindow(TMainForm& form) {
+  form.resize(900, 700);
+  form.show();
+  form.Logic().FileNewItemClick();
+  QMdiSubWindow* sub = form.MdiArea()->currentSubWindow();
+  sub->resize(500, 400);
+  Settle();
+  return qobject_cast<TChildD*>(sub->widget());
 }
 
 namespace {

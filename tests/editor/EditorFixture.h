@@ -21,6 +21,12 @@ QApplication& TestApplication();
 // Lets the frame settle: posted events, timers and the deletion of closed windows.
 void Settle();
 
+class TChildD;
+class TMainForm;
+// Shows form at 900 by 700 pixels with a new document window of 500 by 400, settled, and gives
+// that window's widget (null when the new window is not one).
+TChildD* ShowNewDocumentWindow(TMainForm& form);
+
 class FakeDialogs : public Dialogs {
 public:
   struct Message {
