@@ -29,6 +29,21 @@ int32_t InPlane(int64_t want, int32_t size) {
   return static_cast<int32_t>(std::clamp<int64_t>(want, 0, MaxCoord - size));
 }
 
+// Moves every block whose near side (start: Top or Left) lies past edge by delta along that
+// axis, keeping its size (end: Bottom or Right) and keeping it in the plane.
+void ShiftBlocksPast(TVorm& vorm, int32_t TRect::*start, int32_t TRect::*end, int32_t edge, int32_t delta) {
+  for (int i = 0; i < vorm.GetCount(); ++i) {
+    TVormObj* e = vorm.GetItem(i);
+    if (!e->IsBlock()) continue;
+    TRect& rect = e->AsBlock()->Data.Rect;
+    if (rect.*start > edge) {
+      const int32_t size = rect.*end - rect.*start;
+      rect.*start = InPlane(int64_t{rect.*start} + delta, size);
+      rect.*end = rect.*start + size;
+    }
+  }
+}
+
 }  // namespace
 
 void InsertTemplateClick(MainFormHost& host, MainFormLogic& main, const TTemplate& t) {
@@ -68,26 +83,8 @@ void ReplaceTemplateClick(MainFormHost& host, MainFormLogic& main, const TTempla
   const int32_t wt = b.Right - b.Left, ht = b.Bottom - b.Top;
   const TRect r = s->AsBlock()->Data.Rect;
   const int32_t dx = wt - (r.Right - r.Left), dy = ht - (r.Bottom - r.Top);
-  for (int i = 0; i < vorm.GetCount(); ++i) {
-    TVormObj* e = vorm.GetItem(i);
-    if (!e->IsBlock()) continue;
-    TRect& rect = e->AsBlock()->Data.Rect;
-    if (rect.Top > r.Top) {
-      const int32_t height = rect.Bottom - rect.Top;
-      rect.Top = InPlane(int64_t{rect.Top} + dy, height);
-      rect.Bottom = rect.Top + height;
-    }
-  }
-  for (int i = 0; i < vorm.GetCount(); ++i) {
-    TVormObj* e = vorm.GetItem(i);
-    if (!e->IsBlock()) continue;
-    TRect& rect = e->AsBlock()->Data.Rect;
-    if (rect.Left > r.Left) {
-      const int32_t width = rect.Right - rect.Left;
-      rect.Left = InPlane(int64_t{rect.Left} + dx, width);
-      rect.Right = rect.Left + width;
-    }
-  }
+  ShiftBlocksPast(vorm, &TRect::Top, &TRect::Bottom, r.Top, dy);
+  ShiftBlocksPast(vorm, &TRect::Left, &TRect::Right, r.Left, dx);
   vorm.GeometryChanged();
 
   std::vector<TVormObj*> copies;
