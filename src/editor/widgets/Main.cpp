@@ -20,8 +20,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QImage>
-#include <QPixmap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -195,11 +193,7 @@ void TMainForm::RebuildUserBlockButtons() {
   TUserBlockList& list = *FLogic->FUserBlockList;
   for (int i = 0; i < list.GetCount(); ++i) {
     const TUserBlock* block = list.GetBlock(i);
-    const TPixelImage picture = block->GetToolImage();
-    QImage image(picture.Width, picture.Height, QImage::Format_RGB32);
-    for (int y = 0; y < picture.Height; ++y)
-      for (int x = 0; x < picture.Width; ++x) image.setPixel(x, y, 0xFF000000u | picture.Pixel(x, y));
-    const QIcon icon(QPixmap::fromImage(image));
+    const QIcon icon = PictureIcon(block->GetToolImage());
     FObjectList->Pictures.append(icon);
     const QString hint = QString::fromStdString(Cp1251ToUtf8(block->Name));
     QAction* button = UserBlocks->addAction(icon, QString(hint).replace("&", "&&"));

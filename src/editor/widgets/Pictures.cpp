@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include "PixelImage.h"
+
 #include <QBitmap>
 #include <QImage>
 #include <QPixmap>
@@ -55,4 +57,11 @@ void LoadScreenCursors() {
 QCursor ScreenCursor(int id) {
   if (id < 1 || id >= static_cast<int>(Cursors.size())) return QCursor();
   return Cursors[id];
+}
+
+QIcon PictureIcon(const TPixelImage& picture) {
+  QImage image(picture.Width, picture.Height, QImage::Format_RGB32);
+  for (int y = 0; y < picture.Height; ++y)
+    for (int x = 0; x < picture.Width; ++x) image.setPixel(x, y, 0xFF000000u | picture.Pixel(x, y));
+  return QIcon(QPixmap::fromImage(image));
 }

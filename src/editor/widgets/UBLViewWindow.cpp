@@ -2,27 +2,16 @@
 
 #include "CodePage.h"
 #include "Errors.h"
+#include "Pictures.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QImage>
 #include <QMenu>
-#include <QPixmap>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-QIcon IconOf(const TPixelImage& picture) {
-  QImage image(picture.Width, picture.Height, QImage::Format_RGB32);
-  for (int y = 0; y < picture.Height; ++y)
-    for (int x = 0; x < picture.Width; ++x) image.setPixel(x, y, 0xFF000000u | picture.Pixel(x, y));
-  return QIcon(QPixmap::fromImage(image));
-}
-
-}  // namespace
 
 TUBLView::TUBLView(MainFormLogic& main, MainFormHost& mainHost, const std::string& listFileName, QWidget* parent)
     : QDialog(parent), FLogic(std::make_unique<UBLViewLogic>(*this, main, mainHost, listFileName)) {
@@ -83,7 +72,7 @@ void TUBLView::ShowRows(const std::vector<UBLRow>& rows, const std::vector<TPixe
   QList<QTreeWidgetItem*> items;
   for (const UBLRow& row : rows) {
     auto* item = new QTreeWidgetItem({QString::fromStdString(Cp1251ToUtf8(row.Caption)), QString::fromStdString(row.Key)});
-    if (row.Picture >= 0 && row.Picture < static_cast<int>(pictures.size())) item->setIcon(0, IconOf(pictures[row.Picture]));
+    if (row.Picture >= 0 && row.Picture < static_cast<int>(pictures.size())) item->setIcon(0, PictureIcon(pictures[row.Picture]));
     items << item;
   }
   EnhListView1->addTopLevelItems(items);
