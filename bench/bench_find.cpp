@@ -3,6 +3,7 @@
 #include "ChildDLogic.h"
 #include "MainFormLogic.h"
 #include "ObjectList.h"
+#include "QtBenchmarks.h"
 #include "QuietHosts.h"
 
 #include <QApplication>
@@ -99,9 +100,5 @@ BENCHMARK(ReplaceAllWithTheObjectList)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunQtBenchmarks<QApplication>(argc, argv);
 }

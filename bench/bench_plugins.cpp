@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "Main.h"
 #include "ProgramFolder.h"
+#include "QtBenchmarks.h"
 #include "QuietHosts.h"
 #include "TempFolder.h"
 #include "Vorm.h"
@@ -53,9 +54,5 @@ BENCHMARK(BM_PluginsAndTemplates)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunQtBenchmarks<QApplication>(argc, argv);
 }

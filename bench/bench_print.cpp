@@ -2,6 +2,7 @@
 // 60 by 20 blocks with texts and a link between each pair of neighbours in a row. It should take
 // under 2 s.
 #include "MainCommands.h"
+#include "QtBenchmarks.h"
 #include "QtPrinter.h"
 #include "TempFolder.h"
 #include "Vorm.h"
@@ -58,9 +59,5 @@ BENCHMARK(BM_PrintGridToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunQtBenchmarks<QApplication>(argc, argv);
 }

@@ -1,5 +1,6 @@
 // The Russian interface texts put on every form of the program, as the start-up does once.
 #include "Main.h"
+#include "QtBenchmarks.h"
 #include "QtDialogs.h"
 #include "RussianInterface.h"
 
@@ -22,9 +23,5 @@ BENCHMARK(ApplyToTheForms)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunQtBenchmarks<QApplication>(argc, argv);
 }

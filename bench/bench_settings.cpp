@@ -2,6 +2,7 @@
 // 20 ms together.
 #include "FileTypeRegistration.h"
 #include "IniSettingsStore.h"
+#include "QtBenchmarks.h"
 #include "SettingsValues.h"
 
 #include <QCoreApplication>
@@ -36,9 +37,5 @@ BENCHMARK(LoadSettingsAndRegister)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunQtBenchmarks<QCoreApplication>(argc, argv);
 }
