@@ -77,16 +77,26 @@ void ShuffledDiagramInto(TVorm& v) {
   v.LoadFromStream(shuffled);
 }
 
+// A 1280 by 1024 document window over the diagram fill makes, at the benchmark's zoom, scrolled
+// away from the plane's corner; grid: with the dot grid.
+struct ScrolledWindow {
+  NoHost Host;
+  NoServices Services;
+  ChildDLogic Doc{Host, Services, {nullptr, nullptr, "Courier New", 0xC0C0C0}};
+
+  ScrolledWindow(const benchmark::State& state, void (*fill)(TVorm&), bool grid) {
+    fill(*Doc.FVorm);
+    Doc.FScale = static_cast<uint8_t>(state.range(0));
+    Doc.FShowGrid = grid;
+    Doc.FormShow(1280, 1024);
+    Doc.ScrollBar1Scroll(2000);
+    Doc.ScrollBar2Scroll(1000);
+  }
+};
+
 void Repaint(benchmark::State& state, void (*fill)(TVorm&)) {
-  NoHost host;
-  NoServices services;
-  ChildDLogic window(host, services, {nullptr, nullptr, "Courier New", 0xC0C0C0});
-  fill(*window.FVorm);
-  window.FScale = static_cast<uint8_t>(state.range(0));
-  window.FShowGrid = true;
-  window.FormShow(1280, 1024);
-  window.ScrollBar1Scroll(2000);
-  window.ScrollBar2Scroll(1000);
+  ScrolledWindow shown(state, fill, true);
+  ChildDLogic& window = shown.Doc;
   for (int i = 0; i < window.FVorm->GetCount(); i += 97) window.FSelection.push_back(window.FVorm->GetItem(i));
   for (auto _ : state) window.PaintDocument();
   state.counters["entries"] = window.FVorm->GetCount();
@@ -100,14 +110,8 @@ public:
 };
 
 void PreviewRepaint(benchmark::State& state, void (*fill)(TVorm&)) {
-  NoHost host;
-  NoServices services;
-  ChildDLogic window(host, services, {nullptr, nullptr, "Courier New", 0xC0C0C0});
-  fill(*window.FVorm);
-  window.FScale = static_cast<uint8_t>(state.range(0));
-  window.FormShow(1280, 1024);
-  window.ScrollBar1Scroll(2000);
-  window.ScrollBar2Scroll(1000);
+  ScrolledWindow shown(state, fill, false);
+  ChildDLogic& window = shown.Doc;
   NoPreviewHost previewHost;
   FullViewLogic preview(previewHost, 0xF0F0F0);
   preview.FChild = &window;
