@@ -270,6 +270,12 @@ TRect BlocksBounds(const std::vector<TVormObj*>& entries) { return BoundsOfBlock
 
 TRect TVorm::GetBounds() const { return BoundsOfBlocks(Items); }
 
+bool HasBlocks(const TVorm& vorm) {
+  for (int i = 0; i < vorm.GetCount(); ++i)
+    if (vorm.GetItem(i)->IsBlock()) return true;
+  return false;
+}
+
 namespace {
 
 void AddRowFor(ObjectListView& view, TVormObj* entry) {

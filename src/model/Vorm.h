@@ -207,3 +207,6 @@ private:
 
   std::vector<std::unique_ptr<TVormObj>> Items;
 };
+
+// Whether any entry of the diagram is a block.
+bool HasBlocks(const TVorm& vorm);

@@ -27,12 +27,6 @@ PictureFrame FrameOf(const TVorm& vorm, int scale) {
   return {origin, (int64_t{b.Right} - origin.X) * scale, (int64_t{b.Bottom} - origin.Y) * scale};
 }
 
-bool HasBlocks(const TVorm& vorm) {
-  for (int i = 0; i < vorm.GetCount(); ++i)
-    if (vorm.GetItem(i)->IsBlock()) return true;
-  return false;
-}
-
 // The size a saver may make, or an error with the reason.
 PictureFrame CheckedFrame(const TVorm& vorm, int scale) {
   if (!HasBlocks(vorm)) throw EPlatformError("The diagram has no blocks: there is no picture to export");

@@ -20,12 +20,6 @@ TFont CanvasFont(const ChildDLogic& document) {
   return font;
 }
 
-bool HasBlocks(const TVorm& vorm) {
-  for (int i = 0; i < vorm.GetCount(); ++i)
-    if (vorm.GetItem(i)->IsBlock()) return true;
-  return false;
-}
-
 // ChangeFileExt: the part after the last full stop of the last path element goes.
 std::string WithoutExtension(const std::string& path) {
   const size_t slash = path.find_last_of('/');

@@ -17,12 +17,6 @@ void LoadTemplate(MainFormHost& host, MainFormLogic& main, const TTemplate& t, T
   if (main.FUserBlockList->GetCount() > userBlocks) host.RebuildUserBlockButtons();
 }
 
-bool HasBlocks(const TVorm& vorm) {
-  for (int i = 0; i < vorm.GetCount(); ++i)
-    if (vorm.GetItem(i)->IsBlock()) return true;
-  return false;
-}
-
 // The coordinate at which a span of that size starts when it should start at want, kept inside
 // the plane.
 int32_t InPlane(int64_t want, int32_t size) {
