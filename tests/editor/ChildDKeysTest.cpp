@@ -63,7 +63,7 @@ TEST_F(Keys, CtrlArrowsMoveEachBlockThatStaysOnThePlane) {
   EXPECT_EQ(RectOf(point), (TRect{99, 98, 101, 100}));
   EXPECT_TRUE(Doc.FModified);
   EXPECT_EQ(V.ObjectAt({75, 29}), other);
-  // Shift on a Point does nothing, not even with Ctrl's move; Shift and Ctrl size the others.
+  // Shift never sizes a Point, so with Ctrl it moves; Shift and Ctrl size the others.
   EXPECT_TRUE(Key(VK_RIGHT, {true, true}));
   EXPECT_EQ(RectOf(point), (TRect{100, 98, 102, 100}));
   EXPECT_EQ(RectOf(other), (TRect{60, 29, 91, 49}));
@@ -93,6 +93,9 @@ TEST_F(Keys, PageKeysScrollByTwentyWithinTheBarAndCommitTheEditor) {
   Doc.ScrollBar2Scroll(15);
   EXPECT_FALSE(Key(VK_PRIOR));
   EXPECT_EQ(Doc.FOrigin.Y, 15);
+  Doc.ScrollBar2Scroll(20);
+  EXPECT_FALSE(Key(VK_PRIOR));
+  EXPECT_EQ(Doc.FOrigin.Y, 0);
   Doc.ScrollBar2Scroll(35);
   TVormObj* a = AddBlock(V, bkSquare, {10, 40, 40, 60}, "a");
   Doc.FEditObj = a;

@@ -231,6 +231,7 @@ TEST_F(Links, SplittingALinkKeepsHungLinksWhereTheyWere) {
     EXPECT_EQ(l->AsLink()->Data.End1, point);
     EXPECT_EQ(l->AsLink()->Data.End2, b);
     EXPECT_TRUE(w.Doc.FCanUndo);
+    EXPECT_TRUE(w.Doc.FModified);
     for (size_t i = 0; i < hung.size(); ++i) {
       const Link& h = hung[i]->AsLink()->Data;
       EXPECT_TRUE(h.End2 == head || h.End2 == l);
@@ -294,6 +295,7 @@ TEST_F(Links, RemovingABendPointJoinsItsLinksWhicheverWayTheyRun) {
     EXPECT_EQ(v.EndPoint(j.Pos1, j.End1), (TPoint{100, 100}));
     EXPECT_EQ(v.EndPoint(j.Pos2, j.End2), (TPoint{300, 100}));
     EXPECT_TRUE(w.Doc.FCanUndo);
+    EXPECT_TRUE(w.Doc.FModified);
     for (size_t i = 0; i < hung.size(); ++i) {
       ASSERT_NE(v.IndexOf(hung[i]), -1);
       const Link& h = hung[i]->AsLink()->Data;
@@ -341,8 +343,10 @@ TEST_F(Links, DoubleClicksSquareABendPointBackAndForth) {
     const TRect& r = point->AsBlock()->Data.Rect;
     Press({r.Left + 1, r.Top + 1});
     Release({r.Left + 1, r.Top + 1});
+    Doc.FModified = false;
     Doc.FormDblClick();
     EXPECT_EQ(point->AsBlock()->Data.Rect, (TRect{expected.X - 1, expected.Y - 1, expected.X + 1, expected.Y + 1}));
+    EXPECT_TRUE(Doc.FModified);
     EXPECT_EQ(V.ObjectAt(expected), point);
   }
 }

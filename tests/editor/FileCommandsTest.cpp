@@ -392,6 +392,10 @@ TEST_F(FileCommands, GridCommandTogglesTheActiveWindowsGrid) {
 }
 
 TEST_F(FileCommands, UserBlocksComeFromTheirFileAndMakeButtons) {
+  Logic.FileNewItemClick();
+  EXPECT_TRUE(Form.UserBlocks->isHidden()) << "no user blocks, no bar";
+  Logic.FileCloseItemClick();
+  Settle();
   TUserBlockList source;
   for (int i = 0; i < 2; ++i) {
     auto block = std::make_unique<TUserBlock>();
@@ -422,6 +426,14 @@ TEST_F(FileCommands, UserBlocksComeFromTheirFileAndMakeButtons) {
   Logic.LoadUserBlocks(Folder.Path("none.qvu"));
   EXPECT_EQ(Logic.FUserBlockList->GetCount(), 2);
   EXPECT_TRUE(Dialogs.Messages.empty());
+
+  // The bar shows only while a document window is open.
+  EXPECT_TRUE(Form.UserBlocks->isHidden());
+  Logic.FileNewItemClick();
+  EXPECT_FALSE(Form.UserBlocks->isHidden());
+  Logic.FileCloseItemClick();
+  Settle();
+  EXPECT_TRUE(Form.UserBlocks->isHidden());
 }
 
 TEST_F(FileCommands, ToolButtonsSetToolAndKind) {

@@ -127,6 +127,12 @@ TEST_F(FindReplace, ReplaceChangesEveryOccurrenceInTheNextMatchingBlock) {
   EXPECT_EQ(BlockTexts(*Doc->FVorm), (std::vector<std::string>{"x", "b-b-b", "b"}));
 }
 
+TEST_F(FindReplace, NulsInTheReplacementBecomeBlanks) {
+  Blocks({"a-a"});
+  Logic.ReplaceDialog1Replace("a", std::string("x\0y", 3), false, false);
+  EXPECT_EQ(BlockTexts(*Doc->FVorm), std::vector<std::string>{"x y-x y"});
+}
+
 TEST_F(FindReplace, AReplacementHoldingTheSearchTextIsRefused) {
   const struct {
     std::string Search, Replacement;
@@ -199,7 +205,7 @@ TEST(FindDialogs, TheMainWindowsDialogsSearchTheActiveWindowWithTheirOwnTexts) {
   form.Action("Find1")->trigger();
   ASSERT_TRUE(form.FindDialog1->isVisible());
   EXPECT_FALSE(form.FindDialog1->isModal());
-  QTest::keyClicks(form.FindDialog1->FindEdit, "ME");
+  QTest::keyClicks(form.FindDialog1->FindEdit, "FIND ME");
   QTest::mouseClick(form.FindDialog1->FindNextButton, Qt::LeftButton);
   EXPECT_EQ(doc->FSelection, std::vector<TVormObj*>{blocks[0]});
 
@@ -231,5 +237,11 @@ TEST(FindDialogs, TheMainWindowsDialogsSearchTheActiveWindowWithTheirOwnTexts) {
   form.DiscardDocument(*doc);
   Settle();
   EXPECT_FALSE(form.FindDialog1->isVisible());
-  EXPECT_EQ(form.FindDialog1->FindEdit->text(), "ME");
+  EXPECT_EQ(form.FindDialog1->FindEdit->text(), "FIND ME");
+  logic.FileNewItemClick();
+  form.Action("Replace1")->trigger();
+  ASSERT_TRUE(form.ReplaceDialog1->isVisible());
+  form.DiscardDocument(*form.ActiveDocument());
+  Settle();
+  EXPECT_FALSE(form.ReplaceDialog1->isVisible());
 }

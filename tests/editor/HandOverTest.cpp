@@ -12,10 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
-#include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -111,6 +115,40 @@ TEST(HandOverPeer, OnlyAConnectedSocketOfThisUserCounts) {
   EXPECT_FALSE(PeerIsSameUser(pipeEnds[0]));
   close(pipeEnds[0]);
   close(pipeEnds[1]);
+}
+
+TEST(HandOverPeer, AConnectionFromAnotherUserDoesNotCount) {
+  if (geteuid() != 0) GTEST_SKIP() << "connecting as another user needs root";
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  // An abstract name: the other user needs no right on any folder to reach it.
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string name = "florivant-peer-test-" + std::to_string(getpid());
+  std::memcpy(address.sun_path + 1, name.data(), name.size());
+  const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), length), 0);
+  ASSERT_EQ(listen(listener, 1), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+    const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (connect(s, reinterpret_cast<const sockaddr*>(&address), length) != 0) _exit(3);
+    char c;
+    while (read(s, &c, 1) > 0) {
+    }
+    _exit(0);
+  }
+  pollfd waiting{listener, POLLIN, 0};
+  ASSERT_EQ(poll(&waiting, 1, 10000), 1) << "the other user never connected";
+  const int accepted = accept(listener, nullptr, nullptr);
+  ASSERT_GE(accepted, 0);
+  EXPECT_FALSE(PeerIsSameUser(accepted));
+  close(accepted);
+  close(listener);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST_F(HandOver, SecondStartHandsItsFilesOverInOrderAndEnds) {

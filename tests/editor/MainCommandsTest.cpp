@@ -220,6 +220,15 @@ TEST_F(MainCommandsTest, PictureExportOffersTheLibrarysFormatsAndKeepsTheUsersBm
   EXPECT_EQ(BmpSize({users.begin(), users.end()}), (std::pair<int32_t, int32_t>{204, 104}));
   EXPECT_TRUE(lib.Calls.empty());
 
+  // Entry 2: an EMF of our own, also while a library is bound.
+  Dialogs.SaveAnswers = {SaveFileAnswer{Folder.Path("plan.emf"), 2}};
+  Commands.BMP1Click();
+  EXPECT_TRUE(lib.Calls.empty());
+  const std::string emf = FileText(Folder.Path("plan.emf"));
+  ASSERT_GT(emf.size(), 44u);
+  EXPECT_EQ(emf.substr(40, 4), " EMF");
+  std::filesystem::remove(Folder.Path("plan.emf"));
+
   // The library's second entry while plan.bmp is the user's: another name, deleted afterwards.
   Dialogs.SaveAnswers = {SaveFileAnswer{Folder.Path("plan.png"), 4}};
   Commands.BMP1Click();

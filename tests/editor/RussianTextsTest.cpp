@@ -63,6 +63,7 @@ TEST(RussianTextsOnTheForms, EveryKeyNamesARealComponentOfTheRightKind) {
   const QStringList problems = ApplyRussianTexts(form);
   EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
   EXPECT_EQ(SCannotDelete, "Не могу удалить пользовательский блок, пока есть открытые блок-схемы.");
+  EXPECT_EQ(SListModified, "Список пользовательских блоков был изменен. Сохранить изменения?");
   EXPECT_EQ(dialogs.OptionsForm().windowTitle(), "");
   EXPECT_EQ(dialogs.SizeF().windowTitle(), "Размеры");
 }

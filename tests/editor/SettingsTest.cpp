@@ -203,6 +203,25 @@ TEST(Settings, ValuesOfTheWrongTypeOrOutOfRangeDocksReadAsMissing) {
   EXPECT_TRUE(r.RecentFiles.empty());
 }
 
+TEST(Settings, ABooleanReadsAnyValueButZeroAsTrue) {
+  for (const int32_t value : {1, 2, -1, 255}) {
+    FakeStore store;
+    for (const char* name : {"FullWind", "StandVis", "ListEnable", "GridEnable"})
+      store.WriteInteger("Software/Morvasse", name, value);
+    const SettingsRead r = MainSettings::Read(store, "/prog");
+    EXPECT_EQ(r.FullWind, true) << value;
+    EXPECT_EQ(r.Bars[tbStandart].Visible, true) << value;
+    EXPECT_TRUE(r.ListEnable) << value;
+    EXPECT_TRUE(r.GridEnable) << value;
+  }
+  FakeStore store;
+  store.WriteInteger("Software/Morvasse", "FullWind", 0);
+  store.WriteInteger("Software/Morvasse", "ListEnable", 0);
+  const SettingsRead r = MainSettings::Read(store, "/prog");
+  EXPECT_EQ(r.FullWind, false);
+  EXPECT_FALSE(r.ListEnable);
+}
+
 TEST(Settings, AnIniFileKeepsEveryValueAndIsReplacedAsAWhole) {
   TempFolder folder;
   const QString file = QString::fromStdString(folder.Path("config/Morvasse/Florivant.ini"));
@@ -262,6 +281,7 @@ TEST(Settings, MissingEmptyDamagedOrUnreadableFilesGiveTheDefaults) {
 
 TEST(Settings, TheMainWindowAppliesWhatItReadsAndWritesItBackAtTheEnd) {
   OwnConfigFolder config;
+  EXPECT_EQ(config.File(), config.Folder.Path("Morvasse/Florivant.ini"));
   {
     QSettings ini(QString::fromStdString(config.File()), QSettings::IniFormat);
     ini.setValue("Software/Morvasse/Path", "/data/diagrams");

@@ -187,6 +187,7 @@ TEST_F(TemplateCommands, ReplaceMakesRoomAndHangsTheLinksOnTheTopOrBottomBlock) 
   TVormObj* toTop = AddLink(V, above, s, {32767, 65535}, {32767, 0});
   TVormObj* fromBottom = AddLink(V, s, below, {32767, 65535}, {32767, 0});
   TVormObj* atMiddle = AddLink(V, above, s, {0, 0}, {0, 32767});  // exactly the middle height
+  TVormObj* fromMiddle = AddLink(V, s, right, {65535, 32767}, {0, 32767});
   W.FSelection = {toTop, s};
   W.FEditObj = s;
   // 160 wide and 120 high once moved to (0, 0); its top block is the first with the smallest Top.
@@ -200,16 +201,17 @@ TEST_F(TemplateCommands, ReplaceMakesRoomAndHangsTheLinksOnTheTopOrBottomBlock) 
   EXPECT_EQ(RectOf(right), (TRect{380, 100, 460, 120}));
   EXPECT_EQ(RectOf(belowRight), (TRect{380, 400, 460, 420}));
   EXPECT_EQ(RectOf(above), (TRect{10, 10, 90, 30}));
-  ASSERT_EQ(V.GetCount(), 10);
-  TVormObj* top = V.GetItem(7);
-  TVormObj* bottom = V.GetItem(8);
+  ASSERT_EQ(V.GetCount(), 11);
+  TVormObj* top = V.GetItem(8);
+  TVormObj* bottom = V.GetItem(9);
   EXPECT_EQ(RectOf(top), (TRect{100, 100, 260, 120}));
   EXPECT_EQ(RectOf(bottom), (TRect{140, 200, 220, 220}));
-  EXPECT_EQ(RectOf(V.GetItem(9)), (TRect{100, 100, 120, 110}));
+  EXPECT_EQ(RectOf(V.GetItem(10)), (TRect{100, 100, 120, 110}));
   EXPECT_EQ(toTop->AsLink()->Data.End2, top);
   EXPECT_EQ(toTop->AsLink()->Data.Pos2, (TPoint{32767, 0}));
   EXPECT_EQ(fromBottom->AsLink()->Data.End1, bottom);
   EXPECT_EQ(atMiddle->AsLink()->Data.End2, top);
+  EXPECT_EQ(fromMiddle->AsLink()->Data.End1, top);
   EXPECT_TRUE(W.FModified);
   EXPECT_EQ(V.ObjectAt({200, 210}), bottom);
 }
