@@ -177,21 +177,33 @@ TEST(VormFile, ForwardReferencesAndBothSortingPhases) {
   EXPECT_EQ(linkB->AsLink()->Data.End2, v.GetItem(1));
 }
 
-TEST(VormFile, ReaderSkipsUnknownTagsAndAcceptsOtherVersionsAsEmpty) {
+TEST(VormFile, ReaderSkipsUnknownTags) {
   TVorm v;
   ASSERT_TRUE(Load(v, Cat({Bytes(kHead + "2"), {7, 9}, BlockRecord(0, 1, 2, 3, 4)})));
   ASSERT_EQ(v.GetCount(), 1);
   EXPECT_EQ(v.GetItem(0)->AsBlock()->Data.Rect, (TRect{1, 2, 3, 4}));
-  EXPECT_TRUE(Load(v, Cat({Bytes(kHead + "1"), BlockRecord(0, 1, 2, 3, 4)})));
-  EXPECT_EQ(v.GetCount(), 0);
 }
 
-TEST(VormFile, WrongSignatureLeavesTheDiagramAsItWas) {
-  TVorm v;
-  AddBlock(v, bkSquare, {});
-  EXPECT_FALSE(Load(v, Bytes(kHead.substr(0, 19))));
-  EXPECT_FALSE(Load(v, Bytes("FileFlorivantEditorX2")));
-  EXPECT_EQ(v.GetCount(), 1);
+// A file the reader cannot read is never taken for an empty diagram.
+TEST(VormFile, WrongSignatureOrVersionLeavesTheDiagramAsItWas) {
+  const std::vector<uint8_t> block = BlockRecord(0, 1, 2, 3, 4);
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"signature cut off", Bytes(kHead.substr(0, 19))},
+      {"other signature", Bytes("FileFlorivantEditorX2")},
+      {"no version", Bytes(kHead)},
+      {"version 1", Cat({Bytes(kHead + "1"), block})},
+      {"version 4", Cat({Bytes(kHead + "4"), block})},
+      {"version 0 byte", Cat({Bytes(kHead), {0}, block})},
+  };
+  for (const auto& c : cases) {
+    TVorm v;
+    AddBlock(v, bkSquare, {});
+    EXPECT_FALSE(Load(v, c.bytes)) << c.what;
+    EXPECT_EQ(v.GetCount(), 1) << c.what;
+  }
 }
 
 TEST(VormFile, FaultyFilesFailAndLeaveTheDiagramEmpty) {
