@@ -187,7 +187,8 @@ void TMainForm::FillFontCombo() {
 }
 
 void TMainForm::RebuildUserBlockButtons() {
-  UserBlocks->clear();
+  // The bar owns its buttons; deleting one also takes it off the bar.
+  qDeleteAll(UserBlocks->actions());
   while (FObjectList->Pictures.size() > 15) FObjectList->Pictures.removeLast();
   while (FObjectList->Pictures.size() < 15) FObjectList->Pictures.append(QIcon());
   TUserBlockList& list = *FLogic->FUserBlockList;
