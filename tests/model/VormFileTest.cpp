@@ -42,6 +42,12 @@ std::vector<uint8_t> BlockRecord(uint8_t flags, uint16_t l, uint16_t t, uint16_t
           uint8_t(b), uint8_t(b >> 8)};
 }
 
+// The bytes of a file, and what is wrong with them.
+struct BytesCase {
+  const char* what;
+  std::vector<uint8_t> bytes;
+};
+
 std::vector<uint8_t> LinkRecord(uint16_t end1, uint16_t end2) {
   return {1, 0, uint8_t(end1), uint8_t(end1 >> 8), uint8_t(end2), uint8_t(end2 >> 8), 0, 0, 0, 0, 0, 0, 0, 0};
 }
@@ -187,10 +193,7 @@ TEST(VormFile, ReaderSkipsUnknownTags) {
 // A file the reader cannot read is never taken for an empty diagram.
 TEST(VormFile, WrongSignatureOrVersionLeavesTheDiagramAsItWas) {
   const std::vector<uint8_t> block = BlockRecord(0, 1, 2, 3, 4);
-  const struct {
-    const char* what;
-    std::vector<uint8_t> bytes;
-  } cases[] = {
+  const BytesCase cases[] = {
       {"signature cut off", Bytes(kHead.substr(0, 19))},
       {"other signature", Bytes("FileFlorivantEditorX2")},
       {"no version", Bytes(kHead)},
@@ -208,10 +211,7 @@ TEST(VormFile, WrongSignatureOrVersionLeavesTheDiagramAsItWas) {
 
 TEST(VormFile, FaultyFilesFailAndLeaveTheDiagramEmpty) {
   const std::vector<uint8_t> block = BlockRecord(0, 1, 2, 3, 4);
-  struct Case {
-    const char* what;
-    std::vector<uint8_t> bytes;
-  } cases[] = {
+  const BytesCase cases[] = {
       {"record cut off", Cat({Bytes(kHead + "2"), {block.begin(), block.end() - 1}})},
       {"text without end", Cat({Bytes(kHead + "2"), {0, 0, 'a', 'b'}})},
       {"link cut off", Cat({Bytes(kHead + "2"), block, {1, 0, 0, 0}})},
@@ -222,7 +222,7 @@ TEST(VormFile, FaultyFilesFailAndLeaveTheDiagramEmpty) {
       {"end not in the file", Cat({Bytes(kHead + "2"), block, LinkRecord(0, 65535)})},
       {"user-block ids cut off", Cat({Bytes(kHead + "2"), {0, 0x0F, 1, 2}})},
   };
-  for (const Case& c : cases) {
+  for (const BytesCase& c : cases) {
     TVorm v;
     AddBlock(v, bkSquare, {});
     EXPECT_FALSE(Load(v, c.bytes)) << c.what;
