@@ -85,6 +85,18 @@ TEST_F(Keys, ArrowsPassWhenNoBlockIsSelectedOrTheEditorIsOpen) {
   EXPECT_FALSE(Key(VK_DOWN, Ctrl));
   EXPECT_EQ(RectOf(a), (TRect{10, 10, 40, 30}));
   EXPECT_FALSE(Key(VK_F2)) << "F2 leaves an open editor alone";
+  EXPECT_EQ(W.Host.Focused, 0) << "keys that pass leave the focus where it is";
+}
+
+TEST_F(Keys, ArrowsOnSelectedBlocksTakeTheFocusEvenWhenNothingMoves) {
+  TVormObj* a = AddBlock(V, bkSquare, {10, 10, 40, 30});
+  Doc.FSelection = {a};
+  for (TShiftState shift : {TShiftState{}, Ctrl}) {
+    W.Host.Focused = 0;
+    EXPECT_TRUE(Key(VK_LEFT, shift));
+    EXPECT_EQ(W.Host.Focused, 1);
+  }
+  EXPECT_EQ(RectOf(a), (TRect{9, 10, 39, 30}));
 }
 
 TEST_F(Keys, PageKeysScrollByTwentyWithinTheBarAndCommitTheEditor) {

@@ -69,11 +69,16 @@ void MainFormLogic::OpenFile(const std::string& path) {
   document.SetCaption(path);
   if (!LoadInto(document, path)) {
     FHost.DiscardDocument(document);
+    ReportFailedLoad();
     return;
   }
   document.PaintDocument();
   document.FModified = false;
   document.FFileName = path;
+}
+
+void MainFormLogic::ReportFailedLoad() {
+  FDialogs.MessageBox("Can not load file", MessageCaption, MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 void MainFormLogic::FileNewItemClick() {
@@ -153,7 +158,7 @@ void MainFormLogic::QuickOpenClick(const std::string& caption) {
     return;
   }
   FHost.DiscardDocument(document);
-  FDialogs.MessageBox("Can not load file", MessageCaption, MsgIcon::Exclamation, MsgButtons::Ok);
+  ReportFailedLoad();
   const auto it = std::find_if(FRecentFiles.begin(), FRecentFiles.end(),
                                [&](const std::string& entry) { return SameTextAscii(entry, path); });
   if (it != FRecentFiles.end()) FRecentFiles.erase(it);
