@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -353,4 +354,30 @@ TEST(Settings, DockedBarsTakeTheirRowsAndKeepThem) {
                                                 {"AlignVis", 1}, {"SpecVis", 1}};
   for (const auto& [name, value] : values)
     EXPECT_EQ(ini.value(QString("Software/Morvasse/") + name).toInt(), value) << name;
+}
+
+TEST(Settings, ARestoredFloatingBarAppearsAboveItsMainWindow) {
+  OwnConfigFolder config;
+  {
+    QSettings ini(QString::fromStdString(config.File()), QSettings::IniFormat);
+    ini.setValue("Software/Morvasse/FullWind", 1);
+    ini.setValue("Software/Morvasse/StandDock", 0);
+    ini.setValue("Software/Morvasse/StandRow", 150);
+    ini.setValue("Software/Morvasse/StandPos", 240);
+  }
+  FakeDialogs dialogs;
+  TMainForm form(dialogs);
+  auto* standart = form.findChild<QToolBar*>("Standart");
+  ASSERT_TRUE(standart->isWindow());
+  EXPECT_TRUE(standart->isVisible());
+  // The desktop stacks a bar above the window it belongs to only when that window is on the
+  // screen before the bar: a bar put there first would end up below it.
+  EXPECT_FALSE(standart->windowHandle() && standart->windowHandle()->isVisible());
+  form.show();
+  Settle();
+  ASSERT_TRUE(standart->windowHandle());
+  EXPECT_TRUE(standart->windowHandle()->isVisible());
+  EXPECT_EQ(standart->windowHandle()->transientParent(), form.windowHandle());
+  EXPECT_EQ(standart->pos(), QPoint(240, 150));
+  form.close();
 }
