@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -87,4 +88,26 @@ TEST(ExpFormWindow, ShowingExportsAndTheMenuActsOnTheView) {
   for (int x = edit.TextOriginX; x < shown.width(); ++x)
     ASSERT_EQ(shown.pixel(x, below), paper) << x;
   form.hide();
+}
+
+TEST(ExpFormWindow, EscapeClosesTheModalWindow) {
+  int argc = 1;
+  char name[] = "test_export";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  TUserBlockList userBlocks;
+  ExpForm form(userBlocks);
+  FlowDiagram d;
+  d.Flow(d.Begin(), d.End());
+  // The key goes where the keyboard goes in the window: its code view.
+  QTimer::singleShot(0, &form, [&form] { Press(form.Memo1, Qt::Key_Escape, QString(QChar(0x1B))); });
+  bool stuck = false;
+  QTimer::singleShot(2000, &form, [&] {
+    stuck = form.isVisible();
+    form.accept();
+  });
+  form.ExportDiagram(d.Vorm);
+  EXPECT_FALSE(stuck);
+  EXPECT_EQ(form.result(), QDialog::Rejected);
+  EXPECT_FALSE(form.isVisible());
 }
