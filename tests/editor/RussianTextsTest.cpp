@@ -66,7 +66,11 @@ TEST(RussianTextsOnTheForms, EveryKeyNamesARealComponentOfTheRightKind) {
   const QStringList problems = ApplyRussianTexts(form);
   EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
   EXPECT_EQ(SCannotDelete, "Не могу удалить пользовательский блок, пока есть открытые блок-схемы.");
-  EXPECT_EQ(dialogs.OptionsForm().windowTitle(), "");
+  // The Options window's caption is empty. Qt would give the desktop the program's name for an
+  // empty title, so it goes there as a blank.
+  const QString options = dialogs.OptionsForm().windowTitle();
+  EXPECT_FALSE(options.isEmpty());
+  EXPECT_TRUE(options.trimmed().isEmpty()) << options.toStdString();
   EXPECT_EQ(dialogs.SizeF().windowTitle(), "Размеры");
 }
 

@@ -71,6 +71,9 @@ QObject* FindComponent(QWidget* form, const QString& name) {
   return nullptr;
 }
 
+// For a window without a title Qt gives the desktop the program's name; a blank shows nothing.
+void SetFormCaption(QWidget* form, const QString& text) { form->setWindowTitle(text.isEmpty() ? QString(" ") : text); }
+
 bool SetCaption(QObject* c, const QString& text) {
   if (auto* action = qobject_cast<QAction*>(c)) action->setText(text);
   else if (auto* menu = qobject_cast<QMenu*>(c)) menu->setTitle(text);
@@ -165,7 +168,7 @@ QStringList ApplyTextTable(const std::vector<TextTableEntry>& table, const TextT
       continue;
     }
     if (e.Component.isEmpty()) {
-      if (e.Property == "Caption") form->second->setWindowTitle(e.Text);
+      if (e.Property == "Caption") SetFormCaption(form->second, e.Text);
       else problems << e.Key + ": a form has no such property";
       continue;
     }
