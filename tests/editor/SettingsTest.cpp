@@ -129,6 +129,11 @@ public:
   OwnConfigFolder() : FOld(std::getenv("XDG_CONFIG_HOME")) { setenv("XDG_CONFIG_HOME", Folder.Root().c_str(), 1); }
   ~OwnConfigFolder() { setenv("XDG_CONFIG_HOME", FOld.c_str(), 1); }
   std::string File() const { return IniSettingsStore::DefaultFileName().toStdString(); }
+  // Writes the values below "Software/Morvasse" of the settings file.
+  void Write(std::initializer_list<std::pair<const char*, int>> values) const {
+    QSettings ini(QString::fromStdString(File()), QSettings::IniFormat);
+    for (const auto& [name, value] : values) ini.setValue(QString("Software/Morvasse/") + name, value);
+  }
 
 private:
   std::string FOld;
@@ -358,13 +363,7 @@ TEST(Settings, DockedBarsTakeTheirRowsAndKeepThem) {
 
 TEST(Settings, ARestoredFloatingBarAppearsAboveItsMainWindow) {
   OwnConfigFolder config;
-  {
-    QSettings ini(QString::fromStdString(config.File()), QSettings::IniFormat);
-    ini.setValue("Software/Morvasse/FullWind", 1);
-    ini.setValue("Software/Morvasse/StandDock", 0);
-    ini.setValue("Software/Morvasse/StandRow", 150);
-    ini.setValue("Software/Morvasse/StandPos", 240);
-  }
+  config.Write({{"FullWind", 1}, {"StandDock", 0}, {"StandRow", 150}, {"StandPos", 240}});
   FakeDialogs dialogs;
   TMainForm form(dialogs);
   auto* standart = form.findChild<QToolBar*>("Standart");
