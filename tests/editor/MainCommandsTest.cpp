@@ -544,6 +544,17 @@ TEST_F(MainCommandsTest, CopyPutsAPictureOnTheSystemClipboardButCutDoesNot) {
   EXPECT_EQ(Clipboard.Pictures.size(), 1u);
 }
 
+TEST_F(MainCommandsTest, EntriesTooLargeForAPictureAreCopiedWithoutOneAndWithoutAMessage) {
+  ChildDLogic& doc = NewWindow();
+  TVormObj* a = AddBlock(*doc.FVorm, bkSquare, {0, 0, 80, 20});
+  TVormObj* b = AddBlock(*doc.FVorm, bkSquare, {60000, 60000, 60080, 60020});
+  doc.FSelection = {a, b};
+  EXPECT_NO_THROW(Form.Action("CopyItem")->trigger());
+  EXPECT_EQ(Form.Logic().FClipboard->GetCount(), 2);
+  EXPECT_TRUE(Clipboard.Pictures.empty());
+  EXPECT_TRUE(Dialogs.Messages.empty());
+}
+
 TEST_F(MainCommandsTest, ButtonsAndContextItemsActOnceLikeTheirMenuItems) {
   ChildDLogic& doc = NewWindow();
   TVormObj* a = AddBlock(*doc.FVorm, bkSquare, {10, 20, 110, 70});

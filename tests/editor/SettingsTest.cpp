@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,11 @@ public:
   OwnConfigFolder() : FOld(std::getenv("XDG_CONFIG_HOME")) { setenv("XDG_CONFIG_HOME", Folder.Root().c_str(), 1); }
   ~OwnConfigFolder() { setenv("XDG_CONFIG_HOME", FOld.c_str(), 1); }
   std::string File() const { return IniSettingsStore::DefaultFileName().toStdString(); }
+  // Writes the values below "Software/Morvasse" of the settings file.
+  void Write(std::initializer_list<std::pair<const char*, int>> values) const {
+    QSettings ini(QString::fromStdString(File()), QSettings::IniFormat);
+    for (const auto& [name, value] : values) ini.setValue(QString("Software/Morvasse/") + name, value);
+  }
 
 private:
   std::string FOld;
@@ -373,4 +379,24 @@ TEST(Settings, DockedBarsTakeTheirRowsAndKeepThem) {
                                                 {"AlignVis", 1}, {"SpecVis", 1}};
   for (const auto& [name, value] : values)
     EXPECT_EQ(ini.value(QString("Software/Morvasse/") + name).toInt(), value) << name;
+}
+
+TEST(Settings, ARestoredFloatingBarAppearsAboveItsMainWindow) {
+  OwnConfigFolder config;
+  config.Write({{"FullWind", 1}, {"StandDock", 0}, {"StandRow", 150}, {"StandPos", 240}});
+  FakeDialogs dialogs;
+  TMainForm form(dialogs);
+  auto* standart = form.findChild<QToolBar*>("Standart");
+  ASSERT_TRUE(standart->isWindow());
+  EXPECT_TRUE(standart->isVisible());
+  // The desktop stacks a bar above the window it belongs to only when that window is on the
+  // screen before the bar: a bar put there first would end up below it.
+  EXPECT_FALSE(standart->windowHandle() && standart->windowHandle()->isVisible());
+  form.show();
+  Settle();
+  ASSERT_TRUE(standart->windowHandle());
+  EXPECT_TRUE(standart->windowHandle()->isVisible());
+  EXPECT_EQ(standart->windowHandle()->transientParent(), form.windowHandle());
+  EXPECT_EQ(standart->pos(), QPoint(240, 150));
+  form.close();
 }

@@ -5,6 +5,7 @@
 #include "Main.h"
 #include "ProgramIcon.h"
 #include "QtDialogs.h"
+#include "QtTranslation.h"
 #include "RussianInterface.h"
 
 #include <QFileInfo>
@@ -26,6 +27,7 @@ std::vector<std::string> AbsolutePaths(int argc, char** argv) {
 
 int RunEditor(int argc, char** argv) {
   EditorApplication app(argc, argv);
+  const QtRussianTranslation qtTexts;
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
   QGuiApplication::setDesktopFileName("florivant");
   const std::vector<std::string> files = AbsolutePaths(argc, argv);
