@@ -9,11 +9,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMdiArea>
+#include <QMimeData>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -141,6 +144,34 @@ TEST_F(MainEditCommands, OpenEditorTakesCutCopyPasteAndUndo) {
   Trigger("DeleteItem");
   EXPECT_FALSE(memo->isVisible());
   EXPECT_EQ(Doc->FVorm->GetCount(), 0);
+}
+
+TEST_F(MainEditCommands, OpenEditorIgnoresAPasteWithNothingToPaste) {
+  TVormObj* a = AddBlock(*Doc->FVorm, bkSquare, {20, 20, 120, 60}, "hello");
+  Doc->FSelection = {a};
+  Doc->FEditObj = a;
+  Doc->BeginTextEdit(a->AsBlock()->Data);
+  Settle();
+  TMemoEdit* memo = Window->Memo();
+  ASSERT_TRUE(memo->hasFocus());
+  const std::function<void()> pastes[] = {[&] { QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier); },
+                                          [&] { Trigger("PasteItem"); }, [&] { Trigger("PasteButton"); }};
+  const std::function<void()> emptyings[] = {[] { QGuiApplication::clipboard()->clear(); },
+                                             [] { QGuiApplication::clipboard()->setMimeData(new QMimeData); }};
+  for (const auto& empty : emptyings) {
+    for (const auto& paste : pastes) {
+      memo->selectAll();
+      empty();
+      paste();
+      EXPECT_EQ(memo->toPlainText(), "hello");
+      EXPECT_TRUE(memo->isVisible());
+    }
+  }
+  // Text on the clipboard still arrives.
+  QGuiApplication::clipboard()->setText(" world");
+  memo->moveCursor(QTextCursor::End);
+  QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(memo->toPlainText(), "hello world");
 }
 
 TEST_F(MainEditCommands, RedoShortcutSwapsTheDiagramEvenWhileTextIsTyped) {
