@@ -1,9 +1,11 @@
 #include "Stream.h"
 
 #include "Errors.h"
+#include "RegularFile.h"
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -80,15 +82,15 @@ void TMemoryStream::SaveToFile(const std::string& fileName) const {
 }
 
 TFileStream::TFileStream(const std::string& fileName, Mode mode) {
-  FFile = std::fopen(fileName.c_str(), mode == Mode::OpenRead ? "rb" : "w+b");
-  if (!FFile) {
-    if (mode == Mode::OpenRead) throw EFOpenError(fileName);
-    throw EFCreateError(fileName);
+  if (mode == Mode::Create) {
+    FFile = std::fopen(fileName.c_str(), "w+b");
+    if (!FFile) throw EFCreateError(fileName);
+    return;
   }
-  // A folder opens for reading here but gives nothing to read.
-  struct stat st {};
-  if (fstat(fileno(FFile), &st) == 0 && S_ISDIR(st.st_mode)) {
-    std::fclose(FFile);
+  const int fd = OpenRegularFile(fileName);
+  if (fd >= 0) FFile = ::fdopen(fd, "rb");
+  if (!FFile) {
+    if (fd >= 0) ::close(fd);
     throw EFOpenError(fileName);
   }
 }

@@ -3,6 +3,7 @@
 #include "EditorFixture.h"
 #include "FindFiles.h"
 #include "GraphicExport.h"
+#include "NamedPipe.h"
 #include "PlugIns.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,20 @@ TEST(PlugIns, RealLibrariesLoadInFolderOrderAndAnIncompleteOneIsSkipped) {
   EXPECT_NE(errors.str().find("c.so"), std::string::npos);
   EXPECT_NE(errors.str().find("broken.so"), std::string::npos);
   FreePlugins(list);
+}
+
+TEST(PlugIns, APipeInALibrarysPlaceIsLeftOutWithoutWaitingOnIt) {
+  TempFolder folder;
+  NamedPipe pipe(folder.Path(GraphicExportLibraryName));
+  ASSERT_TRUE(pipe.Made());
+  TDlLibraryLoader loader;
+  std::string reason;
+  EXPECT_EQ(loader.Load(pipe.Path(), reason), nullptr);
+  EXPECT_FALSE(reason.empty());
+  std::ostringstream errors;
+  EXPECT_EQ(BindGraphicExport(folder.Root().string(), loader, errors), nullptr);
+  EXPECT_NE(errors.str().find(GraphicExportLibraryName), std::string::npos);
+  EXPECT_FALSE(pipe.SomeoneWaited());
 }
 
 TEST(GraphicExport, TheStandInGivesItsFilterAndConvertsTheBmpFile) {

@@ -1,5 +1,6 @@
 #include "Errors.h"
 #include "FileBatch.h"
+#include "NamedPipe.h"
 #include "Stream.h"
 #include "TempFolder.h"
 
@@ -100,6 +101,17 @@ TEST_F(TempDir, FileStreamReadsWhatWasWritten) {
   f.ReadBuffer(buf, 4);
   EXPECT_EQ(std::string(buf, 4), "ello");
   EXPECT_EQ(f.GetPosition(), 5);
+}
+
+TEST_F(TempDir, OnlyRegularFilesOpenForReading) {
+  NamedPipe pipe((dir / "pipe.qvd").string());
+  ASSERT_TRUE(pipe.Made());
+  fs::create_directory(dir / "folder.qvd");
+  for (const std::string& path : {pipe.Path(), (dir / "folder.qvd").string()}) {
+    EXPECT_THROW(TFileStream(path, TFileStream::Mode::OpenRead), EFOpenError) << path;
+    EXPECT_THROW(TMemoryStream().LoadFromFile(path), EFOpenError) << path;
+  }
+  EXPECT_FALSE(pipe.SomeoneWaited());
 }
 
 std::string Contents(const fs::path& path) {
