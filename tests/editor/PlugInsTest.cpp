@@ -65,6 +65,41 @@ TEST(FindFiles, MissingFolderYieldsNothingAndALinkedLoopIsSearchedOnce) {
   EXPECT_EQ(Relative(folder, found), (std::vector<std::string>{"a/t.qvd"}));
 }
 
+TEST(FindFiles, FoldersReachedByManyLinksAreSearchedOnceEach) {
+  // L0 .. L40, each holding a file and two links to the next: 2^40 paths, 41 folders.
+  TempFolder folder;
+  constexpr int Levels = 40;
+  std::vector<std::string> expected;
+  for (int i = 0; i <= Levels; ++i) {
+    const fs::path level = folder.Root() / ("L" + std::to_string(i));
+    Touch(level / ("t" + std::to_string(i) + ".qvd"));
+    if (i < Levels) {
+      fs::create_directory_symlink(folder.Root() / ("L" + std::to_string(i + 1)), level / "a");
+      fs::create_directory_symlink("../L" + std::to_string(i + 1), level / "b");
+    }
+  }
+  std::vector<std::string> found;
+  FindFilesByExt((folder.Root() / "L0").string(), ".qvd", found);
+  ASSERT_EQ(found.size(), static_cast<size_t>(Levels + 1));
+  std::set<std::string> names;
+  for (const std::string& path : found) names.insert(fs::path(path).filename().string());
+  EXPECT_EQ(names.size(), found.size()) << "each file once";
+  EXPECT_EQ(fs::path(found[0]).filename(), "t0.qvd");
+}
+
+TEST(FindFiles, OnlyRegularFilesAreListed) {
+  TempFolder folder;
+  Touch(folder.Root() / "real.so");
+  NamedPipe pipe(folder.Path("pipe.so"));
+  ASSERT_TRUE(pipe.Made());
+  fs::create_symlink(folder.Root() / "real.so", folder.Root() / "link.so");
+  fs::create_symlink(folder.Root() / "pipe.so", folder.Root() / "pipelink.so");
+  std::vector<std::string> found;
+  FindFilesByExt(folder.Root().string(), ".so", found);
+  EXPECT_EQ(std::set<std::string>(found.begin(), found.end()),
+            (std::set<std::string>{folder.Path("real.so"), folder.Path("link.so")}));
+}
+
 namespace {
 
 // Libraries that exist only as tables of functions; each notes what happens to it.
