@@ -7,10 +7,11 @@
 #include "QtDialogs.h"
 #include "RussianInterface.h"
 
-#include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
 #include <QLockFile>
+
+#include <filesystem>
 
 namespace {
 
@@ -20,7 +21,12 @@ constexpr int StartLockTimeoutMs = 10000;
 
 std::vector<std::string> AbsolutePaths(int argc, char** argv) {
   std::vector<std::string> paths;
-  for (int i = 1; i < argc; ++i) paths.push_back(QFileInfo(QString::fromLocal8Bit(argv[i])).absoluteFilePath().toStdString());
+  for (int i = 1; i < argc; ++i) {
+    // The argument's own bytes: a name that is no valid text must still name its file.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(argv[i], error);
+    paths.push_back(error ? std::string(argv[i]) : absolute.lexically_normal().string());
+  }
   return paths;
 }
 
