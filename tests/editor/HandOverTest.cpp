@@ -17,8 +17,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <functional>
+#include <optional>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -171,6 +174,68 @@ TEST_F(HandOver, NamesThatAreNotUtf8ArriveAsTheirBytes) {
   WriteDiagram(Files.Path(name), {"cafe"});
   EXPECT_EQ(SecondStart({name}, Files.Root().string()), 0);
   EXPECT_EQ(Captions(), (std::vector<std::string>{Files.Path(name)}));
+}
+
+namespace {
+
+// An environment variable set, or unset for null, while the object lives.
+class ScopedVariable {
+public:
+  ScopedVariable(const char* name, const char* value) : FName(name) {
+    if (const char* old = std::getenv(name)) FOld = old;
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  }
+  ~ScopedVariable() {
+    if (FOld) setenv(FName, FOld->c_str(), 1);
+    else unsetenv(FName);
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+  const char* FName;
+  std::optional<std::string> FOld;
+};
+
+bool OnlyThisUsersFolder(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
+         (st.st_mode & 07777) == 0700;
+}
+
+}  // namespace
+
+TEST(InstanceSocket, WithoutARuntimeFolderItLivesInAFolderOnlyThisUserOwns) {
+  namespace fs = std::filesystem;
+  TempFolder temp;
+  ScopedVariable runtime("XDG_RUNTIME_DIR", nullptr);
+  ScopedVariable tmp("TMPDIR", temp.Root().c_str());
+  const fs::path first = fs::path(InstanceSocketPath()).parent_path();
+  // The folders below are removed: only ever in the test's own temporary folder.
+  ASSERT_EQ(first.parent_path(), temp.Root());
+  EXPECT_TRUE(OnlyThisUsersFolder(first)) << first;
+  EXPECT_EQ(fs::path(InstanceSocketPath()).parent_path(), first) << "every start comes to the same folder";
+  EXPECT_EQ(fs::path(InstanceLockPath()).parent_path(), first);
+
+  // Whatever else holds that name is passed over, never used: a link, a folder others may enter.
+  fs::create_directory(temp.Root() / "elsewhere");
+  fs::permissions(temp.Root() / "elsewhere", fs::perms::owner_all);
+  const std::function<void()> takings[] = {
+      [&] { fs::create_directory_symlink(temp.Root() / "elsewhere", first); },
+      [&] {
+        fs::create_directory(first);
+        fs::permissions(first, fs::perms::all);
+      }};
+  for (const auto& take : takings) {
+    fs::remove_all(first);
+    take();
+    const fs::path chosen = fs::path(InstanceSocketPath()).parent_path();
+    EXPECT_NE(chosen, first);
+    ASSERT_EQ(chosen.parent_path(), temp.Root());
+    EXPECT_TRUE(OnlyThisUsersFolder(chosen)) << chosen;
+  }
+  EXPECT_TRUE(fs::is_empty(temp.Root() / "elsewhere"));
 }
 
 TEST(StartUpArguments, BecomeAbsolutePathsOfTheirOwnBytes) {

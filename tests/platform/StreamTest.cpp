@@ -185,7 +185,8 @@ TEST_F(TempDir, SavingThroughALinkWritesTheFileItLeadsToInThatFilesFolder) {
   const struct {
     const char* Link;
     const char* Target;
-  } cases[] = {{"absolute.qvd", "a.qvd"}, {"relative.qvd", "b.qvd"}, {"chain.qvd", "b.qvd"}, {"dangling.qvd", "new.qvd"}};
+  } cases[] = {
+      {"absolute.qvd", "a.qvd"}, {"relative.qvd", "b.qvd"}, {"chain.qvd", "b.qvd"}, {"dangling.qvd", "new.qvd"}};
   for (const auto& c : cases) {
     const std::string text = std::string("saved through ") + c.Link;
     TMemoryStream s;

@@ -35,9 +35,10 @@ int RunEditor(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
   QGuiApplication::setDesktopFileName("florivant");
   const std::vector<std::string> files = AbsolutePaths(argc, argv);
-  QLockFile startLock(QString::fromStdString(InstanceLockPath()));
+  const std::string lockPath = InstanceLockPath();
+  QLockFile startLock(QString::fromStdString(lockPath));
   // A lock that cannot be had in time is someone else's; the start goes on without it.
-  startLock.tryLock(StartLockTimeoutMs);
+  if (!lockPath.empty()) startLock.tryLock(StartLockTimeoutMs);
   if (HandOverToRunningInstance(files)) return 0;
   // Connections wait until the message loop runs, when the main window exists.
   InstanceServer server(
