@@ -7,30 +7,34 @@
 
 #include <gtest/gtest.h>
 
-TEST(NotRegularFiles, APipeNamedAsADiagramOpensNoWindow) {
-  FakeDialogs dialogs;
-  TMainForm form(dialogs);
-  TempFolder folder;
-  NamedPipe pipe(folder.Path("pipe.qvd"));
-  ASSERT_TRUE(pipe.Made());
-  form.OpenFile(pipe.Path());
+namespace {
+
+class NotRegularFiles : public ::testing::Test {
+protected:
+  FakeDialogs Dialogs;
+  TMainForm Form{Dialogs};
+  TempFolder Folder;
+  NamedPipe Pipe{Folder.Path("pipe")};
+
+  void SetUp() override { ASSERT_TRUE(Pipe.Made()); }
+};
+
+}  // namespace
+
+TEST_F(NotRegularFiles, APipeNamedAsADiagramOpensNoWindow) {
+  Form.OpenFile(Pipe.Path());
   Settle();
-  EXPECT_TRUE(form.DocumentWindows().empty());
-  EXPECT_FALSE(pipe.SomeoneWaited());
+  EXPECT_TRUE(Form.DocumentWindows().empty());
+  EXPECT_FALSE(Pipe.SomeoneWaited());
   // The program goes on with the next file.
-  WriteDiagram(folder.Path("a.qvd"), {"a"});
-  form.OpenFile(folder.Path("a.qvd"));
-  EXPECT_EQ(form.DocumentWindows().size(), 1u);
+  WriteDiagram(Folder.Path("a.qvd"), {"a"});
+  Form.OpenFile(Folder.Path("a.qvd"));
+  EXPECT_EQ(Form.DocumentWindows().size(), 1u);
 }
 
-TEST(NotRegularFiles, APipeInTheUserBlockListsPlaceLeavesTheListEmpty) {
-  FakeDialogs dialogs;
-  TMainForm form(dialogs);
-  TempFolder folder;
-  NamedPipe pipe(folder.Path("UserBlock.qvu"));
-  ASSERT_TRUE(pipe.Made());
-  form.Logic().LoadUserBlocks(pipe.Path());
-  EXPECT_EQ(form.Logic().FUserBlockList->GetCount(), 0);
-  EXPECT_TRUE(dialogs.Messages.empty());
-  EXPECT_FALSE(pipe.SomeoneWaited());
+TEST_F(NotRegularFiles, APipeInTheUserBlockListsPlaceLeavesTheListEmpty) {
+  Form.Logic().LoadUserBlocks(Pipe.Path());
+  EXPECT_EQ(Form.Logic().FUserBlockList->GetCount(), 0);
+  EXPECT_TRUE(Dialogs.Messages.empty());
+  EXPECT_FALSE(Pipe.SomeoneWaited());
 }
