@@ -470,6 +470,21 @@ TEST_F(FileCommands, UserBlocksComeFromTheirFileAndMakeButtons) {
   EXPECT_TRUE(Form.UserBlocks->isHidden());
 }
 
+TEST_F(FileCommands, SavingADiagramOpenedThroughALinkWritesTheFileItLeadsTo) {
+  const std::string target = Folder.Path("real.qvd"), link = Folder.Path("link.qvd");
+  WriteDiagram(target, {"old"});
+  std::filesystem::create_symlink("real.qvd", link);
+  Logic.OpenFile(link);
+  ChildDLogic* doc = Form.ActiveDocument();
+  ASSERT_NE(doc, nullptr);
+  AddBlock(*doc->FVorm, bkSquare, {0, 100, 80, 120}, "new");
+  Logic.FileSaveItemClick();
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  TVorm saved;
+  ASSERT_TRUE(saved.LoadFromFile(target));
+  EXPECT_EQ(BlockTexts(saved), (std::vector<std::string>{"old", "new"}));
+}
+
 TEST_F(FileCommands, ToolButtonsSetToolAndKind) {
   const int cases[][3] = {{12, etBlock, 7}, {10, etBlock, 5}, {0, etSelect, 251}, {4, etMoveDocument, 255}, {23, etBlock, 18}};
   for (const auto& c : cases) {

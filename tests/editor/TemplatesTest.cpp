@@ -3,6 +3,7 @@
 #include "EditorFixture.h"
 #include "Errors.h"
 #include "MainFormLogic.h"
+#include "NamedPipe.h"
 #include "Templates.h"
 #include "Types.h"
 
@@ -165,17 +166,22 @@ TEST_F(TemplateCommands, NothingChangesWhenTheDiagramWouldPassItsEntryLimit) {
 TEST_F(TemplateCommands, AMissingTemplateFileFailsWithTheFileLayersErrorAndChangesNothing) {
   AddBlock(V, bkSquare, {0, 0, 50, 20});
   W.FSelection = {V.GetItem(0)};
-  const TTemplate missing{"gone", Folder.Path("gone.qvd")};
-  for (auto command : {InsertTemplateClick, ReplaceTemplateClick}) {
-    try {
-      command(Host, Main, missing);
-      ADD_FAILURE() << "no error";
-    } catch (const EPlatformError& e) {
-      EXPECT_EQ(std::string(e.what()), "Cannot open file " + missing.FileName);
+  // A named pipe where the template was fails the same way, without waiting for a writer.
+  NamedPipe pipe(Folder.Path("pipe.qvd"));
+  ASSERT_TRUE(pipe.Made());
+  for (const TTemplate& missing : {TTemplate{"gone", Folder.Path("gone.qvd")}, TTemplate{"pipe", pipe.Path()}}) {
+    for (auto command : {InsertTemplateClick, ReplaceTemplateClick}) {
+      try {
+        command(Host, Main, missing);
+        ADD_FAILURE() << "no error";
+      } catch (const EPlatformError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open file " + missing.FileName);
+      }
+      EXPECT_EQ(V.GetCount(), 1);
+      EXPECT_EQ(W.FSelection.size(), 1u);
     }
-    EXPECT_EQ(V.GetCount(), 1);
-    EXPECT_EQ(W.FSelection.size(), 1u);
   }
+  EXPECT_FALSE(pipe.SomeoneWaited());
 }
 
 TEST_F(TemplateCommands, ReplaceMakesRoomAndHangsTheLinksOnTheTopOrBottomBlock) {

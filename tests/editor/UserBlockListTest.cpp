@@ -284,6 +284,17 @@ TEST_F(UserBlockList, SaveWritesTheWholeListAndExportTheSelectedRowsInListOrder)
   EXPECT_THROW(Logic.Exportblockstobinaryfile1Click(), EPlatformError);
 }
 
+TEST_F(UserBlockList, SavingThroughALinkWritesTheListItLeadsTo) {
+  std::filesystem::create_directories(Folder.Path("shared"));
+  std::filesystem::create_symlink("shared/list.qvu", Folder.Path("UserBlock.qvu"));
+  Fill(2);
+  Logic.Saveblocklist1Click();
+  EXPECT_TRUE(std::filesystem::is_symlink(Folder.Path("UserBlock.qvu")));
+  TUserBlockList saved;
+  saved.LoadFromFile(Folder.Path("shared/list.qvu"));
+  EXPECT_EQ(Names(saved), Names(*Logic.FList));
+}
+
 TEST_F(UserBlockList, ClosingAChangedListAsksWhetherToSaveIt) {
   EXPECT_TRUE(Logic.FormCloseQuery());
   EXPECT_TRUE(Dialogs.Messages.empty());

@@ -33,7 +33,8 @@ MainFormLogic::~MainFormLogic() = default;
 
 void MainFormLogic::LoadUserBlocks(const std::string& fileName) {
   std::error_code error;
-  if (!std::filesystem::exists(fileName, error)) return;
+  // Anything but a regular file counts as no list at all.
+  if (!std::filesystem::is_regular_file(fileName, error)) return;
   // The window is still being made: an unreadable file is reported and the program starts
   // with the blocks read so far.
   try {
