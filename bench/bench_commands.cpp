@@ -20,18 +20,16 @@
 
 namespace {
 
-// A shown list that makes every row's texts, as the object list does.
-class CountingList : public ObjectListView {
+// A shown list that keeps every row, as the object list does; it forms the texts of the rows on
+// screen only, which cost nothing here.
+class KeepingList : public ObjectListView {
 public:
-  size_t Rows = 0;
+  std::vector<ObjectListRow> Rows;
   bool IsVisible() const override { return true; }
   void BeginUpdate() override {}
   void EndUpdate() override {}
-  void ClearRows() override { Rows = 0; }
-  void AddRow(const std::string& caption, int, const std::string& position, const std::string& size,
-              TVormObj*) override {
-    Rows += caption.size() + position.size() + size.size() > 0;
-  }
+  void ClearRows() override { Rows.clear(); }
+  void AddRow(ObjectListRow row) override { Rows.push_back(std::move(row)); }
 };
 
 const std::vector<uint8_t>& DiagramFile(int entries) {
@@ -50,7 +48,7 @@ struct Window {
   NoHost Host;
   NoServices OwnServices;
   NoServices& Services;
-  CountingList List;
+  KeepingList List;
   ChildDLogic Doc{Host, Services, {nullptr, &List, "Courier New", 0xC0C0C0}};
   // Windows of one main window share its clipboard.
   explicit Window(NoServices* shared = nullptr) : Services(shared ? *shared : OwnServices) { Doc.FormShow(1280, 1024); }
@@ -81,6 +79,16 @@ void BM_SaveDiagramFile(benchmark::State& state) {
   std::filesystem::remove(file);
 }
 BENCHMARK(BM_SaveDiagramFile)->Unit(benchmark::kMillisecond);
+
+// Reading the diagram BM_SaveDiagram writes back into the window it came from.
+void BM_LoadDiagram(benchmark::State& state) {
+  Window w;
+  w.Load(65536);
+  TMemoryStream saved;
+  w.Doc.FVorm->SaveToStream(saved);
+  for (auto _ : state) w.Doc.FVorm->LoadFromStream(saved);
+}
+BENCHMARK(BM_LoadDiagram)->Unit(benchmark::kMillisecond);
 
 void BM_SaveUndo(benchmark::State& state) {
   Window w;

@@ -280,9 +280,7 @@ namespace {
 
 void AddRowFor(ObjectListView& view, TVormObj* entry) {
   const Block& b = entry->AsBlock()->Data;
-  std::string caption = b.Text.substr(0, b.Text.find('\r'));
-  TPoint size = SubPoints({b.Rect.Right, b.Rect.Bottom}, {b.Rect.Left, b.Rect.Top});
-  view.AddRow(caption, b.Kind, PointToStr({b.Rect.Left, b.Rect.Top}), PointToStr(size), entry);
+  view.AddRow({b.Text.substr(0, b.Text.find('\r')), b.Kind, b.Rect, entry});
 }
 
 bool HasRow(const TVormObj* entry) { return entry->IsBlock() && entry->AsBlock()->Data.Kind != bkPoint; }
@@ -291,11 +289,10 @@ bool HasRow(const TVormObj* entry) { return entry->IsBlock() && entry->AsBlock()
 
 void TVorm::FillListView() {
   if (!ListView || !ListView->IsVisible()) return;
-  ListView->BeginUpdate();
+  ObjectListUpdate update(ListView);
   ListView->ClearRows();
   for (const auto& e : Items)
     if (HasRow(e.get())) AddRowFor(*ListView, e.get());
-  ListView->EndUpdate();
 }
 
 void TVorm::AddListItem(TVormObj* entry) {
@@ -313,6 +310,7 @@ void TVorm::AddCopy(const TVorm& source, TPoint offset, std::vector<TVormObj*>* 
 }
 
 std::vector<TVormObj*> TVorm::CopyEntries(const TVorm& source, TPoint offset) {
+  ObjectListUpdate update(ListView);
   std::unordered_map<const TVormObj*, TVormObj*> copies;
   std::vector<TVormObj*> mapped;
   mapped.reserve(source.GetCount());

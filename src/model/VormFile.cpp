@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "LinkOrder.h"
+#include "ObjectListView.h"
 #include "Types.h"
 
 #include <algorithm>
@@ -228,6 +229,7 @@ bool TVorm::LoadFromStream(TStream& stream) {
   }
   if (LinksHangInACircle(LinkEndsOf(links, read.size()))) return false;
 
+  ObjectListUpdate update(ListView);
   Clear();
   Items.reserve(read.size());
   for (auto& e : read) {
