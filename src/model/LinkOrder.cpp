@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <queue>
 #include <utility>
@@ -399,6 +400,19 @@ std::vector<int> KeepingTheRules(const LinkEnds& ends, const std::vector<int>& r
 }
 
 }  // namespace
+
+std::vector<int> LinksBehindBlocks(const std::vector<bool>& isLink) {
+  std::deque<int> run;
+  for (size_t i = 0; i < isLink.size(); ++i) {
+    if (isLink[i]) {
+      run.push_back(static_cast<int>(i));
+    } else if (!run.empty()) {
+      run.push_back(run.front());
+      run.pop_front();
+    }
+  }
+  return {run.begin(), run.end()};
+}
 
 std::vector<int> OrderLinksByExchanges(const LinkEnds& ends) { return Finish<ExchangeScan>(ends); }
 

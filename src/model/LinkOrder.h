@@ -13,6 +13,12 @@ using LinkEnds = std::vector<std::array<int, 2>>;
 // itself is a circle.
 bool LinksHangInACircle(const LinkEnds& ends);
 
+// Where the blocks-first step of SortItems leaves the links, for entries in list order (true for
+// a link): each block met after the first link takes the place of the run of links before it,
+// whose first link moves to the run's end. Gives the links' list indices in their new order,
+// which follows the blocks.
+std::vector<int> LinksBehindBlocks(const std::vector<bool>& isLink);
+
 // SortItems gives each entry this many exchanges of the budget below: ladders and braids of
 // links hung on two links each would otherwise take time quadratic in their length. With this
 // many the slowest of them still reads 65,536 entries within a second; fewer would give up the

@@ -19,27 +19,24 @@ std::string CleanBlockText(std::string text) {
 
 int32_t ClampCoord(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 0, MaxCoord)); }
 
-TVormItem TVormItem::OfBlock(const Block& data) {
+TVormItem TVormItem::OfBlock(Block data) {
   TVormItem item;
   item.Kind = 0;
-  item.BlockObj = std::make_unique<TBlock>();
-  item.BlockObj->Data = data;
+  item.BlockData = std::move(data);
   return item;
 }
 
 TVormItem TVormItem::OfLink(const Link& data) {
   TVormItem item;
   item.Kind = 1;
-  item.LinkObj = std::make_unique<TLink>();
-  item.LinkObj->Data = data;
+  item.LinkData = data;
   return item;
 }
 
 TVormObj::TVormObj(TVormItem item)
-    : Kind(item.Kind), FBlock(std::move(item.BlockObj)), FLink(std::move(item.LinkObj)) {
-  if (Kind == 0 && !FBlock) FBlock = std::make_unique<TBlock>();
-  if (Kind == 1 && !FLink) FLink = std::make_unique<TLink>();
-}
+    : Kind(item.Kind),
+      FObj(item.Kind == 0 ? std::variant<TBlock, TLink>(TBlock{std::move(item.BlockData)})
+                          : std::variant<TBlock, TLink>(TLink{item.LinkData})) {}
 
 TVorm::TVorm(ObjectListView* listView) : ListView(listView) {}
 
@@ -321,7 +318,7 @@ std::vector<TVormObj*> TVorm::CopyEntries(const TVorm& source, TPoint offset) {
       TPoint topLeft = AddPoints({b.Rect.Left, b.Rect.Top}, offset);
       TPoint bottomRight = AddPoints({b.Rect.Right, b.Rect.Bottom}, offset);
       b.Rect = {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
-      copy = GetItem(Add(TVormItem::OfBlock(b)));
+      copy = GetItem(Add(TVormItem::OfBlock(std::move(b))));
     } else {
       Link l = e->AsLink()->Data;
       auto end1 = copies.find(l.End1);

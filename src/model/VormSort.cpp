@@ -2,54 +2,49 @@
 // hangs on.
 #include "Vorm.h"
 
+#include "EntryNumbers.h"
 #include "LinkOrder.h"
 
-#include <deque>
-#include <unordered_map>
-
 void TVorm::SortItems() {
-  GeometryChanged();
-  // Blocks first: each block met after the first link takes the place of the run of links
-  // before it, whose first link moves to the run's end.
-  std::vector<std::unique_ptr<TVormObj>> sorted;
-  sorted.reserve(Items.size());
-  std::deque<std::unique_ptr<TVormObj>> run;
-  for (auto& e : Items) {
-    if (e->IsLink()) {
-      run.push_back(std::move(e));
-    } else {
-      sorted.push_back(std::move(e));
-      if (!run.empty()) {
-        run.push_back(std::move(run.front()));
-        run.pop_front();
-      }
-    }
-  }
-  const size_t first = sorted.size();
-  for (auto& e : run) sorted.push_back(std::move(e));
-  Items = std::move(sorted);
+  EntryNumbers numbers(Items.size());
+  for (int i = 0; i < GetCount(); ++i) numbers.Insert(Items[i].get(), i);
+  std::vector<std::array<int, 2>> ends(Items.size(), {-1, -1});
+  for (int i = 0; i < GetCount(); ++i)
+    if (const TLink* l = Items[i]->AsLink()) ends[i] = {numbers.Find(l->Data.End1), numbers.Find(l->Data.End2)};
+  SortEntries(ends, true);
+}
 
-  const size_t links = Items.size() - first;
-  std::unordered_map<const TVormObj*, int> at;
-  at.reserve(links);
-  for (size_t k = 0; k < links; ++k) at[Items[first + k].get()] = static_cast<int>(k);
-  LinkEnds ends(links);
-  for (size_t k = 0; k < links; ++k) {
-    const Link& l = Items[first + k]->AsLink()->Data;
-    std::array<int, 2>& e = ends[k];
+void TVorm::SortEntries(const std::vector<std::array<int, 2>>& ends, bool checkCircles) {
+  GeometryChanged();
+  const int count = GetCount();
+  std::vector<bool> isLink(count);
+  for (int i = 0; i < count; ++i) isLink[i] = Items[i]->IsLink();
+  const std::vector<int> behind = LinksBehindBlocks(isLink);
+  const int links = static_cast<int>(behind.size());
+  std::vector<int> placeOf(count, -1);
+  for (int k = 0; k < links; ++k) placeOf[behind[k]] = k;
+  LinkEnds linkEnds(links);
+  for (int k = 0; k < links; ++k) {
+    std::array<int, 2>& e = linkEnds[k];
     for (int j = 0; j < 2; ++j) {
-      auto found = at.find(j == 0 ? l.End1 : l.End2);
+      const int end = ends[behind[k]][j];
+      const int place = end >= 0 ? placeOf[end] : -1;
       // An end on the link itself is never above it, so it does not count.
-      e[j] = found != at.end() && found->second != static_cast<int>(k) ? found->second : -1;
+      e[j] = place != k ? place : -1;
     }
     if (e[0] == e[1]) e[1] = -1;
   }
+  std::vector<std::unique_ptr<TVormObj>> sorted;
+  sorted.reserve(count);
+  for (int i = 0; i < count; ++i)
+    if (!isLink[i]) sorted.push_back(std::move(Items[i]));
   // When some links hang on each other in a circle there is no such order; the links then keep
   // the places the blocks left them.
-  if (LinksHangInACircle(ends)) return;
-
-  std::vector<int> order = OrderLinks(ends, SortExchangesPerEntry * static_cast<int64_t>(Items.size()));
-  std::vector<std::unique_ptr<TVormObj>> linksBefore(links);
-  for (size_t k = 0; k < links; ++k) linksBefore[k] = std::move(Items[first + k]);
-  for (size_t k = 0; k < links; ++k) Items[first + k] = std::move(linksBefore[order[k]]);
+  if (checkCircles && LinksHangInACircle(linkEnds)) {
+    for (int k = 0; k < links; ++k) sorted.push_back(std::move(Items[behind[k]]));
+  } else {
+    const std::vector<int> order = OrderLinks(linkEnds, SortExchangesPerEntry * static_cast<int64_t>(count));
+    for (int k = 0; k < links; ++k) sorted.push_back(std::move(Items[behind[order[k]]]));
+  }
+  Items = std::move(sorted);
 }
