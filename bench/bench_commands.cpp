@@ -1,8 +1,8 @@
-// The document commands on diagrams of 65,536 entries as the editor makes them: the undo snapshot
-// and its swap against a save of the same diagram (each at most twice a save), Select All then
-// Delete, Duplicate of everything, Copy then Paste (each under 150 ms with the object list's
-// rows), and Space equally and Size on 10,000 blocks and Join on a chain of 10,000 Squares (each
-// under 200 ms).
+// The document commands on diagrams of 65,536 entries as the editor makes them: the undo
+// snapshot (at most twice a save) and its swap (at most a save, a load and the repaint that ends
+// it), Select All then Delete, Duplicate of everything, Copy then Paste (each under 150 ms with
+// the object list's rows), and Space equally and Size on 10,000 blocks and Join on a chain of
+// 10,000 Squares (each under 200 ms).
 #include "Arrange.h"
 #include "ChildDLogic.h"
 #include "ObjectListView.h"
@@ -104,6 +104,14 @@ void BM_SwapUndo(benchmark::State& state) {
   for (auto _ : state) w.Doc.SwapUndo();
 }
 BENCHMARK(BM_SwapUndo)->Unit(benchmark::kMillisecond);
+
+// The repaint that ends a swap, of the same window.
+void BM_Repaint(benchmark::State& state) {
+  Window w;
+  w.Load(65536);
+  for (auto _ : state) w.Doc.PaintDocument();
+}
+BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond);
 
 void BM_SelectAllThenDelete(benchmark::State& state) {
   Window w;

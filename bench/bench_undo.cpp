@@ -1,7 +1,8 @@
 // Undo in the editor with the object list shown, on diagrams of 65,536 entries shaped as rows of
-// blocks, a stack of blocks in one spot and a star of links hung on one link (each under 30 ms,
-// the list's own layout and painting included), and on the star: Select All, Paste into an empty
-// window, and the release of a block's drag with the first mouse move after it (each under 30 ms).
+// blocks, a stack of blocks in one spot and a star of links hung on one link, the view in the
+// middle of each (each under 30 ms, the list's own layout and painting included); and on the
+// star: Select All, Paste into an empty window, and the release of a block's drag with the first
+// mouse move after it (each under 30 ms).
 #include "ChildDLogic.h"
 #include "ObjectList.h"
 #include "QtBenchmarks.h"
@@ -92,13 +93,15 @@ void StarPaste(benchmark::State& state) {
 }
 BENCHMARK(StarPaste)->Unit(benchmark::kMillisecond);
 
-// One block of the ring dragged 40 pixels and back, in turns: the hub link hangs on it, so every
-// link of the star follows.
-void StarDragRelease(benchmark::State& state) {
+// A block of the ring dragged 40 pixels and back, in turns, then the first mouse move after the
+// release. The hub link hangs on block 0, so every link of the star follows it; block 1 takes
+// the links hung on it along.
+void StarDragRelease(benchmark::State& state, int block) {
   ListedWindow w;
   shapes::MakeStar(*w.Doc.FVorm, 3);
   w.Doc.FVorm->FillListView();
-  const TRect r = w.Doc.FVorm->GetItem(0)->AsBlock()->Data.Rect;
+  TVormObj* dragged = w.Doc.FVorm->GetItem(block);
+  const TRect r = dragged->AsBlock()->Data.Rect;
   w.Doc.SetOrigin({r.Left - 200, r.Top - 200});
   const TPoint at = w.Doc.DocToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
   int step = 40;
@@ -114,10 +117,10 @@ void StarDragRelease(benchmark::State& state) {
     ListedWindow::Settle();
     step = -step;
   }
-  if (w.Doc.FSelection.size() != 1 || w.Doc.FSelection[0] != w.Doc.FVorm->GetItem(0))
-    state.SkipWithError("the block was not dragged");
+  if (w.Doc.FSelection != std::vector<TVormObj*>{dragged}) state.SkipWithError("the block was not dragged");
 }
-BENCHMARK(StarDragRelease)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StarDragRelease, HubEnd, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StarDragRelease, RingBlock, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

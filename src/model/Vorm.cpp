@@ -1,6 +1,7 @@
 #include "Vorm.h"
 
 #include "CodePage.h"
+#include "EntryNumbers.h"
 #include "Errors.h"
 #include "Func.h"
 #include "Numeric.h"
@@ -308,10 +309,18 @@ void TVorm::AddCopy(const TVorm& source, TPoint offset, std::vector<TVormObj*>* 
 
 std::vector<TVormObj*> TVorm::CopyEntries(const TVorm& source, TPoint offset) {
   ObjectListUpdate update(ListView);
-  std::unordered_map<const TVormObj*, TVormObj*> copies;
+  EntryNumbers numbers(source.Items.size());
+  for (int i = 0; i < source.GetCount(); ++i) numbers.Insert(source.Items[i].get(), i);
   std::vector<TVormObj*> mapped;
   mapped.reserve(source.GetCount());
-  for (const auto& e : source.Items) {
+  Items.reserve(Items.size() + source.Items.size());
+  // The copy of an end copied before the link at index i, or null.
+  auto copyOf = [&](const TVormObj* end, int i) -> TVormObj* {
+    const int at = numbers.Find(end);
+    return at >= 0 && at < i ? mapped[at] : nullptr;
+  };
+  for (int i = 0; i < source.GetCount(); ++i) {
+    const TVormObj* e = source.Items[i].get();
     TVormObj* copy = nullptr;
     if (e->IsBlock()) {
       Block b = e->AsBlock()->Data;
@@ -321,15 +330,14 @@ std::vector<TVormObj*> TVorm::CopyEntries(const TVorm& source, TPoint offset) {
       copy = GetItem(Add(TVormItem::OfBlock(std::move(b))));
     } else {
       Link l = e->AsLink()->Data;
-      auto end1 = copies.find(l.End1);
-      auto end2 = copies.find(l.End2);
-      if (end1 != copies.end() && end2 != copies.end()) {
-        l.End1 = end1->second;
-        l.End2 = end2->second;
+      TVormObj* end1 = copyOf(l.End1, i);
+      TVormObj* end2 = copyOf(l.End2, i);
+      if (end1 && end2) {
+        l.End1 = end1;
+        l.End2 = end2;
         copy = GetItem(Add(TVormItem::OfLink(l)));
       }
     }
-    if (copy) copies[e.get()] = copy;
     mapped.push_back(copy);
   }
   return mapped;

@@ -206,13 +206,15 @@ private:
   // The entries changed in place and the links whose end points follow from them.
   void GeometryChangedAt(const std::vector<const TVormObj*>& changed);
   int StartIndexAfter(const TVormObj* after) const;
-  // SortItems over the entry numbers of each link's ends (-1 for none); the caller that knows the
-  // links hang on each other in no circle leaves checkCircles false.
-  void SortEntries(const std::vector<std::array<int, 2>>& ends, bool checkCircles);
+  // Puts the entry at index order[k] in place k.
+  void Reorder(const std::vector<int>& order);
   RemovedEntries RemoveCascade(std::vector<const TVormObj*> entries);
 
   std::vector<std::unique_ptr<TVormObj>> Items;
 };
+
+// The order SortItems gives these entries, a link's ends found among them, as their indexes.
+std::vector<int> SortedOrderOf(const std::vector<const TVormObj*>& entries);
 
 // Whether any entry of the diagram is a block.
 bool HasBlocks(const TVorm& vorm);

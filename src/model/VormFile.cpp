@@ -269,10 +269,14 @@ bool TVorm::LoadFromStream(TStream& stream) {
   Clear();
   Items = std::move(read);
   for (const auto& e : Items) AddListItem(e.get());
-  // The ends are known by number already: the sort needs no look-up of entries.
+  // The ends are known by number already, and known to hang in no circle.
+  std::vector<bool> isLink(Items.size(), false);
   std::vector<std::array<int, 2>> ends(Items.size(), {-1, -1});
-  for (const PendingLink& p : links) ends[p.Index] = {p.End1, p.End2};
-  SortEntries(ends, false);
+  for (const PendingLink& p : links) {
+    isLink[p.Index] = true;
+    ends[p.Index] = {p.End1, p.End2};
+  }
+  Reorder(SortedOrder(isLink, ends, false));
   return true;
 }
 
