@@ -1,5 +1,7 @@
 // The object list as a table over a diagram's rows: what its view shows, when the view learns of
 // new rows, and which selection survives them.
+#include "ChildDLogic.h"
+#include "EditorFixture.h"
 #include "ListCells.h"
 #include "ModelFixture.h"
 #include "ObjectList.h"
@@ -124,6 +126,31 @@ TEST_F(ListedDiagram, RowsAddedInsideAnUpdateReachTheViewWhenTheOutermostEnds) {
   EXPECT_EQ(RowCount(&View), 2);
   EXPECT_EQ(inserted.count(), 1);
   EXPECT_EQ(CellText(&View, 1, 0), "b");
+}
+
+TEST(ListedDocument, CommandsThatAddManyRowsTellTheViewOnce) {
+  QTreeView view;
+  ObjectList list(&view);
+  view.show();
+  FakeChildDHost host;
+  FakeServices services;
+  ChildDLogic doc(host, services, {nullptr, &list, "Courier New", 0xC0C0C0});
+  doc.FormShow(400, 300);
+  for (int i = 0; i < 50; ++i) AddBlock(*doc.FVorm, bkSquare, {i * 20, 0, i * 20 + 10, 10}, "b");
+  QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+  QSignalSpy reset(&list, &QAbstractItemModel::modelReset);
+
+  doc.SelectAll();
+  doc.DuplicateSelection();
+  EXPECT_EQ(inserted.count(), 1);
+  doc.CopySelection();
+  doc.PasteClipboard();
+  EXPECT_EQ(inserted.count(), 2);
+  EXPECT_EQ(RowCount(&view), 150);
+  EXPECT_EQ(reset.count(), 0);
+  doc.SwapUndo();
+  EXPECT_EQ(reset.count(), 1);
+  EXPECT_EQ(RowCount(&view), 100);
 }
 
 TEST_F(ListedDiagram, TheFirstSelectedRowIsTheFirstInListOrder) {

@@ -4,6 +4,7 @@
 #include "Clipboard.h"
 #include "EntryNumbers.h"
 #include "Func.h"
+#include "ObjectListView.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -79,6 +80,7 @@ void ChildDLogic::DuplicateSelection() {
   if (!RoomFor(static_cast<int>(copied.size()))) return;
 
   const TPoint offset = KeepInPlane(BlockBounds(FSelection), {10, 10});
+  ObjectListUpdate update(FVorm->ListView);
   std::unordered_map<const TVormObj*, TVormObj*> copies;
   copies.reserve(copied.size());
   for (const TVormObj* e : FSelection)
