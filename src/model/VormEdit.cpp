@@ -1,52 +1,7 @@
 // Changes made in place to the geometry of entries the diagram already holds.
+#include "EntryNumbers.h"
 #include "HitIndex.h"
 #include "Vorm.h"
-
-#include <cstdint>
-
-namespace {
-
-// A set of entries for the pass over the whole diagram: open addressing, a few nanoseconds a
-// look-up.
-class EntrySet {
-public:
-  explicit EntrySet(size_t expected) {
-    size_t size = 64;
-    while (size < 4 * expected) size *= 2;
-    FSlots.assign(size, nullptr);
-  }
-  bool Insert(const TVormObj* e) {
-    size_t i = SlotOf(e);
-    for (; FSlots[i]; i = (i + 1) & (FSlots.size() - 1))
-      if (FSlots[i] == e) return false;
-    FSlots[i] = e;
-    // Kept at most half full.
-    if (++FCount * 2 > FSlots.size()) Grow();
-    return true;
-  }
-  bool Contains(const TVormObj* e) const {
-    if (!e) return false;
-    for (size_t i = SlotOf(e); FSlots[i]; i = (i + 1) & (FSlots.size() - 1))
-      if (FSlots[i] == e) return true;
-    return false;
-  }
-
-private:
-  size_t SlotOf(const TVormObj* e) const {
-    return static_cast<size_t>((reinterpret_cast<uintptr_t>(e) >> 4) * 0x9E3779B97F4A7C15ull >> 20) & (FSlots.size() - 1);
-  }
-  void Grow() {
-    std::vector<const TVormObj*> old(FSlots.size() * 2, nullptr);
-    old.swap(FSlots);
-    FCount = 0;
-    for (const TVormObj* e : old)
-      if (e) Insert(e);
-  }
-  std::vector<const TVormObj*> FSlots;
-  size_t FCount = 0;
-};
-
-}  // namespace
 
 void TVorm::SetBlockRect(TVormObj* block, const TRect& rect) {
   block->AsBlock()->Data.Rect = rect;
@@ -86,8 +41,8 @@ void TVorm::SetLinkEnd(TVormObj* link, bool end1, TVormObj* target, TPoint pos) 
 void TVorm::GeometryChangedAt(const std::vector<const TVormObj*>& changed) {
   if (!FHitIndex || changed.empty()) return;
   const int count = GetCount();
-  EntrySet affected(changed.size());
-  for (const TVormObj* e : changed) affected.Insert(e);
+  EntryNumbers affected(changed.size());
+  for (const TVormObj* e : changed) affected.Insert(e, 0);
   std::vector<char> listed(count, 0);
   // Links mostly come after what they hang on; a pass that still finds new links goes again.
   for (bool grew = true; grew;) {
@@ -100,7 +55,7 @@ void TVorm::GeometryChangedAt(const std::vector<const TVormObj*>& changed) {
         const Link& l = e->AsLink()->Data;
         moves = affected.Contains(l.End1) || affected.Contains(l.End2);
         if (moves) {
-          affected.Insert(e);
+          affected.Insert(e, 0);
           grew = true;
         }
       }

@@ -163,9 +163,7 @@ public:
   void BeginUpdate() override {}
   void EndUpdate() override {}
   void ClearRows() override { Rows.clear(); }
-  void AddRow(const std::string&, int, const std::string&, const std::string&, TVormObj* entry) override {
-    Rows.push_back(entry);
-  }
+  void AddRow(ObjectListRow row) override { Rows.push_back(row.Entry); }
 };
 
 // The main window's logic over one document window without widgets; the window is active

@@ -1,5 +1,6 @@
 // The main window's file commands on real windows offscreen, with dialogs that answer as told.
 #include "ChildDForm.h"
+#include "ListCells.h"
 #include "EditorFixture.h"
 #include "Func.h"
 #include "LoadFile.h"
@@ -14,7 +15,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -334,15 +335,15 @@ TEST_F(FileCommands, ObjectListShowsTheActiveDiagramsBlocks) {
   Logic.OpenFile(b);
   Logic.OpenFile(a);
   Settle();
-  ASSERT_EQ(Form.ListView1->topLevelItemCount(), 2);
-  EXPECT_EQ(Form.ListView1->topLevelItem(0)->text(0).toStdString(), "first");
-  EXPECT_EQ(Form.ListView1->topLevelItem(0)->text(1).toStdString(), "(10, 10)");
-  EXPECT_EQ(Form.ListView1->topLevelItem(0)->text(2).toStdString(), "(80, 20)");
+  ASSERT_EQ(RowCount(Form.ListView1), 2);
+  EXPECT_EQ(CellText(Form.ListView1, 0, 0).toStdString(), "first");
+  EXPECT_EQ(CellText(Form.ListView1, 0, 1).toStdString(), "(10, 10)");
+  EXPECT_EQ(CellText(Form.ListView1, 0, 2).toStdString(), "(80, 20)");
   // A window that closes takes its rows with it.
   Form.CloseDocument(*Form.ActiveDocument());
   Settle();
-  ASSERT_EQ(Form.ListView1->topLevelItemCount(), 1);
-  EXPECT_EQ(Form.ListView1->topLevelItem(0)->text(0).toStdString(), "other");
+  ASSERT_EQ(RowCount(Form.ListView1), 1);
+  EXPECT_EQ(CellText(Form.ListView1, 0, 0).toStdString(), "other");
 }
 
 TEST_F(FileCommands, DoubleClickOnARowCentresTheViewOnItsBlock) {
@@ -350,8 +351,8 @@ TEST_F(FileCommands, DoubleClickOnARowCentresTheViewOnItsBlock) {
   ChildDLogic* doc = Form.ActiveDocument();
   AddBlock(*doc->FVorm, bkSquare, {5000, 6000, 5100, 6040}, "far");
   Form.ToolButtonListClick();
-  ASSERT_EQ(Form.ListView1->topLevelItemCount(), 1);
-  Form.ListView1->topLevelItem(0)->setSelected(true);
+  ASSERT_EQ(RowCount(Form.ListView1), 1);
+  SelectRow(Form.ListView1, 0);
   Form.ListView1DblClick();
   const TPoint half = ScalePoint(SubPoints(MidPoint(doc->FAreaTopLeft, doc->FAreaBottomRight), doc->FAreaTopLeft), 0.5L);
   EXPECT_EQ(doc->FOrigin, (TPoint{5050 - half.X, 6020 - half.Y}));

@@ -1,6 +1,7 @@
 // Find Next, Replace and Replace All on a document window without widgets, and the real dialogs
 // offscreen.
 #include "EditorFixture.h"
+#include "ListCells.h"
 #include "FakeMainHost.h"
 #include "FindDialogs.h"
 #include "Main.h"
@@ -11,7 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -224,8 +225,8 @@ TEST(FindDialogs, TheMainWindowsDialogsSearchTheActiveWindowWithTheirOwnTexts) {
   QTest::mouseClick(form.ReplaceDialog1->ReplaceAllButton, Qt::LeftButton);
   EXPECT_EQ(BlockTexts(*doc->FVorm), (std::vector<std::string>{"find me", "Changed me"}));
   // The object list shows the new text.
-  ASSERT_EQ(form.ListView1->topLevelItemCount(), 2);
-  EXPECT_EQ(form.ListView1->topLevelItem(1)->text(0), "Changed me");
+  ASSERT_EQ(RowCount(form.ListView1), 2);
+  EXPECT_EQ(CellText(form.ListView1, 1, 0), "Changed me");
   EXPECT_TRUE(doc->FModified);
   EXPECT_TRUE(doc->FSelection.empty());
   EXPECT_TRUE(dialogs.Messages.empty());

@@ -2,6 +2,7 @@
 // block insertion and the menu states, on real windows offscreen with fake services.
 #include "ChildDForm.h"
 #include "EditorFixture.h"
+#include "ListCells.h"
 #include "ExpForm.h"
 #include "Errors.h"
 #include "Main.h"
@@ -24,7 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -582,16 +583,16 @@ TEST_F(MainCommandsTest, KeysInTheObjectListGoToTheActiveWindowFirst) {
   TVormObj* a = AddBlock(*doc.FVorm, bkSquare, {10, 20, 110, 70}, "a");
   AddBlock(*doc.FVorm, bkSquare, {10, 120, 110, 170}, "b");
   doc.FVorm->FillListView();
-  ASSERT_EQ(Form.ListView1->topLevelItemCount(), 2);
-  Form.ListView1->setCurrentItem(Form.ListView1->topLevelItem(0));
+  ASSERT_EQ(RowCount(Form.ListView1), 2);
+  Form.ListView1->setCurrentIndex(Form.ListView1->model()->index(0, 0));
   doc.FSelection = {a};
   QTest::keyClick(Form.ListView1, Qt::Key_Right, Qt::ControlModifier);
   EXPECT_EQ(a->AsBlock()->Data.Rect, (TRect{11, 20, 111, 70})) << "the window's key handler nudged the block";
   QTest::keyClick(Form.ListView1, Qt::Key_Down);
-  EXPECT_EQ(Form.ListView1->currentItem(), Form.ListView1->topLevelItem(0)) << "the handler took the key";
+  EXPECT_EQ(Form.ListView1->currentIndex().row(), 0) << "the handler took the key";
   doc.FSelection.clear();
   QTest::keyClick(Form.ListView1, Qt::Key_End);
-  EXPECT_EQ(Form.ListView1->currentItem(), Form.ListView1->topLevelItem(1)) << "a key the handler leaves";
+  EXPECT_EQ(Form.ListView1->currentIndex().row(), 1) << "a key the handler leaves";
 }
 
 TEST_F(MainCommandsTest, MenusOpeningLeaveTheActiveFormAsItWas) {

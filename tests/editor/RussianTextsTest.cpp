@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "ListCells.h"
 #include "Main.h"
 #include "OptionsWindow.h"
 #include "QtDialogs.h"
@@ -13,7 +14,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ TEST_F(RussianTexts, CaptionsItemsColumnsAndFieldsAsTheTableSays) {
   EXPECT_EQ(Text("Page1"), "C\u043eединитель");
   EXPECT_EQ(Text("Paste1"), "Вставить");
   EXPECT_EQ(Form.findChild<QMenu*>("Insert1")->title(), "Вставить");
-  EXPECT_EQ(Form.ListView1->headerItem()->text(2), "Размеры");
+  EXPECT_EQ(ColumnCaption(Form.ListView1, 2), "Размеры");
   EXPECT_EQ(Form.Action("ToolButton9")->toolTip(), "Выделить объекты");
   EXPECT_EQ(Form.Logic().FOpenFilter, "Блок-схемы(*.qvd)|*.qvd|Все файлы|*.*");
   EXPECT_EQ(std::string(MainFormLogic::DiagramFilter), "Block-diagrams files  (*.qvd)|*.qvd|All files (*.*)|*.*");

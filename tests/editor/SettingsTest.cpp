@@ -8,7 +8,7 @@
 #include <QAction>
 #include <QSettings>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWindow>
 
 #include <gtest/gtest.h>

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <vector>
+
 TEST(Numeric, RoundTakesHalvesToEven) {
   struct Case {
     long double x;
@@ -9,6 +13,32 @@ TEST(Numeric, RoundTakesHalvesToEven) {
   } cases[] = {{0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-0.5L, 0}, {-1.5L, -2}, {-2.5L, -2},
                {2.4999L, 2}, {2.5001L, 3}, {-2.5001L, -3}, {35.3553L, 35}, {17.677L, 18}};
   for (const Case& c : cases) EXPECT_EQ(Round(c.x), c.expected) << static_cast<double>(c.x);
+}
+
+TEST(Numeric, RoundAndTruncAgreeWithTheLibraryAcrossTheRange) {
+  // Halves, values near the powers of two where the arithmetic changes, and random magnitudes
+  // up to far past the 64-bit range, both signs.
+  std::mt19937_64 rng(12);
+  std::vector<long double> values{0.0L, -0.0L, 0x1p-70L, -0.49999L};
+  for (int e = 0; e <= 64; ++e)
+    for (long double d : {-1.5L, -1.0L, -0.5L, 0.0L, 0.5L, 1.0L, 1.5L}) {
+      values.push_back(std::ldexp(1.0L, e) + d);
+      values.push_back(-std::ldexp(1.0L, e) + d);
+    }
+  for (int i = 0; i < 200000; ++i) {
+    const long double x = std::ldexp(static_cast<long double>(rng()) / 0x1p64L, static_cast<int>(rng() % 70));
+    values.push_back(rng() % 2 ? x : -x);
+    values.push_back(std::floor(x) + 0.5L);
+  }
+  auto reference = [](long double x) {
+    if (x <= -0x1p63L) return INT64_MIN;
+    if (x >= 0x1p63L) return INT64_MAX;
+    return static_cast<int64_t>(x);
+  };
+  for (long double x : values) {
+    ASSERT_EQ(Round(x), reference(std::rint(x))) << static_cast<double>(x);
+    ASSERT_EQ(Trunc(x), reference(std::trunc(x))) << static_cast<double>(x);
+  }
 }
 
 TEST(Numeric, TruncCutsTowardZero) {
