@@ -130,7 +130,8 @@ std::vector<std::string> WriteSamples(Random& random, const fs::path& folder) {
   picture.fill(Qt::white);
   for (int i = 0; i < 16; ++i) picture.setPixel(i, i, qRgb(0, 0, 0));
   picture.save(QString::fromStdString((folder / "picture.bmp").string()));
-  const std::string text = "Arrow\n0,0;70,0;100,50;70,100;0,100\n10,10,70,90\n" + (folder / "picture.bmp").string() + "\n";
+  const std::string text =
+      "Arrow\n0,0;70,0;100,50;70,100;0,100\n10,10,70,90\n" + (folder / "picture.bmp").string() + "\n";
   WriteFile((folder / "block.txt").string(), std::vector<uint8_t>(text.begin(), text.end()));
   std::vector<uint8_t> noise(Below(random, 4000));
   for (uint8_t& b : noise) b = static_cast<uint8_t>(random());
@@ -287,8 +288,8 @@ private:
     FTime += type == QEvent::MouseMove ? 15 : 40;
     if (type == QEvent::MouseButtonPress) FButtons |= button;
     if (type == QEvent::MouseButtonRelease) FButtons &= ~Qt::MouseButtons(button);
-    qt_handleMouseEvent(window, at, window->mapToGlobal(at), FButtons, type == QEvent::MouseMove ? Qt::NoButton : button,
-                        type, modifiers, FTime);
+    const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : button;
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), FButtons, changed, type, modifiers, FTime);
   }
 
   // Each event may close the window it went to.
@@ -322,7 +323,8 @@ private:
     for (int i = 1 + Below(FRandom, 8); i > 0 && w; --i) {
       // Short moves, and now and then one past the window's edge.
       at += QPoint(Below(FRandom, 121) - 60, Below(FRandom, 121) - 60);
-      if (Chance(FRandom, 90)) at = QPoint(std::clamp(at.x(), 0, target->width() - 1), std::clamp(at.y(), 0, target->height() - 1));
+      if (Chance(FRandom, 90))
+        at = QPoint(std::clamp(at.x(), 0, target->width() - 1), std::clamp(at.y(), 0, target->height() - 1));
       Mouse(w, QEvent::MouseMove, b, modifiers, at);
     }
     if (w) Mouse(w, QEvent::MouseButtonRelease, b, modifiers, at);

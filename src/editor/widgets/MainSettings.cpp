@@ -33,8 +33,8 @@ void TMainForm::LoadSettings() {
   } else if (r.FullWind == false) {
     const QScreen* opensOn = QGuiApplication::screenAt(QPoint(r.Left.value_or(x()), r.Top.value_or(y())));
     const QRect area = (opensOn ? opensOn : screen())->availableGeometry();
-    const TRect placed = PlaceMainWindow(r, {x(), y(), x() + width(), y() + height()},
-                                         {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+    const TRect screenArea{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+    const TRect placed = PlaceMainWindow(r, {x(), y(), x() + width(), y() + height()}, screenArea);
     move(placed.Left, placed.Top);
     resize(placed.Right - placed.Left, placed.Bottom - placed.Top);
   }
