@@ -152,12 +152,13 @@ bool TVorm::LoadFromStream(TStream& stream) {
   TMemoryStream whole;
   whole.LoadFromStream(stream);
   const std::vector<uint8_t>& data = whole.Bytes();
-  if (data.size() < sizeof kSignature || std::memcmp(data.data(), kSignature, sizeof kSignature) != 0) return false;
-
-  size_t objects = data.size();  // no object part unless the version says where it starts
-  if (data.size() > 20 && data[20] == '2') {
-    objects = 21;
-  } else if (data.size() > 20 && data[20] == '3') {
+  // A version other than 2 and 3 is a file this reader does not know; taking it for an empty
+  // diagram would let a later save write over it.
+  if (data.size() <= sizeof kSignature || std::memcmp(data.data(), kSignature, sizeof kSignature) != 0 ||
+      (data[20] != '2' && data[20] != '3'))
+    return false;
+  size_t objects = 21;
+  if (data[20] == '3') {
     RecordReader head(data.data() + 21, data.size() - 21);
     int32_t length = 0;
     if (!head.Long(length) || length < 0 || static_cast<size_t>(length) > data.size() - 25) {

@@ -121,6 +121,10 @@ public:
   void SetCursor(int id) override { Cursor = id; }
   void ShowStatusPanels() override { PanelsShown = true; }
   void SetStatusPanel(int panel, const std::string& text) override { Panel[panel] = text; }
+
+  // How often the window took the keyboard focus.
+  int Focused = 0;
+  void TakeFocus() override { ++Focused; }
 };
 
 // The main window's side of a lone document window: Save writes to the file name, or fails.

@@ -2,6 +2,7 @@
 #include "ChildDForm.h"
 #include "EditorFixture.h"
 #include "Func.h"
+#include "LoadFile.h"
 #include "Main.h"
 #include "Types.h"
 #include "RasterCanvas.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 
 #include <sys/resource.h>
 
@@ -85,20 +87,52 @@ TEST_F(FileCommands, OpeningAPathTwiceShowsTheWindowAgain) {
   EXPECT_TRUE(Logic.FRecentFiles.empty()) << "opening never adds to the recent files";
 }
 
-TEST_F(FileCommands, FilesThatDoNotLoadLeaveNoWindowAndNoMessage) {
-  WriteBytes(Folder.Path("wrong.qvd"), "FileFlorivantEditorX2");
-  WriteBytes(Folder.Path("short.qvd"), "FileFlorivant");
-  WriteBytes(Folder.Path("broken.qvd"), std::string("FileFlorivantEditorV2") + '\x01' + std::string(13, '\x05'));
-  for (const char* name : {"wrong.qvd", "short.qvd", "missing.qvd", "broken.qvd"}) {
-    Logic.OpenFile(Folder.Path(name));
-    EXPECT_EQ(WindowCount(), 0) << name;
+TEST_F(FileCommands, FilesThatDoNotLoadLeaveNoWindowAndSaySo) {
+  const std::string head = "FileFlorivantEditorV";
+  const std::string block = std::string("\0\0", 2) + '\0' + std::string(8, '\x05');
+  const struct {
+    const char* name;
+    std::string bytes;
+  } files[] = {
+      {"wrong.qvd", "FileFlorivantEditorX2"},
+      {"short.qvd", "FileFlorivant"},
+      {"empty.qvd", ""},
+      {"broken.qvd", head + "2" + '\x01' + std::string(13, '\x05')},
+      {"no version.qvd", head},
+      {"v1.qvd", head + "1" + block},
+      {"v4.qvd", head + "4" + block},
+  };
+  for (const auto& f : files) WriteBytes(Folder.Path(f.name), f.bytes);
+  // The Open command, the plug-ins' LoadFile and the command line and hand-over, which open
+  // through the main window, alike.
+  const std::function<void(const std::string&)> opens[] = {
+      [&](const std::string& path) {
+        Dialogs.OpenAnswers = {{path}};
+        Logic.FileOpenItemClick();
+      },
+      [](const std::string& path) { LoadFile(path.c_str()); },
+      [&](const std::string& path) { Form.OpenFile(path); },
+  };
+  for (const auto& open : opens) {
+    std::vector<std::string> names{"missing.qvd"};
+    for (const auto& f : files) names.push_back(f.name);
+    for (const std::string& name : names) {
+      Dialogs.Messages.clear();
+      open(Folder.Path(name));
+      EXPECT_EQ(WindowCount(), 0) << name;
+      ASSERT_EQ(Dialogs.Messages.size(), 1u) << name;
+      EXPECT_EQ(Dialogs.Messages[0].Text, "Can not load file");
+      EXPECT_EQ(Dialogs.Messages[0].Caption, "Quendrel.");
+      EXPECT_EQ(Dialogs.Messages[0].Icon, MsgIcon::Exclamation);
+      EXPECT_EQ(Dialogs.Messages[0].Buttons, MsgButtons::Ok);
+    }
   }
-  EXPECT_TRUE(Dialogs.Messages.empty());
-  // A version the program does not know opens as an empty diagram.
-  WriteBytes(Folder.Path("v1.qvd"), "FileFlorivantEditorV1");
-  Logic.OpenFile(Folder.Path("v1.qvd"));
+  // The next file of the same batch still opens.
+  WriteDiagram(Folder.Path("good.qvd"), {"kept"});
+  Dialogs.OpenAnswers = {{Folder.Path("v4.qvd"), Folder.Path("good.qvd")}};
+  Logic.FileOpenItemClick();
   ASSERT_EQ(WindowCount(), 1);
-  EXPECT_EQ(Form.ActiveDocument()->FVorm->GetCount(), 0);
+  EXPECT_EQ(BlockTexts(*Form.ActiveDocument()->FVorm), (std::vector<std::string>{"kept"}));
 }
 
 TEST_F(FileCommands, OpenCommandOpensEachChosenFileAndRemembersTheFolder) {
@@ -392,6 +426,10 @@ TEST_F(FileCommands, GridCommandTogglesTheActiveWindowsGrid) {
 }
 
 TEST_F(FileCommands, UserBlocksComeFromTheirFileAndMakeButtons) {
+  Logic.FileNewItemClick();
+  EXPECT_TRUE(Form.UserBlocks->isHidden()) << "no user blocks, no bar";
+  Logic.FileCloseItemClick();
+  Settle();
   TUserBlockList source;
   for (int i = 0; i < 2; ++i) {
     auto block = std::make_unique<TUserBlock>();
@@ -422,6 +460,29 @@ TEST_F(FileCommands, UserBlocksComeFromTheirFileAndMakeButtons) {
   Logic.LoadUserBlocks(Folder.Path("none.qvu"));
   EXPECT_EQ(Logic.FUserBlockList->GetCount(), 2);
   EXPECT_TRUE(Dialogs.Messages.empty());
+
+  // The bar shows only while a document window is open.
+  EXPECT_TRUE(Form.UserBlocks->isHidden());
+  Logic.FileNewItemClick();
+  EXPECT_FALSE(Form.UserBlocks->isHidden());
+  Logic.FileCloseItemClick();
+  Settle();
+  EXPECT_TRUE(Form.UserBlocks->isHidden());
+}
+
+TEST_F(FileCommands, SavingADiagramOpenedThroughALinkWritesTheFileItLeadsTo) {
+  const std::string target = Folder.Path("real.qvd"), link = Folder.Path("link.qvd");
+  WriteDiagram(target, {"old"});
+  std::filesystem::create_symlink("real.qvd", link);
+  Logic.OpenFile(link);
+  ChildDLogic* doc = Form.ActiveDocument();
+  ASSERT_NE(doc, nullptr);
+  AddBlock(*doc->FVorm, bkSquare, {0, 100, 80, 120}, "new");
+  Logic.FileSaveItemClick();
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  TVorm saved;
+  ASSERT_TRUE(saved.LoadFromFile(target));
+  EXPECT_EQ(BlockTexts(saved), (std::vector<std::string>{"old", "new"}));
 }
 
 TEST_F(FileCommands, ToolButtonsSetToolAndKind) {

@@ -220,6 +220,15 @@ TEST_F(MainCommandsTest, PictureExportOffersTheLibrarysFormatsAndKeepsTheUsersBm
   EXPECT_EQ(BmpSize({users.begin(), users.end()}), (std::pair<int32_t, int32_t>{204, 104}));
   EXPECT_TRUE(lib.Calls.empty());
 
+  // Entry 2: an EMF of our own, also while a library is bound.
+  Dialogs.SaveAnswers = {SaveFileAnswer{Folder.Path("plan.emf"), 2}};
+  Commands.BMP1Click();
+  EXPECT_TRUE(lib.Calls.empty());
+  const std::string emf = FileText(Folder.Path("plan.emf"));
+  ASSERT_GT(emf.size(), 44u);
+  EXPECT_EQ(emf.substr(40, 4), " EMF");
+  std::filesystem::remove(Folder.Path("plan.emf"));
+
   // The library's second entry while plan.bmp is the user's: another name, deleted afterwards.
   Dialogs.SaveAnswers = {SaveFileAnswer{Folder.Path("plan.png"), 4}};
   Commands.BMP1Click();
@@ -533,6 +542,17 @@ TEST_F(MainCommandsTest, CopyPutsAPictureOnTheSystemClipboardButCutDoesNot) {
   Form.Action("CutItem")->trigger();
   EXPECT_EQ(doc.FVorm->GetCount(), 0);
   EXPECT_EQ(Clipboard.Pictures.size(), 1u);
+}
+
+TEST_F(MainCommandsTest, EntriesTooLargeForAPictureAreCopiedWithoutOneAndWithoutAMessage) {
+  ChildDLogic& doc = NewWindow();
+  TVormObj* a = AddBlock(*doc.FVorm, bkSquare, {0, 0, 80, 20});
+  TVormObj* b = AddBlock(*doc.FVorm, bkSquare, {60000, 60000, 60080, 60020});
+  doc.FSelection = {a, b};
+  EXPECT_NO_THROW(Form.Action("CopyItem")->trigger());
+  EXPECT_EQ(Form.Logic().FClipboard->GetCount(), 2);
+  EXPECT_TRUE(Clipboard.Pictures.empty());
+  EXPECT_TRUE(Dialogs.Messages.empty());
 }
 
 TEST_F(MainCommandsTest, ButtonsAndContextItemsActOnceLikeTheirMenuItems) {

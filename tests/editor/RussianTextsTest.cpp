@@ -3,12 +3,15 @@
 #include "OptionsWindow.h"
 #include "QtDialogs.h"
 #include "SizeWindow.h"
+#include "ToolBarPlaces.h"
 #include "UBLView.h"
 #include "RussianInterface.h"
 #include "RussianTexts.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -63,7 +66,12 @@ TEST(RussianTextsOnTheForms, EveryKeyNamesARealComponentOfTheRightKind) {
   const QStringList problems = ApplyRussianTexts(form);
   EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
   EXPECT_EQ(SCannotDelete, "Не могу удалить пользовательский блок, пока есть открытые блок-схемы.");
-  EXPECT_EQ(dialogs.OptionsForm().windowTitle(), "");
+  EXPECT_EQ(SListModified, "Список пользовательских блоков был изменен. Сохранить изменения?");
+  // The Options window's caption is empty. Qt would give the desktop the program's name for an
+  // empty title, so it goes there as a blank.
+  const QString options = dialogs.OptionsForm().windowTitle();
+  EXPECT_FALSE(options.isEmpty());
+  EXPECT_TRUE(options.trimmed().isEmpty()) << options.toStdString();
   EXPECT_EQ(dialogs.SizeF().windowTitle(), "Размеры");
 }
 
@@ -93,6 +101,25 @@ TEST_F(RussianTexts, OnlyTheUserBlockButtonsThatExistGetThePrefixedHint) {
   after->setToolTip("Later");
   EXPECT_EQ(before->toolTip(), "Создать объект \"Decision\"");
   EXPECT_EQ(after->toolTip(), "Later");
+}
+
+TEST_F(RussianTexts, ReachTheToolBarsThatFloat) {
+  QToolBar* standart = Form.ToolBar("Standart");
+  QToolBar* align = Form.ToolBar("AlignBar");
+  ToolBarRead floating;
+  floating.Visible = true;
+  floating.Dock = 0;
+  PlaceToolBars(Form, {{standart, floating}, {align, floating}});
+  ASSERT_TRUE(standart->isWindow());
+  ASSERT_TRUE(align->isWindow());
+  // The fixture makes no dialogs: only the main window's own keys must all be found.
+  const QStringList problems = ApplyRussianTexts(Form).filter(QRegularExpression("^MainForm\\."));
+  EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+  EXPECT_EQ(standart->windowTitle(), "Стандартные.");
+  EXPECT_EQ(align->toolTip(), "Панель выравнивания");
+  EXPECT_EQ(Form.Action("NewButton")->toolTip(), "Создать новый файл");
+  EXPECT_EQ(Form.Action("ToolbarButton971")->toolTip(), "Выровнять по левому краю");
+  EXPECT_EQ(Form.FontCombo->toolTip(), "Выбрать шрифт для всех объектов");
 }
 
 TEST(RussianTextTableApply, ReportsKeysThatNameNothingOrTheWrongKind) {

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,11 @@ public:
   OwnConfigFolder() : FOld(std::getenv("XDG_CONFIG_HOME")) { setenv("XDG_CONFIG_HOME", Folder.Root().c_str(), 1); }
   ~OwnConfigFolder() { setenv("XDG_CONFIG_HOME", FOld.c_str(), 1); }
   std::string File() const { return IniSettingsStore::DefaultFileName().toStdString(); }
+  // Writes the values below "Software/Morvasse" of the settings file.
+  void Write(std::initializer_list<std::pair<const char*, int>> values) const {
+    QSettings ini(QString::fromStdString(File()), QSettings::IniFormat);
+    for (const auto& [name, value] : values) ini.setValue(QString("Software/Morvasse/") + name, value);
+  }
 
 private:
   std::string FOld;
@@ -204,6 +210,25 @@ TEST(Settings, ValuesOfTheWrongTypeOrOutOfRangeDocksReadAsMissing) {
   EXPECT_TRUE(r.RecentFiles.empty());
 }
 
+TEST(Settings, ABooleanReadsAnyValueButZeroAsTrue) {
+  for (const int32_t value : {1, 2, -1, 255}) {
+    FakeStore store;
+    for (const char* name : {"FullWind", "StandVis", "ListEnable", "GridEnable"})
+      store.WriteInteger("Software/Morvasse", name, value);
+    const SettingsRead r = MainSettings::Read(store, "/prog");
+    EXPECT_EQ(r.FullWind, true) << value;
+    EXPECT_EQ(r.Bars[tbStandart].Visible, true) << value;
+    EXPECT_TRUE(r.ListEnable) << value;
+    EXPECT_TRUE(r.GridEnable) << value;
+  }
+  FakeStore store;
+  store.WriteInteger("Software/Morvasse", "FullWind", 0);
+  store.WriteInteger("Software/Morvasse", "ListEnable", 0);
+  const SettingsRead r = MainSettings::Read(store, "/prog");
+  EXPECT_EQ(r.FullWind, false);
+  EXPECT_FALSE(r.ListEnable);
+}
+
 TEST(Settings, AnIniFileKeepsEveryValueAndIsReplacedAsAWhole) {
   TempFolder folder;
   const QString file = QString::fromStdString(folder.Path("config/Morvasse/Florivant.ini"));
@@ -263,6 +288,7 @@ TEST(Settings, MissingEmptyDamagedOrUnreadableFilesGiveTheDefaults) {
 
 TEST(Settings, TheMainWindowAppliesWhatItReadsAndWritesItBackAtTheEnd) {
   OwnConfigFolder config;
+  EXPECT_EQ(config.File(), config.Folder.Path("Morvasse/Florivant.ini"));
   {
     QSettings ini(QString::fromStdString(config.File()), QSettings::IniFormat);
     ini.setValue("Software/Morvasse/Path", "/data/diagrams");
@@ -413,14 +439,7 @@ TEST(Settings, TheMainWindowOpensOnTheScreenWhateverWasStoredAndWritesThatBack) 
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Left << "," << c.Top << " " << c.Width << "x" << c.Height);
     OwnConfigFolder config;
-    {
-      QSettings ini(QString::fromStdString(config.File()), QSettings::IniFormat);
-      ini.setValue("Software/Morvasse/FullWind", 0);
-      ini.setValue("Software/Morvasse/LWind", c.Left);
-      ini.setValue("Software/Morvasse/TWind", c.Top);
-      ini.setValue("Software/Morvasse/WWind", c.Width);
-      ini.setValue("Software/Morvasse/HWind", c.Height);
-    }
+    config.Write({{"FullWind", 0}, {"LWind", c.Left}, {"TWind", c.Top}, {"WWind", c.Width}, {"HWind", c.Height}});
     {
       TMainForm form(dialogs);
       EXPECT_EQ(form.geometry(), c.Placed);
@@ -434,4 +453,24 @@ TEST(Settings, TheMainWindowOpensOnTheScreenWhateverWasStoredAndWritesThatBack) 
                         ini.value("Software/Morvasse/WWind").toInt(), ini.value("Software/Morvasse/HWind").toInt());
     EXPECT_EQ(written, c.Placed);
   }
+}
+
+TEST(Settings, ARestoredFloatingBarAppearsAboveItsMainWindow) {
+  OwnConfigFolder config;
+  config.Write({{"FullWind", 1}, {"StandDock", 0}, {"StandRow", 150}, {"StandPos", 240}});
+  FakeDialogs dialogs;
+  TMainForm form(dialogs);
+  auto* standart = form.findChild<QToolBar*>("Standart");
+  ASSERT_TRUE(standart->isWindow());
+  EXPECT_TRUE(standart->isVisible());
+  // The desktop stacks a bar above the window it belongs to only when that window is on the
+  // screen before the bar: a bar put there first would end up below it.
+  EXPECT_FALSE(standart->windowHandle() && standart->windowHandle()->isVisible());
+  form.show();
+  Settle();
+  ASSERT_TRUE(standart->windowHandle());
+  EXPECT_TRUE(standart->windowHandle()->isVisible());
+  EXPECT_EQ(standart->windowHandle()->transientParent(), form.windowHandle());
+  EXPECT_EQ(standart->pos(), QPoint(240, 150));
+  form.close();
 }

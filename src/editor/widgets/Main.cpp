@@ -105,6 +105,8 @@ void TMainForm::FormCreate() {
   FMdiArea = new QMdiArea;
   FMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   FMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // A closed window hands the activation to the one used before it.
+  FMdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   CreateObjectList();
   Splitter1 = new QSplitter(Qt::Horizontal);
   Splitter1->setObjectName("Splitter1");
@@ -187,7 +189,8 @@ void TMainForm::FillFontCombo() {
 }
 
 void TMainForm::RebuildUserBlockButtons() {
-  UserBlocks->clear();
+  // The bar owns its buttons; deleting one also takes it off the bar.
+  qDeleteAll(UserBlocks->actions());
   while (FObjectList->Pictures.size() > 15) FObjectList->Pictures.removeLast();
   while (FObjectList->Pictures.size() < 15) FObjectList->Pictures.append(QIcon());
   TUserBlockList& list = *FLogic->FUserBlockList;
@@ -321,6 +324,17 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   }
   SaveSettings();
   event->accept();
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  // Coming back from a modal window, the focus returns to the widget that had it. When that one
+  // is hidden (the in-place editor after Esc) Qt would pick the first widget in the tab order,
+  // perhaps in another document window, which the frame would then activate.
+  const QWidget* focus = focusWidget();
+  if (focus && focus->isVisible()) return;
+  if (TChildD* child = ActiveChild()) child->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TMainForm::FileItemClick() {
