@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -114,7 +115,7 @@ void WriteDamaged(Random& random, const std::string& from, const std::string& fi
 }
 
 // The files the run's file dialogs answer with: diagrams, a damaged and an empty one, a
-// user-block list, a user-block text file and its picture, and files of no known kind.
+// user-block list, a user-block text file and its picture, files of no known kind and a pipe.
 std::vector<std::string> WriteSamples(Random& random, const fs::path& folder) {
   const std::string userBlocks = (folder / "UserBlock.qvu").string();
   WriteUserBlocks(userBlocks);
@@ -136,7 +137,9 @@ std::vector<std::string> WriteSamples(Random& random, const fs::path& folder) {
   std::vector<uint8_t> noise(Below(random, 4000));
   for (uint8_t& b : noise) b = static_cast<uint8_t>(random());
   WriteFile((folder / "noise.qvd").string(), noise);
-  for (const char* name : {"damaged.qvd", "empty.qvd", "picture.bmp", "block.txt", "noise.qvd"})
+  // Opening one must not wait for a writer.
+  mkfifo((folder / "pipe.qvd").c_str(), 0600);
+  for (const char* name : {"damaged.qvd", "empty.qvd", "picture.bmp", "block.txt", "noise.qvd", "pipe.qvd"})
     files.push_back((folder / name).string());
   return files;
 }
