@@ -1,6 +1,6 @@
 // Damaged and oversized user-block input: a 100 MB "UserBlock.qvu", read at every start, should
-// cost no more than a full list of 241 blocks (a few milliseconds), and a user-block text file
-// whose outline line is 1.6 MB should be parsed in time linear in its length (well under 0.1 s).
+// take a few milliseconds, as a full list of 241 blocks does, and a user-block text file whose
+// outline line is 1.6 MB should be parsed in time linear in its length (well under 0.1 s).
 #include "Stream.h"
 #include "TempFolder.h"
 #include "Types.h"
