@@ -12,8 +12,8 @@ TMonoPixels::Paint TMonoPixels::Painting(uint32_t color, TPenMode mode) {
 }
 
 void TMonoPixels::PutRun(int64_t y, int64_t from, int64_t to, const Paint& p) {
-  uint8_t* row = Bitmap->Row(y);
-  auto apply = [&](uint8_t& b, uint8_t mask) { b = static_cast<uint8_t>((b & (p.Keep | ~mask)) ^ (p.Flip & mask)); };
+  uint8_t* row = Row(y);
+  auto apply = [&](uint8_t& b, uint8_t mask) { b = Apply(p, b, mask); };
   const int64_t first = from >> 3, last = to >> 3;
   const uint8_t head = static_cast<uint8_t>(0xFF >> (from & 7)), tail = static_cast<uint8_t>(0xFF << (7 - (to & 7)));
   if (first == last) {
@@ -32,7 +32,7 @@ void TMonoPixels::PutRun(int64_t y, int64_t from, int64_t to, const Paint& p) {
 }
 
 bool TMonoPixels::Is(int64_t x, int64_t y, uint32_t color) const {
-  const bool white = Bitmap->Row(y)[x >> 3] & (0x80 >> (x & 7));
+  const bool white = Row(y)[x >> 3] & (0x80 >> (x & 7));
   return (color & 0xFFFFFF) == (white ? clWhite : clBlack);
 }
 

@@ -17,6 +17,31 @@ TRect Intersect(const TRect& a, const TRect& b) {
 // The dotted pen: 3 pixels on, 3 off.
 bool DotOn(int64_t step) { return step % 6 < 3; }
 
+// Plots count steps of a line from the cursor on, dot being the first step's place in the dotted
+// pattern. The minor coordinate moves on whenever the remainder r reaches 2n, at most minorLeft
+// times before the line leaves the clip rectangle. Where the next pixel lies is worked out
+// without branches: lines of every slope would defeat any guess.
+template <bool XMajor, bool Dotted, class Cursor>
+void Walk(Cursor c, int64_t count, int64_t r, int64_t twoN, int64_t twoD, int64_t minorLeft, int dot) {
+  for (;;) {
+    if (!Dotted || dot < 3) c.Plot();
+    if (--count == 0) return;
+    if (Dotted) dot = dot == 5 ? 0 : dot + 1;
+    r += twoD;
+    const bool minor = r >= twoN;
+    r -= minor ? twoN : 0;
+    minorLeft -= minor;
+    if (minorLeft < 0) return;
+    if (XMajor) {
+      c.StepYIf(minor);
+      c.StepX();
+    } else {
+      c.StepXIf(minor);
+      c.StepY();
+    }
+  }
+}
+
 }  // namespace
 
 template <class Pixels>
@@ -100,37 +125,29 @@ void TPixelCanvas<Pixels>::Line(DevicePoint p0, DevicePoint p1, int64_t phase, c
   const __int128 start = static_cast<__int128>(2) * first * minorDelta + n;
   Coord q = static_cast<Coord>(start / twoN), r = static_cast<Coord>(start % twoN);
   const Coord minorLo = xMajor ? FClip.Top : FClip.Left, minorHi = xMajor ? FClip.Bottom : FClip.Right;
-
-  if (PenStyle != psDot && xMajor) {
-    // Solid and flat: the steps that share a row are one run.
-    for (Coord i = first; i < last;) {
-      const Coord shared = twoD == 0 ? last - i : (twoN - r + twoD - 1) / twoD;
-      const Coord count = std::min(shared, last - i);
-      const Coord y = minor0 + minorSign * q;
-      if (y >= minorLo && y < minorHi) {
-        const Coord a = major0 + majorSign * i, b = major0 + majorSign * (i + count - 1);
-        FPixels.PutRun(y, std::min(a, b), std::max(a, b), pen);
-      }
-      i += count;
-      r += count * twoD;
-      if (count == shared) r -= twoN, ++q;
-    }
-    return;
-  }
-  const bool dotted = PenStyle == psDot;
-  int dot = static_cast<int>((phase + first) % 6);
-  for (Coord i = first; i < last; ++i) {
+  // Steps short of the clip rectangle's rows (or columns) are passed over; once beyond them the
+  // line shows no more.
+  Coord i = first;
+  for (;; ++i) {
+    if (i == last) return;
     const Coord minor = minor0 + minorSign * q;
-    if ((!dotted || dot < 3) && minor >= minorLo && minor < minorHi) {
-      const Coord major = major0 + majorSign * i;
-      if (xMajor)
-        FPixels.Put(major, minor, pen);
-      else
-        FPixels.Put(minor, major, pen);
-    }
+    if (minor >= minorLo && minor < minorHi) break;
+    if ((minorSign > 0 ? minor >= minorHi : minor < minorLo) || twoD == 0) return;
     r += twoD;
     if (r >= twoN) r -= twoN, ++q;
-    if (++dot == 6) dot = 0;
+  }
+  const Coord minor = minor0 + minorSign * q, major = major0 + majorSign * i;
+  const Coord minorLeft = minorSign > 0 ? minorHi - 1 - minor : minor - minorLo;
+  const auto cursor = xMajor ? FPixels.At(major, minor, static_cast<int>(majorSign), static_cast<int>(minorSign), pen)
+                             : FPixels.At(minor, major, static_cast<int>(minorSign), static_cast<int>(majorSign), pen);
+  const int dot = static_cast<int>((phase + i) % 6);
+  const Coord count = last - i;
+  if (PenStyle == psDot) {
+    if (xMajor) Walk<true, true>(cursor, count, r, twoN, twoD, minorLeft, dot);
+    else Walk<false, true>(cursor, count, r, twoN, twoD, minorLeft, dot);
+  } else {
+    if (xMajor) Walk<true, false>(cursor, count, r, twoN, twoD, minorLeft, dot);
+    else Walk<false, false>(cursor, count, r, twoN, twoD, minorLeft, dot);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "PixelCanvas.h"
 #include "PixelImage.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +41,21 @@ struct TRgbPixels {
     return (Data[static_cast<size_t>(y) * Width + x] & 0xFFFFFF) == (color & 0xFFFFFF);
   }
   static TFillPlan Plan(const Paint& p, uint32_t border);
+
+  struct Cursor {
+    uint32_t* P;
+    ptrdiff_t Right, Down;
+    Paint Pen;
+
+    void Plot() { *P = Mix(Pen, *P); }
+    void StepX() { P += Right; }
+    void StepY() { P += Down; }
+    void StepXIf(bool step) { P += step ? Right : 0; }
+    void StepYIf(bool step) { P += step ? Down : 0; }
+  };
+  Cursor At(int64_t x, int64_t y, int xSign, int ySign, const Paint& p) {
+    return {Row(y) + x, xSign, ySign * static_cast<ptrdiff_t>(Width), p};
+  }
 };
 
 class TRasterCanvas : public TPixelCanvas<TRgbPixels> {
