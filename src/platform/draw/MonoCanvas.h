@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 struct TMonoPixels {
   // A pixel's bit b becomes (b & Keep) ^ Flip; Keep and Flip are all ones or all zeros.
@@ -37,33 +38,48 @@ struct TMonoPixels {
   bool Is(int64_t x, int64_t y, uint32_t color) const;
   static TFillPlan Plan(const Paint& p, uint32_t border);
 
-  // Steps pixel by pixel without branching on where it goes.
+  // Steps pixel by pixel; Ink is what a plotted pixel becomes. The cursor keeps the mask of the
+  // other bits of its byte.
+  enum class Ink { Black, White, Inverse };
+  template <Ink I, bool Left>
   struct Cursor {
     uint8_t* P;
-    uint8_t Mask;
-    bool Left;
+    uint8_t Others;
     ptrdiff_t Down;
-    Paint Pen;
 
-    void Plot() { *P = Apply(Pen, *P, Mask); }
-    void StepXIf(bool step) {
+    void Plot() {
+      if constexpr (I == Ink::Black) *P &= Others;
+      else if constexpr (I == Ink::White) *P |= static_cast<uint8_t>(~Others);
+      else *P ^= static_cast<uint8_t>(~Others);
+    }
+    void StepX() {
       // The mask turns round within its byte; the pointer follows when it wraps.
-      if (Left) {
-        const uint8_t turned = static_cast<uint8_t>(Mask << 1 | Mask >> 7);
-        P -= step & turned;
-        Mask = step ? turned : Mask;
+      if constexpr (Left) {
+        Others = static_cast<uint8_t>(Others << 1 | Others >> 7);
+        P -= (Others & 1) ^ 1;
       } else {
-        const uint8_t turned = static_cast<uint8_t>(Mask >> 1 | Mask << 7);
-        P += step & (turned >> 7);
-        Mask = step ? turned : Mask;
+        Others = static_cast<uint8_t>(Others >> 1 | Others << 7);
+        P += (Others >> 7) ^ 1;
       }
     }
-    void StepX() { StepXIf(true); }
-    void StepYIf(bool step) { P += step ? Down : 0; }
     void StepY() { P += Down; }
   };
-  Cursor At(int64_t x, int64_t y, int xSign, int ySign, const Paint& p) const {
-    return {Row(y) + (x >> 3), static_cast<uint8_t>(0x80 >> (x & 7)), xSign < 0, ySign * Stride, p};
+  // Calls f with a cursor at (x, y) that draws with p, unless p changes nothing.
+  template <class F>
+  void Stroke(int64_t x, int64_t y, int xSign, int ySign, const Paint& p, F&& f) const {
+    uint8_t* at = Row(y) + (x >> 3);
+    const uint8_t others = static_cast<uint8_t>(~(0x80 >> (x & 7)));
+    const ptrdiff_t down = ySign * Stride;
+    auto start = [&](auto ink) {
+      if (xSign < 0) f(Cursor<decltype(ink)::value, true>{at, others, down});
+      else f(Cursor<decltype(ink)::value, false>{at, others, down});
+    };
+    if (!p.Keep) {
+      if (p.Flip) start(std::integral_constant<Ink, Ink::White>());
+      else start(std::integral_constant<Ink, Ink::Black>());
+    } else if (p.Flip) {
+      start(std::integral_constant<Ink, Ink::Inverse>());
+    }
   }
 };
 

@@ -18,27 +18,21 @@ TRect Intersect(const TRect& a, const TRect& b) {
 bool DotOn(int64_t step) { return step % 6 < 3; }
 
 // Plots count steps of a line from the cursor on, dot being the first step's place in the dotted
-// pattern. The minor coordinate moves on whenever the remainder r reaches 2n, at most minorLeft
-// times before the line leaves the clip rectangle. Where the next pixel lies is worked out
-// without branches: lines of every slope would defeat any guess.
+// pattern. The minor coordinate moves on whenever r, the remainder less 2n, reaches zero.
 template <bool XMajor, bool Dotted, class Cursor>
-void Walk(Cursor c, int64_t count, int64_t r, int64_t twoN, int64_t twoD, int64_t minorLeft, int dot) {
+void Walk(Cursor c, int64_t count, int64_t r, int64_t twoN, int64_t twoD, int dot) {
   for (;;) {
     if (!Dotted || dot < 3) c.Plot();
     if (--count == 0) return;
     if (Dotted) dot = dot == 5 ? 0 : dot + 1;
     r += twoD;
-    const bool minor = r >= twoN;
-    r -= minor ? twoN : 0;
-    minorLeft -= minor;
-    if (minorLeft < 0) return;
-    if (XMajor) {
-      c.StepYIf(minor);
-      c.StepX();
-    } else {
-      c.StepXIf(minor);
-      c.StepY();
+    if (r >= 0) {
+      r -= twoN;
+      if (XMajor) c.StepY();
+      else c.StepX();
     }
+    if (XMajor) c.StepX();
+    else c.StepY();
   }
 }
 
@@ -120,35 +114,50 @@ void TPixelCanvas<Pixels>::Line(DevicePoint p0, DevicePoint p1, int64_t phase, c
     last = std::min<Coord>(n, major0 - lo + 1);
   }
   if (first >= last) return;
-  // n and d are below 2^34, so only the first numerator needs more than 64 bits.
+  // n and d are below 2^34; products of them need 128 bits, which lines that start on the
+  // canvas do without.
   const Coord twoN = 2 * n, twoD = 2 * minorDelta;
-  const __int128 start = static_cast<__int128>(2) * first * minorDelta + n;
-  Coord q = static_cast<Coord>(start / twoN), r = static_cast<Coord>(start % twoN);
+  Coord q = 0, r = n;
+  if (first > 0) {
+    const __int128 start = static_cast<__int128>(2) * first * minorDelta + n;
+    q = static_cast<Coord>(start / twoN), r = static_cast<Coord>(start % twoN);
+  }
+  // The steps from here until the minor coordinate has moved on m more times.
+  auto stepsUntil = [&](Coord m) {
+    const __int128 needed = static_cast<__int128>(twoN) * m - r;
+    return static_cast<Coord>((needed + twoD - 1) / twoD);
+  };
   const Coord minorLo = xMajor ? FClip.Top : FClip.Left, minorHi = xMajor ? FClip.Bottom : FClip.Right;
-  // Steps short of the clip rectangle's rows (or columns) are passed over; once beyond them the
-  // line shows no more.
-  Coord i = first;
-  for (;; ++i) {
-    if (i == last) return;
-    const Coord minor = minor0 + minorSign * q;
-    if (minor >= minorLo && minor < minorHi) break;
-    if ((minorSign > 0 ? minor >= minorHi : minor < minorLo) || twoD == 0) return;
-    r += twoD;
-    if (r >= twoN) r -= twoN, ++q;
+  Coord i = first, minor = minor0 + minorSign * q;
+  const Coord shortOf = minorSign > 0 ? minorLo - minor : minor - (minorHi - 1);
+  if (shortOf > 0) {
+    // Steps before the clip rectangle's rows (or columns) are passed over at once.
+    if (twoD == 0) return;
+    const Coord skipped = stepsUntil(shortOf);
+    if (skipped >= last - i) return;
+    i += skipped;
+    r = static_cast<Coord>(r + static_cast<__int128>(skipped) * twoD - static_cast<__int128>(twoN) * shortOf);
+    minor += minorSign * shortOf;
   }
-  const Coord minor = minor0 + minorSign * q, major = major0 + majorSign * i;
+  if (minor < minorLo || minor >= minorHi) return;
+  Coord count = last - i;
+  // Once beyond them the line shows no more.
   const Coord minorLeft = minorSign > 0 ? minorHi - 1 - minor : minor - minorLo;
-  const auto cursor = xMajor ? FPixels.At(major, minor, static_cast<int>(majorSign), static_cast<int>(minorSign), pen)
-                             : FPixels.At(minor, major, static_cast<int>(minorSign), static_cast<int>(majorSign), pen);
+  if (minorLeft < minorDelta) count = std::min(count, stepsUntil(minorLeft + 1));
+  const Coord major = major0 + majorSign * i;
+  const Coord x = xMajor ? major : minor, y = xMajor ? minor : major;
+  const int xSign = static_cast<int>(xMajor ? majorSign : minorSign), ySign = static_cast<int>(xMajor ? minorSign : majorSign);
   const int dot = static_cast<int>((phase + i) % 6);
-  const Coord count = last - i;
-  if (PenStyle == psDot) {
-    if (xMajor) Walk<true, true>(cursor, count, r, twoN, twoD, minorLeft, dot);
-    else Walk<false, true>(cursor, count, r, twoN, twoD, minorLeft, dot);
-  } else {
-    if (xMajor) Walk<true, false>(cursor, count, r, twoN, twoD, minorLeft, dot);
-    else Walk<false, false>(cursor, count, r, twoN, twoD, minorLeft, dot);
-  }
+  const Coord below = r - twoN;
+  FPixels.Stroke(x, y, xSign, ySign, pen, [&](auto cursor) {
+    if (PenStyle == psDot) {
+      if (xMajor) Walk<true, true>(cursor, count, below, twoN, twoD, dot);
+      else Walk<false, true>(cursor, count, below, twoN, twoD, dot);
+    } else {
+      if (xMajor) Walk<true, false>(cursor, count, below, twoN, twoD, dot);
+      else Walk<false, false>(cursor, count, below, twoN, twoD, dot);
+    }
+  });
 }
 
 template <class Pixels>

@@ -50,11 +50,11 @@ struct TRgbPixels {
     void Plot() { *P = Mix(Pen, *P); }
     void StepX() { P += Right; }
     void StepY() { P += Down; }
-    void StepXIf(bool step) { P += step ? Right : 0; }
-    void StepYIf(bool step) { P += step ? Down : 0; }
   };
-  Cursor At(int64_t x, int64_t y, int xSign, int ySign, const Paint& p) {
-    return {Row(y) + x, xSign, ySign * static_cast<ptrdiff_t>(Width), p};
+  // Calls f with a cursor at (x, y) that draws with p.
+  template <class F>
+  void Stroke(int64_t x, int64_t y, int xSign, int ySign, const Paint& p, F&& f) {
+    f(Cursor{Row(y) + x, xSign, ySign * static_cast<ptrdiff_t>(Width), p});
   }
 };
 
