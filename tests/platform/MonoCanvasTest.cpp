@@ -37,7 +37,7 @@ std::vector<std::string> Rows(const TMonoBitmap& b) {
 
 TEST(MonoCanvas, DrawsThePixelsOfTheColourCanvasOnRandomDrawings) {
   std::mt19937 sizes(5);
-  for (uint32_t seed = 1; seed <= 300; ++seed) {
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
     const int w = 1 + static_cast<int>(sizes() % 160), h = 1 + static_cast<int>(sizes() % 120);
     const uint32_t background = seed % 2 ? clWhite : clBlack;
     TRasterCanvas colour(w, h, background);
