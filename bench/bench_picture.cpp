@@ -4,7 +4,7 @@
 // beside Dia drawing the same flowchart to PNG (bench/flowchart_vs_dia.py) it should be 20 times
 // faster; here about 70 ms or less, start-up left out.
 //
-// The star, 65,533 links hung on one link, as a BMP at scale 1: under 30 ms.
+// The star, 65,531 links hung on one link, as a BMP at scale 1: under 30 ms.
 //
 // Memory: a picture of 2^31 pixels, the most a BMP of ours holds, made with at most twice its
 // own bytes of memory at its peak (peak_per_picture under 2).
@@ -111,21 +111,25 @@ void BM_FlowchartPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_FlowchartPicture)->Unit(benchmark::kMillisecond);
 
-// Two blocks joined by a link, and 65,533 links hung on it, each from its own place along it
-// to a place on one of the two blocks: 65,536 entries.
+// A link across the middle between two blocks, and 65,531 links hung on it, each from its own
+// place along it to a place on a block above or below it: 65,536 entries.
 TVorm* Star() {
   auto* v = new TVorm;
-  Block b;
-  b.Rect = {10, 10, 70, 30};
-  TVormObj* left = v->GetItem(v->Add(TVormItem::OfBlock(b)));
-  b.Rect = {930, 690, 990, 710};
-  TVormObj* right = v->GetItem(v->Add(TVormItem::OfBlock(b)));
+  auto block = [&](TRect r) {
+    Block b;
+    b.Rect = r;
+    return v->GetItem(v->Add(TVormItem::OfBlock(b)));
+  };
+  TVormObj* left = block({10, 340, 70, 360});
+  TVormObj* right = block({930, 340, 990, 360});
+  TVormObj* top = block({470, 10, 530, 30});
+  TVormObj* bottom = block({470, 690, 530, 710});
   TVormObj* hub = v->GetItem(v->Add(TVormItem::OfLink({lsArrowEnd2, left, right, {65535, 32767}, {0, 32767}})));
   const int hung = MaxEntries - v->GetCount();
   for (int k = 0; k < hung; ++k) {
     const int32_t along = static_cast<int32_t>(int64_t{k} * 65535 / (hung - 1));
-    const TPoint onBlock{(k * 7919) % 65536, k % 2 ? 0 : 65535};
-    v->Add(TVormItem::OfLink({static_cast<uint8_t>(k % 8), hub, k % 2 ? left : right, {along, 0}, onBlock}));
+    const TPoint onBlock{(k * 7919) % 65536, k % 2 ? 65535 : 0};
+    v->Add(TVormItem::OfLink({static_cast<uint8_t>(k % 8), hub, k % 2 ? top : bottom, {along, 0}, onBlock}));
   }
   return v;
 }

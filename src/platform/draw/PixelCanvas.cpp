@@ -21,10 +21,7 @@ bool DotOn(int64_t step) { return step % 6 < 3; }
 // pattern. The minor coordinate moves on whenever r, the remainder less 2n, reaches zero.
 template <bool XMajor, bool Dotted, class Cursor>
 void Walk(Cursor c, int64_t count, int64_t r, int64_t twoN, int64_t twoD, int dot) {
-  for (;;) {
-    if (!Dotted || dot < 3) c.Plot();
-    if (--count == 0) return;
-    if (Dotted) dot = dot == 5 ? 0 : dot + 1;
+  auto step = [&] {
     r += twoD;
     if (r >= 0) {
       r -= twoN;
@@ -33,6 +30,30 @@ void Walk(Cursor c, int64_t count, int64_t r, int64_t twoN, int64_t twoD, int do
     }
     if (XMajor) c.StepX();
     else c.StepY();
+  };
+  if constexpr (Dotted) {
+    // Into the pattern's next period one step at a time, then a period (three on, three off) a
+    // round.
+    for (; dot != 0; dot = dot == 5 ? 0 : dot + 1) {
+      if (dot < 3) c.Plot();
+      if (--count == 0) return;
+      step();
+    }
+    for (; count > 6; count -= 6) {
+      c.Plot(), step(), c.Plot(), step(), c.Plot(), step();
+      step(), step(), step();
+    }
+  } else {
+    for (; count > 4; count -= 4) {
+      c.Plot(), step(), c.Plot(), step();
+      c.Plot(), step(), c.Plot(), step();
+    }
+  }
+  for (;;) {
+    if (!Dotted || dot < 3) c.Plot();
+    if (--count == 0) return;
+    if (Dotted) ++dot;
+    step();
   }
 }
 
