@@ -11,8 +11,16 @@ long double ToReal48Far(long double x);
 
 // Nearest integer, halves to the even neighbour; out-of-range values saturate.
 inline int64_t Round(long double x) {
-  // The program never leaves the default rounding mode, which rounds halves to even.
-  if (std::fabs(x) < 0x1p62L) return std::llrint(x);
+  if (std::fabs(x) < 0x1p62L) {
+    // The program never leaves the default rounding mode, which rounds halves to even.
+#if defined(__x86_64__) || defined(__i386__)
+    int64_t rounded;
+    asm("fistpll %0" : "=m"(rounded) : "t"(x) : "st");
+    return rounded;
+#else
+    return std::llrint(x);
+#endif
+  }
   return numeric_detail::RoundFar(x);
 }
 
