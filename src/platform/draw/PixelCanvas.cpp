@@ -115,7 +115,7 @@ void TPixelCanvas<Pixels>::LineTo(int x, int y) {
 // a minor distance d, kept as a quotient and remainder that each step moves on. Only the steps
 // inside the clip rectangle are visited.
 template <class Pixels>
-void TPixelCanvas<Pixels>::Line(DevicePoint p0, DevicePoint p1, int64_t phase, const Paint& pen) {
+void TPixelCanvas<Pixels>::Line(DevicePoint p0, DevicePoint p1, int64_t phase, Paint pen) {
   const Coord dx = p1.X - p0.X, dy = p1.Y - p0.Y;
   const Coord adx = std::abs(dx), ady = std::abs(dy);
   const Coord n = std::max(adx, ady);
@@ -170,7 +170,7 @@ void TPixelCanvas<Pixels>::Line(DevicePoint p0, DevicePoint p1, int64_t phase, c
   const int xSign = static_cast<int>(xMajor ? majorSign : minorSign), ySign = static_cast<int>(xMajor ? minorSign : majorSign);
   const int dot = static_cast<int>((phase + i) % 6);
   const Coord below = r - twoN;
-  FPixels.Stroke(x, y, xSign, ySign, pen, [&](auto cursor) {
+  FPixels.Stroke(x, y, xSign, ySign, pen, [&](const auto& cursor) {
     if (PenStyle == psDot) {
       if (xMajor) Walk<true, true>(cursor, count, below, twoN, twoD, dot);
       else Walk<false, true>(cursor, count, below, twoN, twoD, dot);

@@ -76,17 +76,25 @@ private:
   bool Inside(Coord x, Coord y) const {
     return x >= FClip.Left && x < FClip.Right && y >= FClip.Top && y < FClip.Bottom;
   }
-  Paint Pen() const { return Pixels::Painting(PenColor, PenMode); }
+  // Made again only when the pen's colour or mode changed: lines come call after call.
+  const Paint& Pen() {
+    if (PenColor != FPenColor || PenMode != FPenMode)
+      FPenColor = PenColor, FPenMode = PenMode, FPen = Pixels::Painting(PenColor, PenMode);
+    return FPen;
+  }
   Paint Brush() const { return Pixels::Painting(BrushColor, PenMode); }
   void PenPixel(Coord x, Coord y, int64_t step, const Paint& pen);
   // Pixels x1..x2 of row y, cut to the clip rectangle; step counts from x1 (dotted pens).
   void PenRun(Coord y, Coord x1, Coord x2, int64_t step, const Paint& pen);
   void Run(Coord y, Coord x1, Coord x2, const Paint& paint);
-  void Line(DevicePoint from, DevicePoint to, int64_t phase, const Paint& pen);
+  void Line(DevicePoint from, DevicePoint to, int64_t phase, Paint pen);
   void Glyphs(const TFontFace& face, Coord x, Coord y, const char* text, size_t length, const TRect& clip);
   bool EllipseSpan(Coord y, Coord& l, Coord& r) const;
   DevicePoint Device(int x, int y) const { return {Coord{x} + FOrigin.X, Coord{y} + FOrigin.Y}; }
 
+  uint32_t FPenColor = PenColor;
+  TPenMode FPenMode = PenMode;
+  Paint FPen = Pixels::Painting(PenColor, PenMode);
   TPoint FOrigin{};
   TRect FClip{};
   TPoint FPos{};
