@@ -9,6 +9,8 @@
 //   Put(x, y, paint) and PutRun(y, from, to, paint): pixels already within the canvas
 //   Is(x, y, colour): whether the pixel has that colour, for border fills
 //   Plan(paint, border): how a border fill with that paint goes (see TFillPlan)
+//   Stroke(x, y, xSign, ySign, paint, f): calls f with a cursor at (x, y) whose Plot() paints
+//     there and whose StepX() and StepY() move it one pixel the signs' way, for lines
 #pragma once
 #include "Canvas.h"
 #include "TextLayout.h"
