@@ -25,17 +25,18 @@ int64_t Saturate(long double x) {
   constexpr long double hi = static_cast<long double>(std::numeric_limits<int64_t>::max());
   if (x <= lo) return std::numeric_limits<int64_t>::min();
   if (x >= hi) return std::numeric_limits<int64_t>::max();
-  return static_cast<int64_t>(x);
+  // x is a whole number: converting in the current rounding mode is exact, and spares the switch
+  // of the rounding mode that a cast makes.
+  return std::llrint(x);
 }
 
 }  // namespace
 
-// The program never leaves the default rounding mode, so rint rounds halves to even.
-int64_t Round(long double x) { return Saturate(std::rint(x)); }
+int64_t numeric_detail::RoundFar(long double x) { return Saturate(std::rint(x)); }
 
 int64_t Trunc(long double x) { return Saturate(std::trunc(x)); }
 
-long double ToReal48(long double x) {
+long double numeric_detail::ToReal48Far(long double x) {
   if (x == 0 || !std::isfinite(x)) return x;
   int exponent = 0;
   long double mantissa = std::frexp(std::fabs(x), &exponent);  // in [0.5, 1)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -68,4 +70,41 @@ TEST(Numeric, Real48KeepsFortySignificantBits) {
   EXPECT_EQ(ToReal48(halfStep), 1.0L + 0x1p-39L);
   EXPECT_EQ(ToReal48(-halfStep), -(1.0L + 0x1p-39L));
   EXPECT_EQ(ToReal48(1.0L + 0x1p-41L), 1.0L);
+  // Rounding up may carry into the next power of two, past the largest value to infinity.
+  EXPECT_EQ(ToReal48(1.0L - 0x1p-41L), 1.0L);
+  EXPECT_EQ(ToReal48(-std::numeric_limits<long double>::max()), -std::numeric_limits<long double>::infinity());
+}
+
+TEST(Numeric, RoundingMatchesItsDefinitionOnRandomValues) {
+  // Random bit patterns over the whole range (tiny, huge, subnormal, infinite) and values near
+  // the integers and near a change of the 40th bit.
+  auto real48 = [](long double x) {
+    if (x == 0 || !std::isfinite(x)) return x;
+    int exponent = 0;
+    const long double kept = std::floor(std::ldexp(std::frexp(std::fabs(x), &exponent), 40) + 0.5L);
+    return std::copysign(std::ldexp(kept, exponent - 40), x);
+  };
+  auto same = [](long double a, long double b) { return std::memcmp(&a, &b, 10) == 0 || (a != a && b != b); };
+  std::mt19937_64 rng(3);
+  std::uniform_real_distribution<double> near(-1e6, 1e6);
+  for (int i = 0; i < 200000; ++i) {
+    long double x;
+    if (i % 3 == 0) {
+      const uint64_t mantissa = rng() | (i % 7 ? uint64_t{1} << 63 : 0);
+      const uint16_t signAndExponent = static_cast<uint16_t>(rng());
+      std::memcpy(&x, &mantissa, 8);
+      std::memcpy(reinterpret_cast<char*>(&x) + 8, &signAndExponent, 2);
+      if (!std::isnormal(x) && x != 0 && std::isfinite(x) && !(mantissa >> 63)) continue;
+    } else if (i % 3 == 1) {
+      x = std::round(near(rng)) + (static_cast<int>(rng() % 5) - 2) * 0.25L;
+    } else {
+      x = std::ldexp(1.0L + std::ldexp(static_cast<long double>(rng() >> 24), -40) + (rng() % 3) * 0x1p-41L,
+                     static_cast<int>(rng() % 200) - 100);
+    }
+    ASSERT_TRUE(same(ToReal48(x), real48(x))) << static_cast<double>(x);
+    if (std::isfinite(x) && std::fabs(x) < 0x1p62L) {
+      ASSERT_EQ(Round(x), static_cast<int64_t>(std::nearbyint(x))) << static_cast<double>(x);
+      ASSERT_EQ(Trunc(x), static_cast<int64_t>(std::trunc(x))) << static_cast<double>(x);
+    }
+  }
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,39 @@ TEST(RasterCanvas, SlopedLinesStepOnePixelPerColumnOrRow) {
   EXPECT_EQ(BlackCount(d), 6);
   EXPECT_EQ(d.Pixel(6, 6), 0u);
   EXPECT_EQ(d.Pixel(2, 0), White);
+}
+
+TEST(RasterCanvas, LinesRoundTheirMinorCoordinateHalvesAwayFromTheStart) {
+  // Step i of n along the major axis lands floor((2 i d + n) / 2n) of a minor distance d on; the
+  // lines are long, flat, steep, dotted, clipped and placed by an origin.
+  std::mt19937 rng(11);
+  auto pick = [&](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<uint32_t>(hi - lo + 1)); };
+  for (int k = 0; k < 400; ++k) {
+    TRasterCanvas c(64, 48);
+    const TRect clip{pick(0, 20), pick(0, 20), pick(30, 64), pick(24, 48)};
+    const TPoint origin{pick(-40, 40), pick(-40, 40)};
+    c.SetClipRect(clip);
+    c.SetOrigin(origin);
+    c.PenStyle = k % 3 == 0 ? psDot : psSolid;
+    const int spread = k % 4 == 0 ? 100000 : 100;
+    const TPoint a{pick(-spread, spread), pick(-spread, spread)}, b{pick(-spread, spread), pick(-spread, spread)};
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+
+    std::vector<std::string> expected(48, std::string(64, '.'));
+    const int64_t dx = int64_t{b.X} - a.X, dy = int64_t{b.Y} - a.Y;
+    const int64_t n = std::max(std::abs(dx), std::abs(dy));
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const int64_t d = xMajor ? std::abs(dy) : std::abs(dx);
+    for (int64_t i = 0; i < n; ++i) {
+      if (c.PenStyle == psDot && i % 6 >= 3) continue;
+      const int64_t minor = (2 * i * d + n) / (2 * n);
+      const int64_t x = a.X + origin.X + (xMajor ? (dx < 0 ? -i : i) : (dx < 0 ? -minor : minor));
+      const int64_t y = a.Y + origin.Y + (xMajor ? (dy < 0 ? -minor : minor) : (dy < 0 ? -i : i));
+      if (x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom) expected[y][x] = '#';
+    }
+    ASSERT_EQ(Rows(c), expected) << "from " << a.X << "," << a.Y << " to " << b.X << "," << b.Y;
+  }
 }
 
 TEST(RasterCanvas, RectangleLeavesOutRightColumnAndBottomRow) {
