@@ -1,6 +1,5 @@
 #include "FlowGraph.h"
 
-
 #include <algorithm>
 #include <unordered_map>
 
@@ -19,6 +18,8 @@ FlowGraph::FlowGraph(const TVorm& diagram) {
     Entry& e = Entries[i];
     if (obj->IsBlock()) {
       e.Data = obj->AsBlock()->Data;
+      e.Text = ComposedText(std::move(e.Data.Text));
+      e.Data.Text.clear();
       continue;
     }
     const Link& link = obj->AsLink()->Data;
@@ -31,6 +32,7 @@ FlowGraph::FlowGraph(const TVorm& diagram) {
     // Entries come in list order, so appending keeps every Attached list sorted.
     if (e.End1 != None) Entries[e.End1].Attached.push_back(i);
     if (e.End2 != None && e.End2 != e.End1) Entries[e.End2].Attached.push_back(i);
+    CountFlow(i, 1);
   }
 }
 
@@ -54,10 +56,8 @@ int FlowGraph::FarEnd(int link, int x) const {
 }
 
 int FlowGraph::OutgoingLinkOf(int x) const {
-  if (x == None) return None;
-  for (int link : Entries[x].Attached)
-    if (Leaves(link, x)) return link;
-  return None;
+  if (x == None || Entries[x].Leaving.empty()) return None;
+  return Entries[x].Leaving.front();
 }
 
 int FlowGraph::Successor(int x) const {
@@ -83,15 +83,32 @@ void FlowGraph::Detach(int link, int target) {
   Touch(target);
 }
 
+void FlowGraph::CountFlow(int link, int sign) {
+  const Entry& l = Entries[link];
+  auto count = [&](int end) {
+    Entry& e = Entries[end];
+    if (Leaves(link, end)) {
+      auto it = std::lower_bound(e.Leaving.begin(), e.Leaving.end(), link);
+      if (sign > 0 && (it == e.Leaving.end() || *it != link)) e.Leaving.insert(it, link);
+      if (sign < 0 && it != e.Leaving.end() && *it == link) e.Leaving.erase(it);
+    }
+    if (Enters(link, end)) e.Entering += sign;
+  };
+  if (l.End1 != None) count(l.End1);
+  if (l.End2 != None && l.End2 != l.End1) count(l.End2);
+}
+
 void FlowGraph::SetEnd(int link, int whichEnd, int target) {
   Entry& l = Entries[link];
   int& end = whichEnd == 1 ? l.End1 : l.End2;
   const int other = whichEnd == 1 ? l.End2 : l.End1;
   const int old = end;
   if (old == target) return;
+  CountFlow(link, -1);
   end = target;
   if (old != None && old != other) Detach(link, old);
   if (target != None) Attach(link, target);
+  CountFlow(link, 1);
   Touch(link);
 }
 
@@ -144,11 +161,15 @@ void FlowGraph::Remove(int id) {
     if (!e.IsLink && e.Data.Kind == bkText) ++Labels;
     Touch(t);
   }
+  for (int t : Taken)
+    if (Entries[t].IsLink) CountFlow(t, -1);
   for (int t : Taken) {
     Entry& e = Entries[t];
     if (e.IsLink)
       for (int end : {e.End1, e.End2})
         if (end != None && TakenStamp[end] != stamp) Detach(t, end);
     e.Attached.clear();
+    e.Leaving.clear();
+    e.Entering = 0;
   }
 }
