@@ -25,6 +25,7 @@ void Export(benchmark::State& state, const TVorm& diagram) {
   TExpForm form(userBlocks, code, errors);
   diagram.SaveToStream(form.FDiagramStream);
   for (auto _ : state) {
+    errors.Count = 0;
     form.FormShow();
     benchmark::DoNotOptimize(code.Count());
   }
@@ -35,7 +36,7 @@ void Export(benchmark::State& state, const TVorm& diagram) {
   double characters = 0;
   for (const std::string& line : code.Strings()) characters += static_cast<double>(line.size());
   state.counters["characters"] = characters;
-  state.counters["errors"] = errors.Count;
+  state.counters["errors"] = errors.Count;  // of the last showing
 }
 
 void BM_ExportStructuredDiagram(benchmark::State& state) {

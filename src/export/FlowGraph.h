@@ -2,6 +2,7 @@
 // attached to it, so that the reductions look at neighbours instead of scanning the whole list.
 #pragma once
 #include "ComposedText.h"
+#include "LinkGraph.h"
 #include "Vorm.h"
 
 #include <cstdint>
@@ -16,7 +17,8 @@ public:
   struct Entry {
     bool IsLink = false;
     bool Alive = true;
-    Block Data;  // blocks only; the text is kept in Text
+    uint8_t Kind = bkSquare;  // blocks only, as Kind, Rect and Text
+    TRect Rect{};
     ComposedText Text;
     uint8_t Style = 0;
     int End1 = None;
@@ -28,7 +30,8 @@ public:
     int Entering = 0;           // how many of them enter it
   };
 
-  explicit FlowGraph(const TVorm& diagram);
+  // The live entries of the normalized graph, in list order.
+  explicit FlowGraph(const LinkGraph& links);
 
   int Size() const { return static_cast<int>(Entries.size()); }
   const Entry& operator[](int id) const { return Entries[id]; }

@@ -35,7 +35,7 @@ bool Reductions::IsConditionCandidate(int id) const {
 Reductions::Seen Reductions::SeenOf(int id) const {
   const FlowGraph::Entry& e = Graph[id];
   const int out = Graph.OutgoingLinkOf(id);
-  return {e.Alive, e.Data.Kind, out, out == FlowGraph::None ? FlowGraph::None : Graph.FarEnd(out, id), e.Entering};
+  return {e.Alive, e.Kind, out, out == FlowGraph::None ? FlowGraph::None : Graph.FarEnd(out, id), e.Entering};
 }
 
 Reductions::Merge Reductions::MergeStatus(int b) const {
@@ -146,7 +146,7 @@ void Reductions::CollectLabels() {
     const FlowGraph::Entry& e = Graph[id];
     // A text that comes out as "yes" holds no line break, so nothing in it collapsed.
     if (e.Alive && Graph.IsBlockOfKind(id, bkText) && e.Text.Size() == 3 && e.Text.Str() == "yes") {
-      const TRect& r = e.Data.Rect;
+      const TRect& r = e.Rect;
       centres.push_back(MidPoint({r.Left, r.Top}, {r.Right, r.Bottom}));
     }
   }

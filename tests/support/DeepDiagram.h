@@ -74,12 +74,14 @@ inline void NestedIfThen(TVorm& v, int depth, bool statementAfterEach) {
   }
 }
 
-// A link between two Squares, and entries - 3 further links, each hung with its first end on
-// the link before it and with its second on the second Square.
-inline void ChainOfHungLinks(TVorm& v, int entries) {
+// A link between two Squares, and entries - 3 further links, each hung on the link before it.
+// Each flows from where it hangs into the second Square, or, with intoTheChain, from the second
+// Square to where it hangs.
+inline void ChainOfHungLinks(TVorm& v, int entries, bool intoTheChain = false) {
   using namespace deep;
   TVormObj* a = AddBlock(v, bkSquare, "a := 1", 100, 100);
   TVormObj* b = AddBlock(v, bkSquare, "b := 2", 100, 300);
   TVormObj* on = AddFlow(v, a, {32767, 65535}, b);
-  while (v.GetCount() < entries) on = AddFlow(v, on, {32767, 0}, b, {10000, 0});
+  while (v.GetCount() < entries)
+    on = intoTheChain ? AddFlow(v, b, {10000, 0}, on, {32767, 0}) : AddFlow(v, on, {32767, 0}, b, {10000, 0});
 }
