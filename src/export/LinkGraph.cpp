@@ -87,37 +87,3 @@ std::vector<LinkGraph::Node> LinkGraph::InOrder() const {
   byPlace.erase(std::remove(byPlace.begin(), byPlace.end(), None), byPlace.end());
   return byPlace;
 }
-
-void LinkGraph::WriteBack(TVorm& vorm) const {
-  const std::vector<Node> live = InOrder();
-  std::vector<int> indexOf(Nodes.size(), -1);
-  for (size_t i = 0; i < live.size(); ++i) indexOf[live[i]] = static_cast<int>(i);
-  // Everything is copied out first: clearing the diagram frees the entries read here.
-  struct Copy {
-    TVormItem Item;
-    int End1 = -1, End2 = -1;
-  };
-  std::vector<Copy> copies;
-  copies.reserve(live.size());
-  for (Node n : live) {
-    const TVormObj* e = Nodes[n].Obj;
-    if (e->IsBlock()) {
-      copies.push_back({TVormItem::OfBlock(e->AsBlock()->Data)});
-      continue;
-    }
-    Link l = e->AsLink()->Data;
-    l.End1 = l.End2 = nullptr;
-    auto at = [&](Node end) { return end == None ? -1 : indexOf[end]; };
-    copies.push_back({TVormItem::OfLink(l), at(End(n, 1)), at(End(n, 2))});
-  }
-  vorm.Clear();
-  for (Copy& c : copies) vorm.Add(std::move(c.Item));
-  for (size_t i = 0; i < copies.size(); ++i) {
-    TVormObj* e = vorm.GetItem(static_cast<int>(i));
-    if (!e->IsLink()) continue;
-    Link& l = e->AsLink()->Data;
-    l.End1 = copies[i].End1 < 0 ? nullptr : vorm.GetItem(copies[i].End1);
-    l.End2 = copies[i].End2 < 0 ? nullptr : vorm.GetItem(copies[i].End2);
-  }
-  vorm.GeometryChanged();
-}

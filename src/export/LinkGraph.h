@@ -48,8 +48,6 @@ public:
 
   // The live nodes in list order.
   std::vector<Node> InOrder() const;
-  // Replaces the diagram's entries by the live ones in list order; the entries are new.
-  void WriteBack(TVorm& vorm) const;
 
 private:
   struct NodeData {
