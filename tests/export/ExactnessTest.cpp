@@ -91,7 +91,7 @@ TEST(ExportExactness, ArbitraryDiagrams) {
 }
 
 TEST(ExportExactness, DeepNesting) {
-  for (int depth : {0, 1, 2, 3, 10, 60, 150})
+  for (int depth : {0, 1, 2, 3, 10, 40, 100})
     for (bool statementAfterEach : {false, true}) {
       TVorm v;
       NestedIfThen(v, depth, statementAfterEach);

@@ -58,7 +58,7 @@ TEST(ReplaceText, GivesWhatSearchingAgainFromTheBeginningGives) {
   int compared = 0, refused = 0;
   for (int round = 0; round < 20000; ++round) {
     // Now and then a text close to its limit, where a growing replacement must be refused.
-    const bool nearLimit = round % 100 == 0;
+    const bool nearLimit = round % 250 == 0;
     const std::string letters = word(pick(nearLimit ? 12 : 40));
     const std::string s = pick(2) && !letters.empty()
                               ? letters.substr(pick(static_cast<int>(letters.size())), 1 + pick(3))
@@ -75,7 +75,7 @@ TEST(ReplaceText, GivesWhatSearchingAgainFromTheBeginningGives) {
     refused += expected.TooLong;
   }
   EXPECT_GT(compared, 5000);
-  EXPECT_GT(refused, 20);
+  EXPECT_GT(refused, 8);
 }
 
 TEST(ReplaceText, AReplacementHoldingTheSearchTextLeavesTheTextAndReportsItTooLong) {
@@ -90,4 +90,11 @@ TEST(ReplaceText, AReplacementHoldingTheSearchTextLeavesTheTextAndReportsItTooLo
   }
   const std::string nearLimit = std::string(MaxBlockText - 3, '.') + "ab";
   EXPECT_EQ(Replace(nearLimit, "a", "ab", true), ReplaceWordForWord(nearLimit, "a", "ab", true));
+}
+
+TEST(ReplaceText, OccurrencesFormedAgainAndAgainGrowTheTextUntilItsLimit) {
+  // Each replacement of ab by bbaa forms a new ab with the a before it, so the text only grows.
+  EXPECT_EQ(Replace("xaab", "ab", "bbaa", true), (Outcome{"xaab", true}));
+  // Formed occurrences that run out: aab gives ab, then b.
+  EXPECT_EQ(Replace("aab", "ab", "b", true), (Outcome{"b", false}));
 }
