@@ -36,6 +36,8 @@ public:
   Node NextAttached(Node x, Node after) const;
   bool HasAttached(Node x) const { return !Nodes[x].Attached.Empty(); }
 
+  // Room for more nodes, so that adding them moves none.
+  void Reserve(int more) { Nodes.reserve(Nodes.size() + static_cast<size_t>(more)); }
   Node Append(TVormItem item);
   Node InsertFirst(TVormItem item);
   // Takes out x with the cascade of TVorm::Remove.
