@@ -25,7 +25,8 @@ LinkGraph::LinkGraph(const TVorm& vorm) : FVorm(vorm) {
 }
 
 LinkGraph::Node LinkGraph::AddNode(TVormObj* obj, int32_t place) {
-  Nodes.push_back({obj, place, true, {None, None}, {}});
+  const Sort is = obj->IsLink() ? Sort::Link : obj->AsBlock()->Data.Kind == bkPoint ? Sort::Point : Sort::Block;
+  Nodes.push_back({obj, place, true, is, {None, None}, {}});
   return static_cast<Node>(Nodes.size() - 1);
 }
 
@@ -79,11 +80,11 @@ void LinkGraph::Remove(Node x) {
         if (end != None && Nodes[end].Alive) Detach(end, n);
 }
 
-std::vector<LinkGraph::Node> LinkGraph::InOrder() const {
+std::vector<LinkGraph::Node> LinkGraph::InOrder(bool pointsOnly) const {
   // Places are unique and lie between the first and the last given out.
   std::vector<Node> byPlace(static_cast<size_t>(LastPlace - FirstPlace + 1), None);
   for (Node n = 0; n < Count(); ++n)
-    if (Nodes[n].Alive) byPlace[static_cast<size_t>(Place(n) - FirstPlace)] = n;
+    if (Nodes[n].Alive && (!pointsOnly || Nodes[n].Is == Sort::Point)) byPlace[static_cast<size_t>(Place(n) - FirstPlace)] = n;
   byPlace.erase(std::remove(byPlace.begin(), byPlace.end(), None), byPlace.end());
   return byPlace;
 }

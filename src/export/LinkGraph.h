@@ -17,8 +17,9 @@ public:
   explicit LinkGraph(const TVorm& vorm);
 
   bool Alive(Node n) const { return Nodes[n].Alive; }
-  bool IsLink(Node n) const { return n != None && Nodes[n].Obj->IsLink(); }
-  bool IsPoint(Node n) const { return n != None && Nodes[n].Obj->IsBlock() && BlockOf(n).Kind == bkPoint; }
+  bool IsLink(Node n) const { return n != None && Nodes[n].Is == Sort::Link; }
+  // Blocks keep the kind they came with.
+  bool IsPoint(Node n) const { return n != None && Nodes[n].Is == Sort::Point; }
   Block& BlockOf(Node n) const { return Nodes[n].Obj->AsBlock()->Data; }
   // Set the ends only through SetEnd.
   Link& LinkOf(Node n) const { return Nodes[n].Obj->AsLink()->Data; }
@@ -49,18 +50,24 @@ public:
   bool CanAttach(Node link, Node target) const { return FVorm.CanAttach(Entry(link), Entry(target)); }
 
   // The live nodes in list order.
-  std::vector<Node> InOrder() const;
+  std::vector<Node> InOrder() const { return InOrder(false); }
+  // The live Points in list order.
+  std::vector<Node> PointsInOrder() const { return InOrder(true); }
 
 private:
+  // Kept beside the entry, so that walks over many nodes need not visit the entries.
+  enum class Sort : uint8_t { Block, Point, Link };
   struct NodeData {
     TVormObj* Obj = nullptr;
     int32_t Place = 0;
     bool Alive = true;
+    Sort Is = Sort::Block;
     Node Ends[2] = {None, None};
     AttachedLinks Attached;
   };
 
   Node AddNode(TVormObj* obj, int32_t place);
+  std::vector<Node> InOrder(bool pointsOnly) const;
   void Attach(Node x, Node link);
   void Detach(Node x, Node link);
 

@@ -46,12 +46,6 @@ private:
   std::vector<std::pair<int32_t, Node>> Order;  // a heap, the earliest place on top
 };
 
-std::vector<Node> PointsInOrder(const LinkGraph& g) {
-  std::vector<Node> points = g.InOrder();
-  points.erase(std::remove_if(points.begin(), points.end(), [&](Node n) { return !g.IsPoint(n); }), points.end());
-  return points;
-}
-
 // Moves every link hung on (or attached to) from over to onto, taking the first one again and
 // again; moved(link, which end) follows each move.
 template <typename Moved>
@@ -91,7 +85,7 @@ void MergeLinkedPoints(LinkGraph& g) {
 }
 
 void MergeBendPoints(LinkGraph& g) {
-  for (Node p : PointsInOrder(g)) {
+  for (Node p : g.PointsInOrder()) {
     if (!g.Alive(p) || g.BlockOf(p).Mark == 1) continue;
     const Node l1 = g.FirstAttached(p);
     if (l1 == None) {
@@ -193,7 +187,7 @@ void SplitJoinedLinks(LinkGraph& g) {
 }
 
 void RemoveJunctionPoints(LinkGraph& g, ExportErrorSink& errors) {
-  const std::vector<Node> points = PointsInOrder(g);
+  const std::vector<Node> points = g.PointsInOrder();
   // A Point whose leaving link carries hung links is passed over until a later change; the
   // scan restarts at the first Point after every change.
   size_t from = 0;  // Points before it are gone
