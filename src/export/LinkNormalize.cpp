@@ -26,23 +26,37 @@ public:
   explicit Candidates(const LinkGraph& g) : G(g) {}
   // An entry added twice is tested again when it comes up a second time.
   void Add(Node n) {
-    Order.push_back({G.Place(n), n});
+    const std::pair<int32_t, Node> item{G.Place(n), n};
+    // Entries mostly come in list order; those go in line, the others into the heap.
+    if (Next == InLine.size() || item.first >= InLine.back().first) {
+      InLine.push_back(item);
+      return;
+    }
+    Order.push_back(item);
     std::push_heap(Order.begin(), Order.end(), Later);
   }
   template <typename Qualifies>
   Node First(Qualifies qualifies) {
-    while (!Order.empty()) {
-      const Node n = Order.front().second;
+    for (;;) {
+      const bool inLine = Next < InLine.size();
+      if (!inLine && Order.empty()) return None;
+      const bool fromLine = inLine && (Order.empty() || InLine[Next].first < Order.front().first);
+      const Node n = fromLine ? InLine[Next].second : Order.front().second;
       if (G.Alive(n) && qualifies(n)) return n;
+      if (fromLine) {
+        ++Next;
+        continue;
+      }
       std::pop_heap(Order.begin(), Order.end(), Later);
       Order.pop_back();
     }
-    return None;
   }
 
 private:
   static bool Later(const std::pair<int32_t, Node>& p, const std::pair<int32_t, Node>& q) { return p.first > q.first; }
   const LinkGraph& G;
+  std::vector<std::pair<int32_t, Node>> InLine;  // sorted; those before Next are done with
+  size_t Next = 0;
   std::vector<std::pair<int32_t, Node>> Order;  // a heap, the earliest place on top
 };
 
