@@ -48,11 +48,15 @@ LinkGraph::Node LinkGraph::FirstAttached(Node x) const { return Nodes[x].Attache
 
 LinkGraph::Node LinkGraph::NextAttached(Node x, Node after) const { return Nodes[x].Attached.After(Place(after)); }
 
-LinkGraph::Node LinkGraph::Append(TVormItem item) { return AddNode(&Made.emplace_back(std::move(item)), ++LastPlace); }
-
-LinkGraph::Node LinkGraph::InsertFirst(TVormItem item) {
-  return AddNode(&Made.emplace_back(std::move(item)), --FirstPlace);
+TVormObj* LinkGraph::Make(TVormItem item) {
+  constexpr size_t chunk = 4096;
+  if (Made.empty() || Made.back().size() == Made.back().capacity()) Made.emplace_back().reserve(chunk);
+  return &Made.back().emplace_back(std::move(item));
 }
+
+LinkGraph::Node LinkGraph::Append(TVormItem item) { return AddNode(Make(std::move(item)), ++LastPlace); }
+
+LinkGraph::Node LinkGraph::InsertFirst(TVormItem item) { return AddNode(Make(std::move(item)), --FirstPlace); }
 
 void LinkGraph::Remove(Node x) {
   // The closure of TVorm's cascade: every link attached to anything taken out, and the Points at

@@ -6,7 +6,6 @@
 #include "Vorm.h"
 
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 class LinkGraph {
@@ -67,13 +66,16 @@ private:
   };
 
   Node AddNode(TVormObj* obj, int32_t place);
+  TVormObj* Make(TVormItem item);
   std::vector<Node> InOrder(bool pointsOnly) const;
   void Attach(Node x, Node link);
   void Detach(Node x, Node link);
 
   const TVorm& FVorm;
   std::vector<NodeData> Nodes;
-  std::deque<TVormObj> Made;  // entries the steps added
+  // The entries the steps added, in chunks that never grow beyond what they reserved, so that
+  // entries stay where they are without one allocation each.
+  std::vector<std::vector<TVormObj>> Made;
   std::vector<Node> Doomed, Work;  // of Remove
   int32_t FirstPlace = 0, LastPlace = -1;
 };
