@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class AttachedLinks {
@@ -25,8 +26,8 @@ public:
   int After(int32_t place) const;
   template <typename Visit>
   void ForEach(Visit visit) const {
-    if (!Runs.empty()) {
-      for (const std::vector<Item>& run : Runs)
+    if (Runs) {
+      for (const std::vector<Item>& run : *Runs)
         for (const Item& item : run) visit(item.Link);
       return;
     }
@@ -41,5 +42,7 @@ private:
 
   std::array<Item, InLine> Few{};  // sorted, while Runs is empty
   int Count = 0;
-  std::vector<std::vector<Item>> Runs;  // each sorted and not empty, in order of their places
+  // Each sorted and not empty, in order of their places; apart, so that the many entries
+  // without runs stay small.
+  std::unique_ptr<std::vector<std::vector<Item>>> Runs;
 };
