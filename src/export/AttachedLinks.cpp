@@ -4,10 +4,9 @@
 #include <iterator>
 
 size_t AttachedLinks::RunFor(int32_t place) const {
-  const std::vector<std::vector<Item>>& runs = *Runs;
-  auto at = std::lower_bound(runs.begin(), runs.end(), place,
-                             [](const std::vector<Item>& run, int32_t p) { return run.back().Place < p; });
-  return at == runs.end() ? runs.size() - 1 : static_cast<size_t>(at - runs.begin());
+  const std::vector<int32_t>& last = Runs->Last;
+  auto at = std::lower_bound(last.begin(), last.end(), place);
+  return at == last.end() ? last.size() - 1 : static_cast<size_t>(at - last.begin());
 }
 
 void AttachedLinks::Insert(Item item) {
@@ -21,18 +20,24 @@ void AttachedLinks::Insert(Item item) {
       ++Count;
       return;
     }
-    Runs = std::make_unique<std::vector<std::vector<Item>>>(1, std::vector<Item>(Few.begin(), Few.end()));
+    Runs = std::make_unique<SortedRuns>();
+    Runs->Items.emplace_back(Few.begin(), Few.end());
+    Runs->Last.push_back(Few.back().Place);
   }
   const size_t r = RunFor(item.Place);
-  std::vector<Item>& run = (*Runs)[r];
+  std::vector<Item>& run = Runs->Items[r];
   auto at = std::lower_bound(run.begin(), run.end(), item);
   if (at != run.end() && at->Place == item.Place) return;
   run.insert(at, item);
   ++Count;
+  Runs->Last[r] = run.back().Place;
   if (run.size() < RunLength) return;
   std::vector<Item> upper(run.begin() + RunLength / 2, run.end());
   run.resize(RunLength / 2);
-  Runs->insert(Runs->begin() + static_cast<std::ptrdiff_t>(r) + 1, std::move(upper));
+  const auto next = static_cast<std::ptrdiff_t>(r) + 1;
+  Runs->Last[r] = run.back().Place;
+  Runs->Last.insert(Runs->Last.begin() + next, upper.back().Place);
+  Runs->Items.insert(Runs->Items.begin() + next, std::move(upper));
 }
 
 void AttachedLinks::Erase(Item item) {
@@ -45,19 +50,23 @@ void AttachedLinks::Erase(Item item) {
     return;
   }
   const size_t r = RunFor(item.Place);
-  std::vector<Item>& run = (*Runs)[r];
+  std::vector<Item>& run = Runs->Items[r];
   auto at = std::lower_bound(run.begin(), run.end(), item);
   if (at == run.end() || at->Place != item.Place) return;
   run.erase(at);
   --Count;
-  if (!run.empty()) return;
-  Runs->erase(Runs->begin() + static_cast<std::ptrdiff_t>(r));
-  if (Runs->empty()) Runs.reset();
+  if (!run.empty()) {
+    Runs->Last[r] = run.back().Place;
+    return;
+  }
+  Runs->Items.erase(Runs->Items.begin() + static_cast<std::ptrdiff_t>(r));
+  Runs->Last.erase(Runs->Last.begin() + static_cast<std::ptrdiff_t>(r));
+  if (Runs->Items.empty()) Runs.reset();
 }
 
 int AttachedLinks::First() const {
   if (Count == 0) return None;
-  return Runs ? Runs->front().front().Link : Few[0].Link;
+  return Runs ? Runs->Items.front().front().Link : Few[0].Link;
 }
 
 int AttachedLinks::After(int32_t place) const {
@@ -67,7 +76,7 @@ int AttachedLinks::After(int32_t place) const {
     const Item* at = std::upper_bound(Few.data(), end, key);
     return at == end ? None : at->Link;
   }
-  const std::vector<std::vector<Item>>& runs = *Runs;
+  const std::vector<std::vector<Item>>& runs = Runs->Items;
   const std::vector<Item>& run = runs[RunFor(place)];
   auto at = std::upper_bound(run.begin(), run.end(), key);
   if (at != run.end()) return at->Link;

@@ -27,7 +27,7 @@ public:
   template <typename Visit>
   void ForEach(Visit visit) const {
     if (Runs) {
-      for (const std::vector<Item>& run : *Runs)
+      for (const std::vector<Item>& run : Runs->Items)
         for (const Item& item : run) visit(item.Link);
       return;
     }
@@ -42,7 +42,10 @@ private:
 
   std::array<Item, InLine> Few{};  // sorted, while Runs is empty
   int Count = 0;
-  // Each sorted and not empty, in order of their places; apart, so that the many entries
-  // without runs stay small.
-  std::unique_ptr<std::vector<std::vector<Item>>> Runs;
+  struct SortedRuns {
+    std::vector<std::vector<Item>> Items;  // each sorted and not empty, in order of their places
+    std::vector<int32_t> Last;  // the last place of each run, side by side for the search
+  };
+  // Apart, so that the many entries without runs stay small.
+  std::unique_ptr<SortedRuns> Runs;
 };
