@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 size_t AttachedLinks::RunFor(int32_t place) const {
   const std::vector<int32_t>& last = Runs->Last;
@@ -10,7 +11,7 @@ size_t AttachedLinks::RunFor(int32_t place) const {
 }
 
 void AttachedLinks::Insert(Item item) {
-  if (!Runs) {
+  if (!Spread) {
     Item* end = Few.data() + Count;
     Item* at = std::lower_bound(Few.data(), end, item);
     if (at != end && at->Place == item.Place) return;
@@ -20,9 +21,11 @@ void AttachedLinks::Insert(Item item) {
       ++Count;
       return;
     }
-    Runs = std::make_unique<SortedRuns>();
-    Runs->Items.emplace_back(Few.begin(), Few.end());
-    Runs->Last.push_back(Few.back().Place);
+    auto runs = std::make_unique<SortedRuns>();
+    runs->Items.emplace_back(Few.begin(), Few.end());
+    runs->Last.push_back(Few.back().Place);
+    Runs = runs.release();
+    Spread = true;
   }
   const size_t r = RunFor(item.Place);
   std::vector<Item>& run = Runs->Items[r];
@@ -41,7 +44,7 @@ void AttachedLinks::Insert(Item item) {
 }
 
 void AttachedLinks::Erase(Item item) {
-  if (!Runs) {
+  if (!Spread) {
     Item* end = Few.data() + Count;
     Item* at = std::lower_bound(Few.data(), end, item);
     if (at == end || at->Place != item.Place) return;
@@ -61,17 +64,23 @@ void AttachedLinks::Erase(Item item) {
   }
   Runs->Items.erase(Runs->Items.begin() + static_cast<std::ptrdiff_t>(r));
   Runs->Last.erase(Runs->Last.begin() + static_cast<std::ptrdiff_t>(r));
-  if (Runs->Items.empty()) Runs.reset();
+  if (Runs->Items.empty()) Gather();
+}
+
+void AttachedLinks::Gather() {
+  delete Runs;
+  Spread = false;
+  Few = {};
 }
 
 int AttachedLinks::First() const {
   if (Count == 0) return None;
-  return Runs ? Runs->Items.front().front().Link : Few[0].Link;
+  return Spread ? Runs->Items.front().front().Link : Few[0].Link;
 }
 
 int AttachedLinks::After(int32_t place) const {
   const Item key{place, None};
-  if (!Runs) {
+  if (!Spread) {
     const Item* end = Few.data() + Count;
     const Item* at = std::upper_bound(Few.data(), end, key);
     return at == end ? None : at->Link;

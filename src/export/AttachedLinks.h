@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 class AttachedLinks {
@@ -18,6 +17,23 @@ public:
     bool operator<(const Item& other) const { return Place < other.Place; }
   };
 
+  AttachedLinks() = default;
+  AttachedLinks(AttachedLinks&& other) noexcept : Count(other.Count), Spread(other.Spread) {
+    if (Spread)
+      Runs = other.Runs;
+    else
+      Few = other.Few;
+    other.Count = 0;
+    other.Spread = false;
+    other.Few = {};
+  }
+  AttachedLinks(const AttachedLinks&) = delete;
+  AttachedLinks& operator=(const AttachedLinks&) = delete;
+  AttachedLinks& operator=(AttachedLinks&&) = delete;
+  ~AttachedLinks() {
+    if (Spread) delete Runs;
+  }
+
   bool Empty() const { return Count == 0; }
   void Insert(Item item);
   void Erase(Item item);
@@ -26,7 +42,7 @@ public:
   int After(int32_t place) const;
   template <typename Visit>
   void ForEach(Visit visit) const {
-    if (Runs) {
+    if (Spread) {
       for (const std::vector<Item>& run : Runs->Items)
         for (const Item& item : run) visit(item.Link);
       return;
@@ -40,12 +56,18 @@ private:
   // The first run that holds place or a later one; the last run when none does.
   size_t RunFor(int32_t place) const;
 
-  std::array<Item, InLine> Few{};  // sorted, while Runs is empty
-  int Count = 0;
   struct SortedRuns {
     std::vector<std::vector<Item>> Items;  // each sorted and not empty, in order of their places
     std::vector<int32_t> Last;  // the last place of each run, side by side for the search
   };
-  // Apart, so that the many entries without runs stay small.
-  std::unique_ptr<SortedRuns> Runs;
+  // Back to the links in line, once the runs are empty.
+  void Gather();
+
+  int Count = 0;
+  bool Spread = false;  // whether the links are in Runs
+  // The runs take the place of the links in line, so that an entry's node fills one cache line.
+  union {
+    std::array<Item, InLine> Few{};  // sorted
+    SortedRuns* Runs;                // owned
+  };
 };

@@ -27,9 +27,13 @@ TEST(AttachedLinks, BehaveLikeAnOrderedSetFromAFewLinksToThousands) {
       auto next = expected.upper_bound(place);
       ASSERT_EQ(links.After(place), next == expected.end() ? AttachedLinks::None : *next / 2) << place;
     }
-    std::vector<int> seen, want;
-    links.ForEach([&](int l) { seen.push_back(l); });
+    // Nodes move when the graph grows: the links go along, in line or in runs.
+    AttachedLinks moved(std::move(links));
+    std::vector<int> seen, want, left;
+    moved.ForEach([&](int l) { seen.push_back(l); });
+    links.ForEach([&](int l) { left.push_back(l); });
     for (int place : expected) want.push_back(place / 2);
     EXPECT_EQ(seen, want) << size;
+    EXPECT_TRUE(left.empty() && links.Empty()) << size;
   }
 }
