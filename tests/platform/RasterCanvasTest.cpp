@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -290,6 +292,46 @@ TEST(RasterCanvas, HugeShapesFarOutsideCostOnlyTheirVisiblePart) {
   EXPECT_EQ(c.Pixel(25, 18), 0x0000FFu);  // its inside
   EXPECT_EQ(c.Pixel(25, 30), 0u);         // the polygon's top edge
   EXPECT_EQ(c.Pixel(25, 40), 0x0000FFu);  // and its inside
+}
+
+// Lines from anywhere, many passing beside the clip rectangle or through a corner of it, solid
+// and dotted, drawn in runs of LineTo: every pixel inside the clip rectangle is the one the rule
+// gives step by step, and none outside is touched.
+TEST(RasterCanvas, ClippedLinesDrawWhatTheStepByStepRuleDraws) {
+  std::mt19937 rng(17);
+  auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const TRect clip{13, 9, 47, 31};
+  for (int round = 0; round < 300; ++round) {
+    TRasterCanvas c(60, 40);
+    c.SetClipRect(clip);
+    c.PenStyle = round % 3 == 0 ? psDot : psSolid;
+    std::vector<uint8_t> expected(60 * 40, 0);
+    const int reach = round % 2 ? 200 : 100000;
+    TPoint at{coord(-reach, reach), coord(-reach, reach)};
+    c.MoveTo(at.X, at.Y);
+    int64_t phase = 0;
+    for (int k = 0; k < 4; ++k) {
+      const TPoint to{coord(-reach, reach), coord(-reach, reach)};
+      c.LineTo(to.X, to.Y);
+      const int64_t dx = to.X - at.X, dy = to.Y - at.Y, n = std::max(std::abs(dx), std::abs(dy));
+      const bool xMajor = std::abs(dx) >= std::abs(dy);
+      for (int64_t i = 0; i < n; ++i) {
+        const int64_t major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+        const int64_t offset = (2 * i * std::abs(minor) + n) / (2 * n);
+        const int64_t along = (xMajor ? at.X : at.Y) + (major < 0 ? -i : i);
+        const int64_t across = (xMajor ? at.Y : at.X) + (minor < 0 ? -offset : offset);
+        const int64_t x = xMajor ? along : across, y = xMajor ? across : along;
+        if (x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom &&
+            (c.PenStyle != psDot || (phase + i) % 6 < 3))
+          expected[y * 60 + x] = 1;
+      }
+      phase += n;
+      at = to;
+    }
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 60; ++x)
+        ASSERT_EQ(c.Pixel(x, y) == 0, expected[y * 60 + x] == 1) << "round " << round << " at " << x << "," << y;
+  }
 }
 
 TEST(RasterCanvas, BitsAreOpaqueRgbRows) {

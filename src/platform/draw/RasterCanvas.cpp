@@ -109,7 +109,7 @@ void TRasterCanvas::LineTo(int x, int y) {
 
 // One pixel per step along the major axis, the end point left out. The minor coordinate of step
 // i is the ideal one rounded, halves away from the start. Only the steps inside the clip
-// rectangle are visited.
+// rectangle are visited: a long line that passes by it costs a few steps.
 void TRasterCanvas::Line(DevicePoint p0, DevicePoint p1, int64_t phase) {
   const Coord dx = p1.X - p0.X, dy = p1.Y - p0.Y;
   const Coord adx = std::abs(dx), ady = std::abs(dy);
@@ -131,11 +131,30 @@ void TRasterCanvas::Line(DevicePoint p0, DevicePoint p1, int64_t phase) {
   }
   // Products of steps that fit 31 bits fit 64 bits; only longer lines need the wide ones.
   const bool narrow = n <= INT32_MAX;
+  auto offsetAt = [&](Coord i) {
+    return narrow ? (2 * i * minorDelta + n) / (2 * n)
+                  : static_cast<Coord>((static_cast<__int128>(2) * i * minorDelta + n) / (2 * static_cast<__int128>(n)));
+  };
+  // The offset never falls as the steps go on, so the steps whose minor coordinate lies inside
+  // the clip rectangle are one run, found by halving.
+  const Coord minorLo = xMajor ? FClip.Top : FClip.Left, minorHi = xMajor ? FClip.Bottom : FClip.Right;
+  const Coord offsetLo = minorSign > 0 ? minorLo - minor0 : minor0 - minorHi + 1;
+  const Coord offsetHi = minorSign > 0 ? minorHi - 1 - minor0 : minor0 - minorLo;
+  auto firstReaching = [&](Coord from, Coord to, Coord offset) {
+    while (from < to) {
+      const Coord mid = from + (to - from) / 2;
+      if (offsetAt(mid) >= offset)
+        to = mid;
+      else
+        from = mid + 1;
+    }
+    return from;
+  };
+  first = firstReaching(first, last, offsetLo);
+  last = firstReaching(first, last, offsetHi + 1);
   for (Coord i = first; i < last; ++i) {
     const Coord major = major0 + majorSign * i;
-    const Coord offset = narrow ? (2 * i * minorDelta + n) / (2 * n)
-                                : static_cast<Coord>((static_cast<__int128>(2) * i * minorDelta + n) / (2 * static_cast<__int128>(n)));
-    const Coord minor = minor0 + minorSign * offset;
+    const Coord minor = minor0 + minorSign * offsetAt(i);
     if (xMajor)
       PenPixel(major, minor, phase + i);
     else
