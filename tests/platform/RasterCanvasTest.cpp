@@ -294,9 +294,9 @@ TEST(RasterCanvas, HugeShapesFarOutsideCostOnlyTheirVisiblePart) {
   EXPECT_EQ(c.Pixel(25, 40), 0x0000FFu);  // and its inside
 }
 
-// Lines from anywhere, many passing beside the clip rectangle or through a corner of it, solid
-// and dotted, drawn in runs of LineTo: every pixel inside the clip rectangle is the one the rule
-// gives step by step, and none outside is touched.
+// Lines from anywhere, many passing beside the clip rectangle or through a corner of it, solid,
+// dotted and inverting, drawn in runs of LineTo: every pixel inside the clip rectangle is the
+// one the rule gives step by step, and none outside is touched.
 TEST(RasterCanvas, ClippedLinesDrawWhatTheStepByStepRuleDraws) {
   std::mt19937 rng(17);
   auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -305,7 +305,9 @@ TEST(RasterCanvas, ClippedLinesDrawWhatTheStepByStepRuleDraws) {
     TRasterCanvas c(60, 40);
     c.SetClipRect(clip);
     c.PenStyle = round % 3 == 0 ? psDot : psSolid;
-    std::vector<uint8_t> expected(60 * 40, 0);
+    c.PenMode = round % 5 == 0 ? pmNotXor : pmCopy;
+    // How often each pixel is drawn; an inverting pen leaves it black when that is odd.
+    std::vector<int> expected(60 * 40, 0);
     const int reach = round % 2 ? 200 : 100000;
     TPoint at{coord(-reach, reach), coord(-reach, reach)};
     c.MoveTo(at.X, at.Y);
@@ -323,14 +325,15 @@ TEST(RasterCanvas, ClippedLinesDrawWhatTheStepByStepRuleDraws) {
         const int64_t x = xMajor ? along : across, y = xMajor ? across : along;
         if (x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom &&
             (c.PenStyle != psDot || (phase + i) % 6 < 3))
-          expected[y * 60 + x] = 1;
+          ++expected[y * 60 + x];
       }
       phase += n;
       at = to;
     }
     for (int y = 0; y < 40; ++y)
       for (int x = 0; x < 60; ++x)
-        ASSERT_EQ(c.Pixel(x, y) == 0, expected[y * 60 + x] == 1) << "round " << round << " at " << x << "," << y;
+        ASSERT_EQ(c.Pixel(x, y) == 0, c.PenMode == pmNotXor ? expected[y * 60 + x] % 2 == 1 : expected[y * 60 + x] > 0)
+            << "round " << round << " at " << x << "," << y;
   }
 }
 

@@ -152,13 +152,34 @@ void TRasterCanvas::Line(DevicePoint p0, DevicePoint p1, int64_t phase) {
   };
   first = firstReaching(first, last, offsetLo);
   last = firstReaching(first, last, offsetHi + 1);
-  for (Coord i = first; i < last; ++i) {
-    const Coord major = major0 + majorSign * i;
-    const Coord minor = minor0 + minorSign * offsetAt(i);
-    if (xMajor)
-      PenPixel(major, minor, phase + i);
-    else
-      PenPixel(minor, major, phase + i);
+  if (first >= last) return;
+  // From the first step on, the offset grows by at most one a step: its remainder carries it,
+  // and the pixel's place in the rows moves by a fixed amount along and across.
+  const __int128 start = static_cast<__int128>(2) * first * minorDelta + n;
+  Coord remainder = static_cast<Coord>(start % (2 * n));
+  const Coord offset = static_cast<Coord>(start / (2 * n));
+  const Coord major = major0 + majorSign * first, minor = minor0 + minorSign * offset;
+  int64_t at = xMajor ? minor * FWidth + major : major * FWidth + minor;
+  const int64_t along = xMajor ? majorSign : majorSign * FWidth, across = xMajor ? minorSign * FWidth : minorSign;
+  const bool dotted = PenStyle == psDot;
+  int dot = static_cast<int>((phase + first) % 6);
+  auto walk = [&](auto paint) {
+    for (Coord i = first; i < last; ++i) {
+      if (!dotted || DotOn(dot)) paint(FPixels[static_cast<size_t>(at)]);
+      if (++dot == 6) dot = 0;
+      at += along;
+      remainder += 2 * minorDelta;
+      if (remainder >= 2 * n) {
+        remainder -= 2 * n;
+        at += across;
+      }
+    }
+  };
+  if (PenMode == pmNotXor) {
+    walk([this](uint32_t& p) { p = Mix(PenColor, p); });
+  } else {
+    const uint32_t ink = Mix(PenColor, 0);
+    walk([ink](uint32_t& p) { p = ink; });
   }
 }
 
