@@ -60,18 +60,18 @@ inline void MakeLongLinkLayout(TVorm& v, int entries, uint32_t seed) {
   }
 }
 
-// One link across the middle of the plane between two tall blocks at its sides, and every other
-// entry a link hung on it, fanning out to a point on the side of one of the two blocks.
+// Two blocks in the middle of the plane joined by one link, and every other entry a link hung
+// on it at random along it, out to a random point on the top or bottom side of one of the two
+// blocks: two fans of 32,766 short links, all within a view.
 inline void MakeStar(TVorm& v) {
   std::mt19937 rng(5);
-  TVormObj* left = shapes::AddBlock(v, bkSquare, {1000, 1000, 3000, 64535}, "Left");
-  TVormObj* right = shapes::AddBlock(v, bkSquare, {62535, 1000, 64535, 64535}, "Right");
+  TVormObj* left = shapes::AddBlock(v, bkSquare, {32000, 32000, 32060, 32060}, "Left");
+  TVormObj* right = shapes::AddBlock(v, bkSquare, {32200, 32000, 32260, 32060}, "Right");
   TVormObj* hub = shapes::AddLink(v, left, {65535, 32767}, right, {0, 32767}, 0);
   for (int k = 0; v.GetCount() < MaxEntries; ++k) {
-    const bool toLeft = k % 2 == 0;
     const TPoint along{static_cast<int32_t>(rng() % 65536), 0};
-    const TPoint side{toLeft ? 65535 : 0, static_cast<int32_t>(rng() % 65536)};
-    shapes::AddLink(v, hub, along, toLeft ? left : right, side, static_cast<uint8_t>(k % 4));
+    const TPoint side{static_cast<int32_t>(rng() % 65536), rng() % 2 ? 65535 : 0};
+    shapes::AddLink(v, hub, along, k % 2 ? right : left, side, static_cast<uint8_t>(k % 4));
   }
 }
 
