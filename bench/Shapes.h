@@ -65,8 +65,8 @@ inline void MakeLongLinkLayout(TVorm& v, int entries, uint32_t seed) {
 // blocks: two fans of 32,766 short links, all within a view.
 inline void MakeStar(TVorm& v) {
   std::mt19937 rng(5);
-  TVormObj* left = shapes::AddBlock(v, bkSquare, {32000, 32000, 32060, 32060}, "Left");
-  TVormObj* right = shapes::AddBlock(v, bkSquare, {32200, 32000, 32260, 32060}, "Right");
+  TVormObj* left = shapes::AddBlock(v, bkSquare, {32607, 32737, 32667, 32797}, "Left");
+  TVormObj* right = shapes::AddBlock(v, bkSquare, {32867, 32737, 32927, 32797}, "Right");
   TVormObj* hub = shapes::AddLink(v, left, {65535, 32767}, right, {0, 32767}, 0);
   for (int k = 0; v.GetCount() < MaxEntries; ++k) {
     const TPoint along{static_cast<int32_t>(rng() % 65536), 0};
