@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
 TEST(Numeric, RoundTakesHalvesToEven) {
   struct Case {
     long double x;
@@ -38,4 +43,40 @@ TEST(Numeric, Real48KeepsFortySignificantBits) {
   EXPECT_EQ(ToReal48(halfStep), 1.0L + 0x1p-39L);
   EXPECT_EQ(ToReal48(-halfStep), -(1.0L + 0x1p-39L));
   EXPECT_EQ(ToReal48(1.0L + 0x1p-41L), 1.0L);
+}
+
+// The rule step by step: the magnitude's 64-bit fraction scaled to 40 bits, plus a half, floored.
+long double Real48StepByStep(long double x) {
+  if (x == 0 || !std::isfinite(x)) return x;
+  int exponent = 0;
+  const long double mantissa = std::frexp(std::fabs(x), &exponent);
+  const long double result = std::ldexp(std::floor(std::ldexp(mantissa, 40) + 0.5L), exponent - 40);
+  return x < 0 ? -result : result;
+}
+
+TEST(Numeric, Real48AnswersAsTheRuleStepByStep) {
+  std::mt19937_64 rng(3);
+  std::vector<long double> values = {std::numeric_limits<long double>::max(),
+                                     -std::numeric_limits<long double>::max(),
+                                     std::numeric_limits<long double>::min(),
+                                     std::numeric_limits<long double>::denorm_min(),
+                                     std::numeric_limits<long double>::infinity(),
+                                     1.0L - 0x1p-41L,  // rounds up to the next power of two
+                                     -(2.0L - 0x1p-40L),
+                                     0x1p-16400L};
+  for (int k = 0; k < 20000; ++k) {
+    // 64 significant bits of every pattern over a spread of exponents; a third of them with
+    // the dropped bits at exactly a half, a third just below it.
+    uint64_t bits = rng() | uint64_t{1} << 63;
+    if (k % 3 == 1) bits = (bits & ~uint64_t{0xFFFFFF}) | 0x800000;
+    if (k % 3 == 2) bits = (bits & ~uint64_t{0xFFFFFF}) | 0x7FFFFF;
+    long double x = std::ldexp(static_cast<long double>(bits), static_cast<int>(rng() % 400) - 264);
+    if (k % 5 == 2) x = -x;
+    values.push_back(x);
+  }
+  for (long double x : values) {
+    const long double expected = Real48StepByStep(x);
+    EXPECT_EQ(ToReal48(x), expected) << static_cast<double>(x);
+  }
+  EXPECT_TRUE(std::isnan(ToReal48(std::numeric_limits<long double>::quiet_NaN())));
 }

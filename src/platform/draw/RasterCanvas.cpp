@@ -150,14 +150,24 @@ void TRasterCanvas::Line(DevicePoint p0, DevicePoint p1, int64_t phase) {
     }
     return from;
   };
-  first = firstReaching(first, last, offsetLo);
-  last = firstReaching(first, last, offsetHi + 1);
+  // The offsets run from 0 to at most minorDelta; a line that stays inside across needs no search.
+  if (offsetLo > 0 || offsetHi < minorDelta) {
+    first = firstReaching(first, last, offsetLo);
+    last = firstReaching(first, last, offsetHi + 1);
+  }
   if (first >= last) return;
   // From the first step on, the offset grows by at most one a step: its remainder carries it,
   // and the pixel's place in the rows moves by a fixed amount along and across.
-  const __int128 start = static_cast<__int128>(2) * first * minorDelta + n;
-  Coord remainder = static_cast<Coord>(start % (2 * n));
-  const Coord offset = static_cast<Coord>(start / (2 * n));
+  Coord offset, remainder;
+  if (narrow) {
+    const Coord start = 2 * first * minorDelta + n;
+    offset = start / (2 * n);
+    remainder = start % (2 * n);
+  } else {
+    const __int128 start = static_cast<__int128>(2) * first * minorDelta + n;
+    offset = static_cast<Coord>(start / (2 * n));
+    remainder = static_cast<Coord>(start % (2 * n));
+  }
   const Coord major = major0 + majorSign * first, minor = minor0 + minorSign * offset;
   int64_t at = xMajor ? minor * FWidth + major : major * FWidth + minor;
   const int64_t along = xMajor ? majorSign : majorSign * FWidth, across = xMajor ? minorSign * FWidth : minorSign;
