@@ -84,7 +84,9 @@ void TVorm::SetLinkEnd(TVormObj* link, bool end1, TVormObj* target, TPoint pos) 
 // The index is kept and told which entries moved, as long as they are few; past that, or
 // without an index yet, it is made anew when next needed.
 void TVorm::GeometryChangedAt(const std::vector<const TVormObj*>& changed) {
-  if (!FHitIndex || changed.empty()) return;
+  if (changed.empty()) return;
+  FLinkPoints.reset();
+  if (!FHitIndex) return;
   const int count = GetCount();
   EntrySet affected(changed.size());
   for (const TVormObj* e : changed) affected.Insert(e);
