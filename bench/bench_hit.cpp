@@ -129,7 +129,8 @@ Block SmallBlock(int k) {
   return b;
 }
 
-// Each round adds a block and tests at it, then takes it away again untimed.
+// Each round adds a block and tests at it, then takes it away again untimed; the rounds are
+// counted, as the untimed part costs more than the timed one.
 void BM_FirstHitAfterAdd(benchmark::State& state) {
   TVorm& v = LongLinks();
   int k = 0;
@@ -142,7 +143,7 @@ void BM_FirstHitAfterAdd(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FirstHitAfterAdd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstHitAfterAdd)->Iterations(400)->Unit(benchmark::kMillisecond);
 
 // The same with the block put first in the list, or in its middle, where every later entry moves
 // up one place.
@@ -159,7 +160,7 @@ void BM_FirstHitAfterInsert(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FirstHitAfterInsert)->Arg(0)->Arg(kLongLinkEntries / 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstHitAfterInsert)->Arg(0)->Arg(kLongLinkEntries / 2)->Iterations(400)->Unit(benchmark::kMillisecond);
 
 // Each round takes away a block from the first half of the list with its links and tests where it
 // was; untimed, the block comes back at the end with copies of its links.
@@ -190,7 +191,7 @@ void BM_FirstHitAfterRemove(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FirstHitAfterRemove)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstHitAfterRemove)->Iterations(400)->Unit(benchmark::kMillisecond);
 
 // The hit tests of a pointer over and around a stack of 65,536 blocks in one spot.
 void BM_StackHitTests(benchmark::State& state) {

@@ -1,52 +1,8 @@
 // Changes made in place to the geometry of entries the diagram already holds.
+#include "EntrySet.h"
 #include "HitIndex.h"
 #include "Vorm.h"
 
-#include <cstdint>
-
-namespace {
-
-// A set of entries for the pass over the whole diagram: open addressing, a few nanoseconds a
-// look-up.
-class EntrySet {
-public:
-  explicit EntrySet(size_t expected) {
-    size_t size = 64;
-    while (size < 4 * expected) size *= 2;
-    FSlots.assign(size, nullptr);
-  }
-  bool Insert(const TVormObj* e) {
-    size_t i = SlotOf(e);
-    for (; FSlots[i]; i = (i + 1) & (FSlots.size() - 1))
-      if (FSlots[i] == e) return false;
-    FSlots[i] = e;
-    // Kept at most half full.
-    if (++FCount * 2 > FSlots.size()) Grow();
-    return true;
-  }
-  bool Contains(const TVormObj* e) const {
-    if (!e) return false;
-    for (size_t i = SlotOf(e); FSlots[i]; i = (i + 1) & (FSlots.size() - 1))
-      if (FSlots[i] == e) return true;
-    return false;
-  }
-
-private:
-  size_t SlotOf(const TVormObj* e) const {
-    return static_cast<size_t>((reinterpret_cast<uintptr_t>(e) >> 4) * 0x9E3779B97F4A7C15ull >> 20) & (FSlots.size() - 1);
-  }
-  void Grow() {
-    std::vector<const TVormObj*> old(FSlots.size() * 2, nullptr);
-    old.swap(FSlots);
-    FCount = 0;
-    for (const TVormObj* e : old)
-      if (e) Insert(e);
-  }
-  std::vector<const TVormObj*> FSlots;
-  size_t FCount = 0;
-};
-
-}  // namespace
 
 void TVorm::SetBlockRect(TVormObj* block, const TRect& rect) {
   block->AsBlock()->Data.Rect = rect;
@@ -81,8 +37,8 @@ void TVorm::SetLinkEnd(TVormObj* link, bool end1, TVormObj* target, TPoint pos) 
   GeometryChangedAt({link});
 }
 
-// The index is kept and told which entries moved, as long as they are few; past that, or
-// without an index yet, it is made anew when next needed.
+// The index is kept and told which entries moved; without an index yet, it is made when next
+// needed.
 void TVorm::GeometryChangedAt(const std::vector<const TVormObj*>& changed) {
   if (changed.empty()) return;
   FLinkPoints.reset();
@@ -112,9 +68,5 @@ void TVorm::GeometryChangedAt(const std::vector<const TVormObj*>& changed) {
   std::vector<int> moved;
   for (int i = 0; i < count; ++i)
     if (listed[i]) moved.push_back(i);
-  if (FHitIndex->MovedCount() + moved.size() > static_cast<size_t>(count) / 8) {
-    GeometryChanged();
-    return;
-  }
-  FHitIndex = std::make_shared<const THitIndex>(*FHitIndex, *this, moved);
+  FHitIndex->Moved(*this, moved);
 }
