@@ -65,6 +65,17 @@ public:
     g.ForEachCell(area, [&](Range r) { take(r); });
     take(g.Everywhere());
     take(g.ExtraEverywhere());
+    // Many found: marked and taken in list order, which costs less than sorting them.
+    if (FFound.size() * 16 > FSlotAt.size()) {
+      FMarks.resize(FSlots.size());
+      for (int slot : FFound) FMarks[slot] = 1;
+      for (int slot : FSlotAt)
+        if (FMarks[slot]) {
+          FMarks[slot] = 0;
+          f(FSlots[slot].Entry, FSlots[slot].End1, FSlots[slot].End2);
+        }
+      return;
+    }
     std::sort(FFound.begin(), FFound.end(), [&](int a, int b) { return FSlots[a].Key < FSlots[b].Key; });
     FFound.erase(std::unique(FFound.begin(), FFound.end()), FFound.end());
     for (int slot : FFound) f(FSlots[slot].Entry, FSlots[slot].End1, FSlots[slot].End2);
@@ -159,5 +170,6 @@ private:
   std::vector<int> FSlotAt;  // list place: slot
   int FDead = 0;
   std::unique_ptr<Grid> FHit, FView;
-  std::vector<int> FFound;  // kept between walks
+  std::vector<int> FFound;    // kept between walks
+  std::vector<char> FMarks;
 };

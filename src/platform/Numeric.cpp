@@ -6,13 +6,15 @@
 
 namespace {
 
+// x is whole: converting it in the current rounding mode changes nothing, and spares the switch
+// of modes a cast makes.
 int64_t Saturate(long double x) {
   if (std::isnan(x)) return 0;
   constexpr long double lo = static_cast<long double>(std::numeric_limits<int64_t>::min());
   constexpr long double hi = static_cast<long double>(std::numeric_limits<int64_t>::max());
   if (x <= lo) return std::numeric_limits<int64_t>::min();
   if (x >= hi) return std::numeric_limits<int64_t>::max();
-  return static_cast<int64_t>(x);
+  return std::llrint(x);
 }
 
 }  // namespace

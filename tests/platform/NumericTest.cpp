@@ -45,6 +45,22 @@ TEST(Numeric, Real48KeepsFortySignificantBits) {
   EXPECT_EQ(ToReal48(1.0L + 0x1p-41L), 1.0L);
 }
 
+// Values of every magnitude that fits 64 bits, halves among them: the nearest whole number,
+// halves to even, or the whole part, as the rounding and the cut of the plain conversion give.
+TEST(Numeric, RoundAndTruncAnswerAsTheRuleStepByStep) {
+  std::mt19937_64 rng(9);
+  for (int k = 0; k < 20000; ++k) {
+    long double x = std::ldexp(static_cast<long double>(rng()) / 0x1p64L, static_cast<int>(rng() % 64));
+    if (k % 4 == 1) x = std::floor(x) + 0.5L;
+    if (k % 2) x = -x;
+    EXPECT_EQ(Round(x), static_cast<int64_t>(std::nearbyint(x))) << static_cast<double>(x);
+    EXPECT_EQ(Trunc(x), static_cast<int64_t>(x)) << static_cast<double>(x);
+  }
+  EXPECT_EQ(Round(0x1p63L - 0.5L), INT64_MAX);
+  EXPECT_EQ(Round(-0x1p63L), INT64_MIN);
+  EXPECT_EQ(Trunc(0x1p63L - 1), INT64_MAX);
+}
+
 // The rule step by step: the magnitude's 64-bit fraction scaled to 40 bits, plus a half, floored.
 long double Real48StepByStep(long double x) {
   if (x == 0 || !std::isfinite(x)) return x;
