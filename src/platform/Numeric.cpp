@@ -19,8 +19,12 @@ int64_t Saturate(long double x) {
 
 }  // namespace
 
-// The program never leaves the default rounding mode, so rint rounds halves to even.
-int64_t Round(long double x) { return Saturate(std::rint(x)); }
+// The program never leaves the default rounding mode, so rint and llrint round halves to even;
+// well inside the range llrint alone does it.
+int64_t Round(long double x) {
+  if (std::fabs(x) < 0x1p62L) return std::llrint(x);
+  return Saturate(std::rint(x));
+}
 
 int64_t Trunc(long double x) { return Saturate(std::trunc(x)); }
 

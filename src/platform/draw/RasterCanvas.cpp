@@ -158,12 +158,12 @@ void TRasterCanvas::Line(DevicePoint p0, DevicePoint p1, int64_t phase) {
   if (first >= last) return;
   // From the first step on, the offset grows by at most one a step: its remainder carries it,
   // and the pixel's place in the rows moves by a fixed amount along and across.
-  Coord offset, remainder;
-  if (narrow) {
+  Coord offset = 0, remainder = n;  // at the line's start
+  if (first > 0 && narrow) {
     const Coord start = 2 * first * minorDelta + n;
     offset = start / (2 * n);
     remainder = start % (2 * n);
-  } else {
+  } else if (first > 0) {
     const __int128 start = static_cast<__int128>(2) * first * minorDelta + n;
     offset = static_cast<Coord>(start / (2 * n));
     remainder = static_cast<Coord>(start % (2 * n));
@@ -173,14 +173,16 @@ void TRasterCanvas::Line(DevicePoint p0, DevicePoint p1, int64_t phase) {
   const int64_t along = xMajor ? majorSign : majorSign * FWidth, across = xMajor ? minorSign * FWidth : minorSign;
   const bool dotted = PenStyle == psDot;
   int dot = static_cast<int>((phase + first) % 6);
-  auto walk = [&](auto paint) {
+  uint32_t* const pixels = FPixels.data();
+  const Coord rise = 2 * minorDelta, run = 2 * n;
+  auto walk = [=](auto paint) mutable {
     for (Coord i = first; i < last; ++i) {
-      if (!dotted || DotOn(dot)) paint(FPixels[static_cast<size_t>(at)]);
+      if (!dotted || DotOn(dot)) paint(pixels[at]);
       if (++dot == 6) dot = 0;
       at += along;
-      remainder += 2 * minorDelta;
-      if (remainder >= 2 * n) {
-        remainder -= 2 * n;
+      remainder += rise;
+      if (remainder >= run) {
+        remainder -= run;
         at += across;
       }
     }
