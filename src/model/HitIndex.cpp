@@ -250,17 +250,15 @@ void THitIndex::Renumber() {
 }
 
 int64_t THitIndex::KeyBetween(int before, int after) {
-  const int count = static_cast<int>(FSlotAt.size());
-  for (bool renumbered = false;; renumbered = true) {
-    const bool hasBefore = before >= 0, hasAfter = after < count;
-    const int64_t lo = hasBefore ? FSlots[FSlotAt[before]].Key : 0, hi = hasAfter ? FSlots[FSlotAt[after]].Key : 0;
-    if (!hasBefore && !hasAfter) return 0;
-    if (!hasAfter && lo < INT64_MAX - kKeyGap) return lo + kKeyGap;
-    if (!hasBefore && hi > INT64_MIN + kKeyGap) return hi - kKeyGap;
-    if (hasBefore && hasAfter && hi - lo >= 2) return lo + (hi - lo) / 2;
-    if (renumbered) return lo + 1;
-    Renumber();
-  }
+  const bool hasBefore = before >= 0, hasAfter = after < static_cast<int>(FSlotAt.size());
+  const int64_t lo = hasBefore ? FSlots[FSlotAt[before]].Key : 0, hi = hasAfter ? FSlots[FSlotAt[after]].Key : 0;
+  if (!hasBefore && !hasAfter) return 0;
+  if (!hasAfter && lo < INT64_MAX - kKeyGap) return lo + kKeyGap;
+  if (!hasBefore && hi > INT64_MIN + kKeyGap) return hi - kKeyGap;
+  if (hasBefore && hasAfter && hi - lo >= 2) return lo + (hi - lo) / 2;
+  // Renumbered, neighbours stand a whole gap apart.
+  Renumber();
+  return KeyBetween(before, after);
 }
 
 void THitIndex::Inserted(const TVorm& vorm, int index) {

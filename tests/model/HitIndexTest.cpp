@@ -296,6 +296,30 @@ TEST(HitIndex, FollowsEveryEditOfTheDiagram) {
   }
 }
 
+// Each new entry goes in at the same place, before the one put in before it, far more often than
+// halving the room between two neighbours allows; entries taken out on the way stay behind in
+// the index's lists. The stack grows on a block far later in the list, and is answered from the
+// top.
+TEST(HitIndex, KeepsListOrderThroughManyInsertsAtOnePlace) {
+  Diagram d;
+  for (int i = 0; i < 3000; ++i) d.square(i % 100 * 100, i / 100 * 100, i % 100 * 100 + 50, i / 100 * 100 + 50);
+  TVorm& v = d.vorm();
+  const TRect around{0, 1950, 120, 2100};
+  NoteEnds(v);
+  ExpectAreaAsScan(v, around);
+  ASSERT_EQ(v.ObjectAt({25, 2025}), d[2000]);
+  for (int k = 0; k < 200; ++k) {
+    Block b;
+    b.Rect = {k % 7, 2000 + k % 5, 50 + k % 7, 2050};
+    v.Insert(150, TVormItem::OfBlock(b));
+    if (k % 9 == 4) v.Delete(151);
+    NoteEnds(v);
+    ASSERT_EQ(v.ObjectAt({25, 2025}), v.GetItem(150));
+    ExpectSameAsScan(v, {3, 2002});
+    ExpectAreaAsScan(v, around);
+  }
+}
+
 TEST(HitIndexDeathTest, DebugBuildsCatchAnInPlaceChangeLeftUnannounced) {
   Diagram d;
   for (int i = 0; i < 300; ++i) d.square(i * 100, 0, i * 100 + 50, 50);
