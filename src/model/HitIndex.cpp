@@ -16,6 +16,9 @@ namespace {
 constexpr int kHitShift = 8, kHitExtraShift = 10, kViewShift = 10;
 constexpr int64_t kHitMaxCells = 1024, kViewMaxCells = 64;
 
+// Moves of more slots than this at once list the extra parts anew.
+constexpr size_t kBatch = 64;
+
 // List places two apart in key; inserts between two places halve the gap.
 constexpr int64_t kKeyGap = int64_t{1} << 32;
 
@@ -179,14 +182,17 @@ void THitIndex::Make(const TVorm& vorm, Grid& g) const {
       for (int y = columns[c].Y0; y <= columns[c].Y1; ++y) g.Cells[fill[y * g.Side + columns[c].X]++] = listed[k];
 }
 
+std::vector<int>::iterator THitIndex::PlaceIn(std::vector<int>& list, int slot) const {
+  return std::lower_bound(list.begin(), list.end(), slot, [&](int a, int b) {
+    return FSlots[a].Key != FSlots[b].Key ? FSlots[a].Key < FSlots[b].Key : a < b;
+  });
+}
+
 void THitIndex::ListExtra(const TVorm& vorm, Grid& g, int slot) {
-  std::vector<Column> columns;
   std::vector<int>& spots = g.ExtraSlots[slot];
-  const int64_t key = FSlots[slot].Key;
-  auto insert = [&](std::vector<int>& list) {
-    auto at = std::lower_bound(list.begin(), list.end(), key, [&](int s, int64_t k) { return FSlots[s].Key < k; });
-    list.insert(at, slot);
-  };
+  if (g.Deferred) return;
+  std::vector<Column> columns;
+  auto insert = [&](std::vector<int>& list) { list.insert(PlaceIn(list, slot), slot); };
   if (!Footprint(vorm, g, slot, g.ExtraShift, columns)) {
     insert(g.ExtraWide);
     spots.push_back(-1);
@@ -203,11 +209,42 @@ void THitIndex::ListExtra(const TVorm& vorm, Grid& g, int slot) {
 void THitIndex::UnlistExtra(Grid& g, int slot) {
   auto it = g.ExtraSlots.find(slot);
   if (it == g.ExtraSlots.end()) return;
-  for (int cell : it->second) {
-    std::vector<int>& list = cell < 0 ? g.ExtraWide : g.ExtraCells[cell];
-    list.erase(std::find(list.begin(), list.end(), slot));
-  }
+  if (!g.Deferred)
+    for (int cell : it->second) {
+      std::vector<int>& list = cell < 0 ? g.ExtraWide : g.ExtraCells[cell];
+      list.erase(PlaceIn(list, slot));
+    }
   g.ExtraSlots.erase(it);
+}
+
+void THitIndex::RelistExtra(const TVorm& vorm, Grid& g) {
+  g.Deferred = false;
+  for (std::vector<int>& cell : g.ExtraCells) cell.clear();
+  g.ExtraWide.clear();
+  std::vector<int> slots;
+  slots.reserve(g.ExtraSlots.size());
+  for (auto& [slot, spots] : g.ExtraSlots) {
+    slots.push_back(slot);
+    spots.clear();
+  }
+  // In key order each slot goes at the end of its lists.
+  std::sort(slots.begin(), slots.end(), [&](int a, int b) { return FSlots[a].Key < FSlots[b].Key; });
+  std::vector<Column> columns;
+  for (int slot : slots) {
+    std::vector<int>& spots = g.ExtraSlots[slot];
+    columns.clear();
+    if (!Footprint(vorm, g, slot, g.ExtraShift, columns)) {
+      g.ExtraWide.push_back(slot);
+      spots.push_back(-1);
+      continue;
+    }
+    for (const Column& c : columns)
+      for (int y = c.Y0; y <= c.Y1; ++y) {
+        const int cell = y * g.ExtraSide + c.X;
+        g.ExtraCells[cell].push_back(slot);
+        spots.push_back(cell);
+      }
+  }
 }
 
 void THitIndex::Leave(const TVorm& vorm, Grid& g, int slot) {
@@ -302,8 +339,13 @@ void THitIndex::Removed(const TVorm& vorm, const std::vector<int>& places) {
 }
 
 void THitIndex::Moved(const TVorm& vorm, const std::vector<int>& places) {
-  // Many moves at once: the layers are made anew when next asked.
+  // Many moves at once: the layers are made anew when next asked. Some hundreds: their extra
+  // parts are made anew once all are measured, which costs less than placing each slot in its
+  // cells one by one.
   if (places.size() * 4 > FSlotAt.size()) FHit.reset(), FView.reset();
+  const bool batch = places.size() > kBatch;
+  for (Grid* g : {FHit.get(), FView.get()})
+    if (g) g->Deferred = batch;
   // Moved links are measured in list order, so a chain of them is followed once; a link on a
   // link not yet measured here is measured by itself.
   std::unordered_map<const TVormObj*, std::pair<TPoint, TPoint>> settled;
@@ -327,4 +369,6 @@ void THitIndex::Moved(const TVorm& vorm, const std::vector<int>& places) {
     Forget(vorm, FHit, slot, true);
     Forget(vorm, FView, slot, true);
   }
+  for (Grid* g : {FHit.get(), FView.get()})
+    if (g && g->Deferred) RelistExtra(vorm, *g);
 }

@@ -110,6 +110,7 @@ private:
     std::vector<std::vector<int>> ExtraCells;  // ExtraSide² cells
     std::vector<int> ExtraWide;
     std::unordered_map<int, std::vector<int>> ExtraSlots;  // slot: its extra cells, -1 for wide
+    bool Deferred = false;  // slots come and go from ExtraSlots only, and are listed later
     std::vector<char> Stale;       // compact-part slots that moved or went since
     int StaleCount = 0;
     // Hit layer: a slot of the same outline as an earlier one is never the first hit and is
@@ -156,8 +157,12 @@ private:
   // The columns of the cells of 2^shift units that slot covers in g's layer; false when they
   // are so many that the slot is better tried everywhere.
   bool Footprint(const TVorm& vorm, const Grid& g, int slot, int shift, std::vector<Column>& columns) const;
+  // Where slot stands, or would stand, in a list ascending by key.
+  std::vector<int>::iterator PlaceIn(std::vector<int>& list, int slot) const;
   void ListExtra(const TVorm& vorm, Grid& g, int slot);
   void UnlistExtra(Grid& g, int slot);
+  // Lists every slot of ExtraSlots in the extra cells again, from scratch.
+  void RelistExtra(const TVorm& vorm, Grid& g);
   // slot no longer stands where it stood: it leaves the grid's compact part or its extra cells,
   // and the next slot of its outline is listed in its stead.
   void Leave(const TVorm& vorm, Grid& g, int slot);

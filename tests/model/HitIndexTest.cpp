@@ -248,7 +248,8 @@ TEST(HitIndex, FollowsEveryEditOfTheDiagram) {
       auto any = [&] { return v.GetItem(coord(0, v.GetCount() - 1)); };
       std::vector<TVormObj*> blocks;
       std::vector<TPoint> oldPlaces;
-      for (int k = 0; k < 15; ++k) {
+      // Every third round moves a hundred blocks at once.
+      for (int k = 0; k < (round % 3 == 2 ? 100 : 15); ++k) {
         TVormObj* e = any();
         if (!e->IsBlock()) continue;
         blocks.push_back(e);
