@@ -7,7 +7,7 @@
 #include "QuietHosts.h"
 
 #include <QApplication>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <benchmark/benchmark.h>
 
@@ -76,10 +76,9 @@ void FindNextToTheLastBlock(benchmark::State& state) {
 BENCHMARK(FindNextToTheLastBlock)->Unit(benchmark::kMillisecond);
 
 void ReplaceAllWithTheObjectList(benchmark::State& state) {
-  QTreeWidget view;
-  view.setColumnCount(3);
-  view.show();
+  QTreeView view;
   ObjectList list(&view);
+  view.show();
   OneWindow main(&list);
   TVorm& v = *main.Window->FVorm;
   const int blocks = 10000;
@@ -91,7 +90,7 @@ void ReplaceAllWithTheObjectList(benchmark::State& state) {
     state.ResumeTiming();
     main.Logic.ReplaceDialog1Replace("OLD", "new", false, true);
   }
-  if (view.topLevelItemCount() != blocks) state.SkipWithError("rows missing");
+  if (list.rowCount() != blocks) state.SkipWithError("rows missing");
   state.counters["blocks"] = blocks;
 }
 BENCHMARK(ReplaceAllWithTheObjectList)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,8 @@
 # Installs with apt whatever the build and the tests need and the machine lacks.
 set -euo pipefail
 packages=(cmake g++ ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation2 fp-compiler clang libclang-rt-14-dev libuemf-dev emf2svg)
+          fonts-liberation2 fp-compiler clang libclang-rt-14-dev libuemf-dev emf2svg
+          qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <queue>
 #include <utility>
@@ -436,4 +437,44 @@ bool LinksHangInACircle(const LinkEnds& ends) {
       if (--hangers.Open[hangers.List[h]] == 0) ready.push_back(hangers.List[h]);
   }
   return done < n;
+}
+
+std::vector<int> SortedOrder(const std::vector<bool>& isLink, const std::vector<std::array<int, 2>>& ends,
+                             bool checkCircles) {
+  const int count = static_cast<int>(isLink.size());
+  std::vector<int> order;
+  order.reserve(count);
+  std::deque<int> run;
+  for (int i = 0; i < count; ++i) {
+    if (isLink[i]) {
+      run.push_back(i);
+      continue;
+    }
+    order.push_back(i);
+    if (!run.empty()) {
+      run.push_back(run.front());
+      run.pop_front();
+    }
+  }
+  const std::vector<int> behind(run.begin(), run.end());
+  const int links = static_cast<int>(behind.size());
+  std::vector<int> placeOf(count, -1);
+  for (int k = 0; k < links; ++k) placeOf[behind[k]] = k;
+  LinkEnds linkEnds(links);
+  for (int k = 0; k < links; ++k) {
+    std::array<int, 2>& e = linkEnds[k];
+    for (int j = 0; j < 2; ++j) {
+      const int end = ends[behind[k]][j];
+      const int place = end >= 0 ? placeOf[end] : -1;
+      // An end on the link itself is never above it, so it does not count.
+      e[j] = place != k ? place : -1;
+    }
+    if (e[0] == e[1]) e[1] = -1;
+  }
+  if (checkCircles && LinksHangInACircle(linkEnds)) {
+    order.insert(order.end(), behind.begin(), behind.end());
+    return order;
+  }
+  for (int k : OrderLinks(linkEnds, SortExchangesPerEntry * static_cast<int64_t>(count))) order.push_back(behind[k]);
+  return order;
 }

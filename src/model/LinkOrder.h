@@ -19,6 +19,15 @@ bool LinksHangInACircle(const LinkEnds& ends);
 // exact order on smaller diagrams of those shapes too.
 inline constexpr int64_t SortExchangesPerEntry = 16;
 
+// The order SortItems gives entries: isLink for each entry in list order, and for a link the
+// entry numbers of its ends (-1 for an end outside them). Blocks come first in their order; each
+// block met after the first link takes the place of the run of links before it, whose first link
+// moves to the run's end; then the links are ordered by OrderLinks, or, when some hang on each
+// other in a circle, keep the places the blocks left them. A caller that knows there is no such
+// circle leaves checkCircles false. Gives the entry numbers in their new order.
+std::vector<int> SortedOrder(const std::vector<bool>& isLink, const std::vector<std::array<int, 2>>& ends,
+                             bool checkCircles);
+
 // The link for each place after the scan. The scan at place i exchanges the link there with the
 // highest-placed link it hangs on until it hangs on none placed above i. Each way of reaching
 // that order gets budget exchanges (the walks count one for every link they pass that hangs on

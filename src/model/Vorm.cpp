@@ -1,7 +1,7 @@
 #include "Vorm.h"
 
 #include "CodePage.h"
-#include "EntrySet.h"
+#include "EntryNumbers.h"
 #include "Errors.h"
 #include "Func.h"
 #include "HitIndex.h"
@@ -21,27 +21,24 @@ std::string CleanBlockText(std::string text) {
 
 int32_t ClampCoord(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 0, MaxCoord)); }
 
-TVormItem TVormItem::OfBlock(const Block& data) {
+TVormItem TVormItem::OfBlock(Block data) {
   TVormItem item;
   item.Kind = 0;
-  item.BlockObj = std::make_unique<TBlock>();
-  item.BlockObj->Data = data;
+  item.BlockData = std::move(data);
   return item;
 }
 
 TVormItem TVormItem::OfLink(const Link& data) {
   TVormItem item;
   item.Kind = 1;
-  item.LinkObj = std::make_unique<TLink>();
-  item.LinkObj->Data = data;
+  item.LinkData = data;
   return item;
 }
 
 TVormObj::TVormObj(TVormItem item)
-    : Kind(item.Kind), FBlock(std::move(item.BlockObj)), FLink(std::move(item.LinkObj)) {
-  if (Kind == 0 && !FBlock) FBlock = std::make_unique<TBlock>();
-  if (Kind == 1 && !FLink) FLink = std::make_unique<TLink>();
-}
+    : Kind(item.Kind),
+      FObj(item.Kind == 0 ? std::variant<TBlock, TLink>(TBlock{std::move(item.BlockData)})
+                          : std::variant<TBlock, TLink>(TLink{item.LinkData})) {}
 
 TVorm::TVorm(ObjectListView* listView) : ListView(listView) {}
 
@@ -113,10 +110,10 @@ RemovedEntries TVorm::RemoveAll(const std::vector<TVormObj*>& entries) {
 // Links mostly come after what they hang on, so a pass or two in list order finds it; when passes
 // keep finding more, a table of the links on each entry finishes it.
 RemovedEntries TVorm::RemoveCascade(std::vector<const TVormObj*> entries) {
-  EntrySet doomed(entries.size());
+  EntryNumbers doomed(entries.size());
   std::vector<const TVormObj*> work;
   auto take = [&](const TVormObj* e) {
-    if (doomed.Insert(e)) work.push_back(e);
+    if (doomed.Insert(e, 0)) work.push_back(e);
   };
   for (const TVormObj* e : entries) take(e);
   auto takeEnds = [&](const Link& l) {
@@ -309,9 +306,7 @@ namespace {
 
 void AddRowFor(ObjectListView& view, TVormObj* entry) {
   const Block& b = entry->AsBlock()->Data;
-  std::string caption = b.Text.substr(0, b.Text.find('\r'));
-  TPoint size = SubPoints({b.Rect.Right, b.Rect.Bottom}, {b.Rect.Left, b.Rect.Top});
-  view.AddRow(caption, b.Kind, PointToStr({b.Rect.Left, b.Rect.Top}), PointToStr(size), entry);
+  view.AddRow({b.Text.substr(0, b.Text.find('\r')), b.Kind, b.Rect, entry});
 }
 
 bool HasRow(const TVormObj* entry) { return entry->IsBlock() && entry->AsBlock()->Data.Kind != bkPoint; }
@@ -320,11 +315,10 @@ bool HasRow(const TVormObj* entry) { return entry->IsBlock() && entry->AsBlock()
 
 void TVorm::FillListView() {
   if (!ListView || !ListView->IsVisible()) return;
-  ListView->BeginUpdate();
+  ObjectListUpdate update(ListView);
   ListView->ClearRows();
   for (const auto& e : Items)
     if (HasRow(e.get())) AddRowFor(*ListView, e.get());
-  ListView->EndUpdate();
 }
 
 void TVorm::AddListItem(TVormObj* entry) {
@@ -342,28 +336,36 @@ void TVorm::AddCopy(const TVorm& source, TPoint offset, std::vector<TVormObj*>* 
 }
 
 std::vector<TVormObj*> TVorm::CopyEntries(const TVorm& source, TPoint offset) {
-  std::unordered_map<const TVormObj*, TVormObj*> copies;
+  ObjectListUpdate update(ListView);
+  EntryNumbers numbers(source.Items.size());
+  for (int i = 0; i < source.GetCount(); ++i) numbers.Insert(source.Items[i].get(), i);
   std::vector<TVormObj*> mapped;
   mapped.reserve(source.GetCount());
-  for (const auto& e : source.Items) {
+  Items.reserve(Items.size() + source.Items.size());
+  // The copy of an end copied before the link at index i, or null.
+  auto copyOf = [&](const TVormObj* end, int i) -> TVormObj* {
+    const int at = numbers.Find(end);
+    return at >= 0 && at < i ? mapped[at] : nullptr;
+  };
+  for (int i = 0; i < source.GetCount(); ++i) {
+    const TVormObj* e = source.Items[i].get();
     TVormObj* copy = nullptr;
     if (e->IsBlock()) {
       Block b = e->AsBlock()->Data;
       TPoint topLeft = AddPoints({b.Rect.Left, b.Rect.Top}, offset);
       TPoint bottomRight = AddPoints({b.Rect.Right, b.Rect.Bottom}, offset);
       b.Rect = {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
-      copy = GetItem(Add(TVormItem::OfBlock(b)));
+      copy = GetItem(Add(TVormItem::OfBlock(std::move(b))));
     } else {
       Link l = e->AsLink()->Data;
-      auto end1 = copies.find(l.End1);
-      auto end2 = copies.find(l.End2);
-      if (end1 != copies.end() && end2 != copies.end()) {
-        l.End1 = end1->second;
-        l.End2 = end2->second;
+      TVormObj* end1 = copyOf(l.End1, i);
+      TVormObj* end2 = copyOf(l.End2, i);
+      if (end1 && end2) {
+        l.End1 = end1;
+        l.End2 = end2;
         copy = GetItem(Add(TVormItem::OfLink(l)));
       }
     }
-    if (copy) copies[e.get()] = copy;
     mapped.push_back(copy);
   }
   return mapped;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 class ObjectListView;
@@ -83,30 +84,32 @@ public:
   Link Data;
 };
 
-// A new object handed to Add or Insert.
+// A new object handed to Add or Insert: a block's or a link's record, by Kind.
 struct TVormItem {
   uint8_t Kind = 0;  // 0 block, 1 link
-  std::unique_ptr<TBlock> BlockObj;
-  std::unique_ptr<TLink> LinkObj;
+  Block BlockData;
+  Link LinkData;
 
-  static TVormItem OfBlock(const Block& data);
+  static TVormItem OfBlock(Block data);
   static TVormItem OfLink(const Link& data);
 };
 
-// One entry of a diagram; it owns its block or link.
+// One entry of a diagram; it holds its block or link.
 class TVormObj {
 public:
   explicit TVormObj(TVormItem item);
+  explicit TVormObj(Block data) : Kind(0), FObj(TBlock{std::move(data)}) {}
+  explicit TVormObj(const Link& data) : Kind(1), FObj(TLink{data}) {}
 
-  uint8_t Kind;  // 0 block, 1 link
+  const uint8_t Kind;  // 0 block, 1 link
   bool IsBlock() const { return Kind == 0; }
   bool IsLink() const { return Kind == 1; }
-  TBlock* AsBlock() const { return FBlock.get(); }
-  TLink* AsLink() const { return FLink.get(); }
+  // Entries are changed in place through whatever pointer to them a caller holds.
+  TBlock* AsBlock() const { return std::get_if<TBlock>(&FObj); }
+  TLink* AsLink() const { return std::get_if<TLink>(&FObj); }
 
 private:
-  std::unique_ptr<TBlock> FBlock;
-  std::unique_ptr<TLink> FLink;
+  mutable std::variant<TBlock, TLink> FObj;
 };
 
 // The entries a removal took out, cascade included. They are already freed: use them only to
@@ -208,10 +211,15 @@ private:
   void GeometryChangedAt(const std::vector<const TVormObj*>& changed);
   void EntryCame(int index);
   int StartIndexAfter(const TVormObj* after) const;
+  // Puts the entry at index order[k] in place k.
+  void Reorder(const std::vector<int>& order);
   RemovedEntries RemoveCascade(std::vector<const TVormObj*> entries);
 
   std::vector<std::unique_ptr<TVormObj>> Items;
 };
+
+// The order SortItems gives these entries, a link's ends found among them, as their indexes.
+std::vector<int> SortedOrderOf(const std::vector<const TVormObj*>& entries);
 
 // Whether any entry of the diagram is a block.
 bool HasBlocks(const TVorm& vorm);

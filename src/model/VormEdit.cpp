@@ -1,8 +1,7 @@
 // Changes made in place to the geometry of entries the diagram already holds.
-#include "EntrySet.h"
+#include "EntryNumbers.h"
 #include "HitIndex.h"
 #include "Vorm.h"
-
 
 void TVorm::SetBlockRect(TVormObj* block, const TRect& rect) {
   block->AsBlock()->Data.Rect = rect;
@@ -44,8 +43,8 @@ void TVorm::GeometryChangedAt(const std::vector<const TVormObj*>& changed) {
   FLinkPoints.reset();
   if (!FHitIndex) return;
   const int count = GetCount();
-  EntrySet affected(changed.size());
-  for (const TVormObj* e : changed) affected.Insert(e);
+  EntryNumbers affected(changed.size());
+  for (const TVormObj* e : changed) affected.Insert(e, 0);
   std::vector<char> listed(count, 0);
   // Links mostly come after what they hang on; a pass that still finds new links goes again.
   for (bool grew = true; grew;) {
@@ -58,7 +57,7 @@ void TVorm::GeometryChangedAt(const std::vector<const TVormObj*>& changed) {
         const Link& l = e->AsLink()->Data;
         moves = affected.Contains(l.End1) || affected.Contains(l.End2);
         if (moves) {
-          affected.Insert(e);
+          affected.Insert(e, 0);
           grew = true;
         }
       }

@@ -1,13 +1,14 @@
 #include "Vorm.h"
 
+#include "EntryNumbers.h"
 #include "Errors.h"
 #include "LinkOrder.h"
+#include "ObjectListView.h"
 #include "Types.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -18,16 +19,44 @@ constexpr int kMaxUserBlockIndex = 240;
 
 void PutByte(std::vector<uint8_t>& out, uint8_t v) { out.push_back(v); }
 
-void PutWord(std::vector<uint8_t>& out, int64_t v) {
-  uint16_t w = static_cast<uint16_t>(std::clamp<int64_t>(v, 0, 65535));
-  out.push_back(static_cast<uint8_t>(w));
-  out.push_back(static_cast<uint8_t>(w >> 8));
-}
-
 void PutLong(std::vector<uint8_t>& out, int32_t v) {
   uint32_t u = static_cast<uint32_t>(v);
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(u >> (8 * i)));
 }
+
+// A block record without its text, a user block's identifiers counted in; a link record.
+constexpr size_t kBlockRecordSize = 2 + 8 + 1 + 8;
+constexpr size_t kLinkRecordSize = 14;
+
+// Writes the object part into a buffer made once to the size it can reach.
+class RecordWriter {
+public:
+  explicit RecordWriter(size_t bound) : FData(bound) {}
+  void Byte(uint8_t v) { FData[FSize++] = v; }
+  void Word(int64_t v) {
+    const uint16_t w = static_cast<uint16_t>(std::clamp<int64_t>(v, 0, 65535));
+    Byte(static_cast<uint8_t>(w));
+    Byte(static_cast<uint8_t>(w >> 8));
+  }
+  void Long(int32_t v) {
+    const uint32_t u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i) Byte(static_cast<uint8_t>(u >> (8 * i)));
+  }
+  // The text as CleanBlockText leaves it, and its terminator.
+  void Text(const std::string& text) {
+    const size_t n = std::min(text.size(), MaxBlockText);
+    uint8_t* at = FData.data() + FSize;
+    std::replace_copy(text.begin(), text.begin() + static_cast<ptrdiff_t>(n), at, '\0', ' ');
+    FSize += n;
+    Byte(0);
+  }
+  const uint8_t* Data() const { return FData.data(); }
+  size_t Size() const { return FSize; }
+
+private:
+  std::vector<uint8_t> FData;
+  size_t FSize = 0;
+};
 
 // Reads the object part; every read is checked against its end.
 class RecordReader {
@@ -92,15 +121,19 @@ void TVorm::SaveToStream(TStream& stream) const {
     throw EPlatformError("Cannot save a diagram of " + std::to_string(GetCount()) +
                          " entries: a diagram file holds at most " + std::to_string(MaxEntries));
   stream.WriteBuffer(kSignature, sizeof kSignature);
-  std::unordered_map<const TVormObj*, int> indexOf;
-  indexOf.reserve(Items.size());
-  for (int i = 0; i < GetCount(); ++i) indexOf.emplace(Items[i].get(), i);
+  EntryNumbers numbers(Items.size());
+  size_t bound = 0;
+  for (int i = 0; i < GetCount(); ++i) {
+    const TVormObj* e = Items[i].get();
+    numbers.Insert(e, i);
+    bound += e->IsBlock() ? kBlockRecordSize + std::min(e->AsBlock()->Data.Text.size(), MaxBlockText) : kLinkRecordSize;
+  }
   auto number = [&](const TVormObj* e) {
-    auto it = indexOf.find(e);
-    return it == indexOf.end() ? 65535 : it->second;
+    const int n = numbers.Find(e);
+    return n < 0 ? 65535 : n;
   };
 
-  std::vector<uint8_t> records;
+  RecordWriter out(bound);
   TMemoryStream section;
   for (const auto& e : Items) {
     if (e->IsBlock()) {
@@ -109,31 +142,28 @@ void TVorm::SaveToStream(TStream& stream) const {
       if (b.Kind >= bkFirstUserBlock && UserBlockList) user = UserBlockList->GetBlock(b.Kind - bkFirstUserBlock);
       // A user block whose definition is gone is kept as a missing one.
       uint8_t kind = b.Kind >= bkFirstUserBlock ? (user ? 15 : bkMissingUserBlock) : b.Kind;
-      PutByte(records, 0);
-      PutByte(records, static_cast<uint8_t>((kind & 15) | (b.Dotted ? 0x10 : 0) | (b.Filled ? 0x20 : 0) |
-                                            ((b.TextAlign & 3) << 6)));
+      out.Byte(0);
+      out.Byte(static_cast<uint8_t>((kind & 15) | (b.Dotted ? 0x10 : 0) | (b.Filled ? 0x20 : 0) | ((b.TextAlign & 3) << 6)));
       if (user) {
-        PutLong(records, user->Id1);
-        PutLong(records, user->Id2);
+        out.Long(user->Id1);
+        out.Long(user->Id2);
         user->SaveToStream(section);
       }
-      const std::string text = CleanBlockText(b.Text);
-      records.insert(records.end(), text.begin(), text.end());
-      PutByte(records, 0);
-      PutWord(records, b.Rect.Left);
-      PutWord(records, b.Rect.Top);
-      PutWord(records, b.Rect.Right);
-      PutWord(records, b.Rect.Bottom);
+      out.Text(b.Text);
+      out.Word(b.Rect.Left);
+      out.Word(b.Rect.Top);
+      out.Word(b.Rect.Right);
+      out.Word(b.Rect.Bottom);
     } else {
       const Link& l = e->AsLink()->Data;
-      PutByte(records, 1);
-      PutByte(records, l.Style);
-      PutWord(records, number(l.End1));
-      PutWord(records, number(l.End2));
-      PutWord(records, l.Pos1.X);
-      PutWord(records, l.Pos1.Y);
-      PutWord(records, l.Pos2.X);
-      PutWord(records, l.Pos2.Y);
+      out.Byte(1);
+      out.Byte(l.Style);
+      out.Word(number(l.End1));
+      out.Word(number(l.End2));
+      out.Word(l.Pos1.X);
+      out.Word(l.Pos1.Y);
+      out.Word(l.Pos2.X);
+      out.Word(l.Pos2.Y);
     }
   }
   std::vector<uint8_t> head;
@@ -145,19 +175,27 @@ void TVorm::SaveToStream(TStream& stream) const {
   }
   stream.WriteBuffer(head.data(), static_cast<int64_t>(head.size()));
   section.SaveToStream(stream);
-  stream.WriteBuffer(records.data(), static_cast<int64_t>(records.size()));
+  stream.WriteBuffer(out.Data(), static_cast<int64_t>(out.Size()));
 }
 
 bool TVorm::LoadFromStream(TStream& stream) {
-  TMemoryStream whole;
-  whole.LoadFromStream(stream);
-  const std::vector<uint8_t>& data = whole.Bytes();
-  if (data.size() < sizeof kSignature || std::memcmp(data.data(), kSignature, sizeof kSignature) != 0) return false;
-
-  size_t objects = data.size();  // no object part unless the version says where it starts
-  if (data.size() > 20 && data[20] == '2') {
-    objects = 21;
-  } else if (data.size() > 20 && data[20] == '3') {
+  // A memory stream is read where it stands; it is left at its end, as a copy would leave it.
+  TMemoryStream copy;
+  auto* memory = dynamic_cast<TMemoryStream*>(&stream);
+  if (memory) {
+    memory->SetPosition(memory->GetSize());
+  } else {
+    copy.LoadFromStream(stream);
+    memory = &copy;
+  }
+  const std::vector<uint8_t>& data = memory->Bytes();
+  // A version other than 2 and 3 is a file this reader does not know; taking it for an empty
+  // diagram would let a later save write over it.
+  if (data.size() <= sizeof kSignature || std::memcmp(data.data(), kSignature, sizeof kSignature) != 0 ||
+      (data[20] != '2' && data[20] != '3'))
+    return false;
+  size_t objects = 21;
+  if (data[20] == '3') {
     RecordReader head(data.data() + 21, data.size() - 21);
     int32_t length = 0;
     if (!head.Long(length) || length < 0 || static_cast<size_t>(length) > data.size() - 25) {
@@ -198,7 +236,7 @@ bool TVorm::LoadFromStream(TStream& stream) {
       uint16_t l = 0, t = 0, r = 0, bottom = 0;
       ok = ok && in.Text(b.Text) && in.Word(l) && in.Word(t) && in.Word(r) && in.Word(bottom);
       b.Rect = {l, t, r, bottom};
-      read.push_back(std::make_unique<TVormObj>(TVormItem::OfBlock(b)));
+      read.push_back(std::make_unique<TVormObj>(std::move(b)));
     } else if (tag == 1) {
       Link l;
       PendingLink pending{read.size(), 0, 0, false, false};
@@ -212,7 +250,7 @@ bool TVorm::LoadFromStream(TStream& stream) {
       if (!pending.Forward1) l.End1 = read[pending.End1].get();
       if (!pending.Forward2) l.End2 = read[pending.End2].get();
       links.push_back(pending);
-      read.push_back(std::make_unique<TVormObj>(TVormItem::OfLink(l)));
+      read.push_back(std::make_unique<TVormObj>(l));
     }
     if (read.size() > kMaxRecords) ok = false;
   }
@@ -228,13 +266,18 @@ bool TVorm::LoadFromStream(TStream& stream) {
   }
   if (LinksHangInACircle(LinkEndsOf(links, read.size()))) return false;
 
+  ObjectListUpdate update(ListView);
   Clear();
-  Items.reserve(read.size());
-  for (auto& e : read) {
-    Items.push_back(std::move(e));
-    AddListItem(Items.back().get());
+  Items = std::move(read);
+  for (const auto& e : Items) AddListItem(e.get());
+  // The ends are known by number already, and known to hang in no circle.
+  std::vector<bool> isLink(Items.size(), false);
+  std::vector<std::array<int, 2>> ends(Items.size(), {-1, -1});
+  for (const PendingLink& p : links) {
+    isLink[p.Index] = true;
+    ends[p.Index] = {p.End1, p.End2};
   }
-  SortItems();
+  Reorder(SortedOrder(isLink, ends, false));
   return true;
 }
 

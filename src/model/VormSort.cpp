@@ -2,54 +2,32 @@
 // hangs on.
 #include "Vorm.h"
 
+#include "EntryNumbers.h"
 #include "LinkOrder.h"
 
-#include <deque>
-#include <unordered_map>
+std::vector<int> SortedOrderOf(const std::vector<const TVormObj*>& entries) {
+  EntryNumbers numbers(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) numbers.Insert(entries[i], static_cast<int>(i));
+  std::vector<bool> isLink(entries.size());
+  std::vector<std::array<int, 2>> ends(entries.size(), {-1, -1});
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const TLink* l = entries[i]->AsLink();
+    isLink[i] = l != nullptr;
+    if (l) ends[i] = {numbers.Find(l->Data.End1), numbers.Find(l->Data.End2)};
+  }
+  return SortedOrder(isLink, ends, true);
+}
 
 void TVorm::SortItems() {
+  std::vector<const TVormObj*> entries(Items.size());
+  for (size_t i = 0; i < Items.size(); ++i) entries[i] = Items[i].get();
+  Reorder(SortedOrderOf(entries));
+}
+
+void TVorm::Reorder(const std::vector<int>& order) {
   GeometryChanged();
-  // Blocks first: each block met after the first link takes the place of the run of links
-  // before it, whose first link moves to the run's end.
   std::vector<std::unique_ptr<TVormObj>> sorted;
   sorted.reserve(Items.size());
-  std::deque<std::unique_ptr<TVormObj>> run;
-  for (auto& e : Items) {
-    if (e->IsLink()) {
-      run.push_back(std::move(e));
-    } else {
-      sorted.push_back(std::move(e));
-      if (!run.empty()) {
-        run.push_back(std::move(run.front()));
-        run.pop_front();
-      }
-    }
-  }
-  const size_t first = sorted.size();
-  for (auto& e : run) sorted.push_back(std::move(e));
+  for (int i : order) sorted.push_back(std::move(Items[i]));
   Items = std::move(sorted);
-
-  const size_t links = Items.size() - first;
-  std::unordered_map<const TVormObj*, int> at;
-  at.reserve(links);
-  for (size_t k = 0; k < links; ++k) at[Items[first + k].get()] = static_cast<int>(k);
-  LinkEnds ends(links);
-  for (size_t k = 0; k < links; ++k) {
-    const Link& l = Items[first + k]->AsLink()->Data;
-    std::array<int, 2>& e = ends[k];
-    for (int j = 0; j < 2; ++j) {
-      auto found = at.find(j == 0 ? l.End1 : l.End2);
-      // An end on the link itself is never above it, so it does not count.
-      e[j] = found != at.end() && found->second != static_cast<int>(k) ? found->second : -1;
-    }
-    if (e[0] == e[1]) e[1] = -1;
-  }
-  // When some links hang on each other in a circle there is no such order; the links then keep
-  // the places the blocks left them.
-  if (LinksHangInACircle(ends)) return;
-
-  std::vector<int> order = OrderLinks(ends, SortExchangesPerEntry * static_cast<int64_t>(Items.size()));
-  std::vector<std::unique_ptr<TVormObj>> linksBefore(links);
-  for (size_t k = 0; k < links; ++k) linksBefore[k] = std::move(Items[first + k]);
-  for (size_t k = 0; k < links; ++k) Items[first + k] = std::move(linksBefore[order[k]]);
 }

@@ -29,7 +29,7 @@ bool SyncFolders(const std::vector<std::string>& names) {
 }  // namespace
 
 TFileBatch::~TFileBatch() {
-  for (const Pending& p : FPending) ::unlink(p.Temp.c_str());
+  for (const Pending& p : FPending) ::unlink(p.Temp.Name.c_str());
 }
 
 void TFileBatch::Add(const std::string& fileName, const std::vector<uint8_t>& bytes) {
@@ -40,12 +40,12 @@ std::vector<std::string> TFileBatch::Commit() {
   std::vector<Pending> pending = std::move(FPending);
   FPending.clear();
   std::vector<std::string> temps;
-  for (const Pending& p : pending) temps.push_back(p.Temp);
+  for (const Pending& p : pending) temps.push_back(p.Temp.Name);
   bool synced = SyncFolders(temps);
   std::vector<std::string> failed;
   for (const Pending& p : pending) {
-    if (!synced || ::rename(p.Temp.c_str(), p.Name.c_str()) != 0) {
-      ::unlink(p.Temp.c_str());
+    if (!synced || ::rename(p.Temp.Name.c_str(), p.Temp.Target.c_str()) != 0) {
+      ::unlink(p.Temp.Name.c_str());
       failed.push_back(p.Name);
     }
   }

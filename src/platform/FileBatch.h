@@ -1,6 +1,8 @@
 // Writes many files, each of them atomically like SaveBytesToFile, with one flush to the disk for
 // all of them instead of one per file.
 #pragma once
+#include "Stream.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,7 +24,7 @@ public:
 private:
   struct Pending {
     std::string Name;
-    std::string Temp;
+    TTemporaryFile Temp;
   };
   std::vector<Pending> FPending;
 };

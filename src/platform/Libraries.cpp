@@ -1,5 +1,7 @@
 #include "Libraries.h"
 
+#include "RegularFile.h"
+
 #include <dlfcn.h>
 
 #include <filesystem>
@@ -26,6 +28,12 @@ std::unique_ptr<TLibrary> TDlLibraryLoader::Load(const std::string& path, std::s
   const std::string absolute = std::filesystem::absolute(path, failure).string();
   if (failure) {
     error = failure.message();
+    return nullptr;
+  }
+  // dlopen would wait forever on a named pipe in a library's place. Whoever could put one there
+  // after this check could as well put any library there.
+  if (!IsRegularFile(absolute)) {
+    error = "not a regular file";
     return nullptr;
   }
   void* handle = dlopen(absolute.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -6,25 +6,32 @@
 
 namespace {
 
-// x is whole: converting it in the current rounding mode changes nothing, and spares the switch
-// of modes a cast makes.
+// x is integral. Converting it to an integer type makes the x87 unit switch its rounding mode
+// there and back, which costs far more than the arithmetic around it. Within ±2^61, adding
+// 1.5 · 2^63 is exact and leaves x plus that bias in the format's 64-bit significand, which is
+// read off as it stands.
 int64_t Saturate(long double x) {
+  if constexpr (std::numeric_limits<long double>::digits == 64) {
+    constexpr long double kBias = 0x1.8p63L;
+    if (x > -0x1p61L && x < 0x1p61L) {
+      const long double biased = x + kBias;
+      uint64_t significand = 0;
+      std::memcpy(&significand, &biased, sizeof significand);
+      return static_cast<int64_t>(significand - 0xC000000000000000ull);
+    }
+  }
   if (std::isnan(x)) return 0;
   constexpr long double lo = static_cast<long double>(std::numeric_limits<int64_t>::min());
   constexpr long double hi = static_cast<long double>(std::numeric_limits<int64_t>::max());
   if (x <= lo) return std::numeric_limits<int64_t>::min();
   if (x >= hi) return std::numeric_limits<int64_t>::max();
-  return std::llrint(x);
+  return static_cast<int64_t>(x);
 }
 
 }  // namespace
 
-// The program never leaves the default rounding mode, so rint and llrint round halves to even;
-// well inside the range llrint alone does it.
-int64_t Round(long double x) {
-  if (std::fabs(x) < 0x1p62L) return std::llrint(x);
-  return Saturate(std::rint(x));
-}
+// The program never leaves the default rounding mode, so rint rounds halves to even.
+int64_t Round(long double x) { return Saturate(std::rint(x)); }
 
 int64_t Trunc(long double x) { return Saturate(std::trunc(x)); }
 

@@ -1,9 +1,11 @@
 #include "Stream.h"
 
 #include "Errors.h"
+#include "RegularFile.h"
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -80,15 +82,15 @@ void TMemoryStream::SaveToFile(const std::string& fileName) const {
 }
 
 TFileStream::TFileStream(const std::string& fileName, Mode mode) {
-  FFile = std::fopen(fileName.c_str(), mode == Mode::OpenRead ? "rb" : "w+b");
-  if (!FFile) {
-    if (mode == Mode::OpenRead) throw EFOpenError(fileName);
-    throw EFCreateError(fileName);
+  if (mode == Mode::Create) {
+    FFile = std::fopen(fileName.c_str(), "w+b");
+    if (!FFile) throw EFCreateError(fileName);
+    return;
   }
-  // A folder opens for reading here but gives nothing to read.
-  struct stat st {};
-  if (fstat(fileno(FFile), &st) == 0 && S_ISDIR(st.st_mode)) {
-    std::fclose(FFile);
+  const int fd = OpenRegularFile(fileName);
+  if (fd >= 0) FFile = ::fdopen(fd, "rb");
+  if (!FFile) {
+    if (fd >= 0) ::close(fd);
     throw EFOpenError(fileName);
   }
 }
@@ -128,16 +130,34 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
   return true;
 }
 
+// The file that fileName names once its symbolic links are followed, itself when it is none;
+// it need not exist. "Cannot create file %s" when the links run in a circle.
+std::string LinkedFile(const std::string& fileName) {
+  namespace fs = std::filesystem;
+  // As many links as the system itself follows in one path.
+  constexpr int MaxLinks = 40;
+  fs::path path = fileName;
+  for (int links = 0; links <= MaxLinks; ++links) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error))) return path.string();
+    const fs::path target = fs::read_symlink(path, error);
+    if (error) throw EFCreateError(fileName);
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  throw EFCreateError(fileName);
+}
+
 }  // namespace
 
-std::string WriteTemporaryBeside(const std::string& fileName, const uint8_t* data, size_t size, bool sync) {
-  std::string temp = fileName + ".XXXXXX";
+TTemporaryFile WriteTemporaryBeside(const std::string& fileName, const uint8_t* data, size_t size, bool sync) {
+  const std::string target = LinkedFile(fileName);
+  std::string temp = target + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) throw EFCreateError(fileName);
   // Keep the target's permissions, or the usual ones for a new file.
   struct stat st {};
   mode_t mode;
-  if (::stat(fileName.c_str(), &st) == 0) {
+  if (::stat(target.c_str(), &st) == 0) {
     mode = st.st_mode & 07777;
   } else {
     mode_t mask = ::umask(0);
@@ -150,13 +170,13 @@ std::string WriteTemporaryBeside(const std::string& fileName, const uint8_t* dat
     ::unlink(temp.c_str());
     throw EFCreateError(fileName);
   }
-  return temp;
+  return {temp, target};
 }
 
 void SaveBytesToFile(const std::string& fileName, const uint8_t* data, size_t size) {
-  std::string temp = WriteTemporaryBeside(fileName, data, size, true);
-  if (::rename(temp.c_str(), fileName.c_str()) != 0) {
-    ::unlink(temp.c_str());
+  const TTemporaryFile temp = WriteTemporaryBeside(fileName, data, size, true);
+  if (::rename(temp.Name.c_str(), temp.Target.c_str()) != 0) {
+    ::unlink(temp.Name.c_str());
     throw EFCreateError(fileName);
   }
 }

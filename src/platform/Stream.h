@@ -77,8 +77,15 @@ private:
 };
 
 // Writes the bytes to a temporary file beside fileName and renames it over fileName, so the old
-// file survives any failure. Raises "Cannot create file %s" when it cannot be done.
+// file survives any failure. A symbolic link stays a link: the file it leads to is the one
+// replaced, with the temporary file beside that. Raises "Cannot create file %s" when it cannot
+// be done.
 void SaveBytesToFile(const std::string& fileName, const uint8_t* data, size_t size);
-// The first half of that: writes the bytes to a new temporary file beside fileName, flushed to
-// the disk when sync is set, and returns its name. Raises "Cannot create file %s".
-std::string WriteTemporaryBeside(const std::string& fileName, const uint8_t* data, size_t size, bool sync);
+
+// The first half of that: the bytes in a new temporary file beside the file that fileName leads
+// to, flushed to the disk when sync is set. Raises "Cannot create file %s".
+struct TTemporaryFile {
+  std::string Name;
+  std::string Target;  // the name that renaming it gives the bytes
+};
+TTemporaryFile WriteTemporaryBeside(const std::string& fileName, const uint8_t* data, size_t size, bool sync);

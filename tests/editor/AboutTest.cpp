@@ -4,9 +4,12 @@
 #include "EditorFixture.h"
 #include "Main.h"
 #include "MyLabel.h"
+#include "ProgramFolder.h"
 
 #include <QDesktopServices>
 #include <QEnterEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QAction>
@@ -84,6 +87,25 @@ TEST(About, TheHelpMenuShowsTheBoxModally) {
   });
   form.Action("HelpAboutItem")->trigger();
   EXPECT_EQ(line, "Version: 3.0.0.3");
+}
+
+TEST(About, HelpContentsOpensTheHelpFileOnlyWhenOneLiesBesideTheProgram) {
+  FakeDialogs dialogs;
+  TMainForm form(dialogs);
+  const QString helpFile = QString::fromStdString(ProgramFolder()) + "/quennix.hlp";
+  ASSERT_FALSE(QFileInfo::exists(helpFile));
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler("file", &catcher, "Open");
+  form.Action("N3")->trigger();
+  EXPECT_TRUE(catcher.Opened.isEmpty());
+  {
+    QFile placed(helpFile);
+    ASSERT_TRUE(placed.open(QIODevice::WriteOnly));
+  }
+  form.Action("N3")->trigger();
+  QFile::remove(helpFile);
+  QDesktopServices::unsetUrlHandler("file");
+  EXPECT_EQ(catcher.Opened, QList<QUrl>{QUrl::fromLocalFile(helpFile)});
 }
 
 #include "AboutTest.moc"

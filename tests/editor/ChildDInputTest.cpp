@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -120,4 +121,22 @@ TEST_F(Input, ArrowKeysReachTheLogicAndPassThroughTheOpenEditor) {
   QTest::keyClick(Window->Memo(), Qt::Key_PageUp);
   EXPECT_EQ(Doc->FOrigin.Y, 20);
   EXPECT_FALSE(Doc->MemoVisible());
+}
+
+TEST_F(Input, ArrowKeysFromTheObjectListMoveTheBlocksAndTakeTheFocus) {
+  TVormObj* a = AddBlock(*Doc->FVorm, bkSquare, {20, 20, 100, 60}, "x");
+  Form.ListView1->show();
+  QApplication::setActiveWindow(&Form);
+  Form.ListView1->setFocus();
+  Settle();
+  ASSERT_TRUE(Form.ListView1->hasFocus());
+  // Without a selected block the list keeps its arrows and the focus.
+  QTest::keyClick(Form.ListView1, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_TRUE(Form.ListView1->hasFocus());
+  Doc->FSelection = {a};
+  QTest::keyClick(Form.ListView1, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(a->AsBlock()->Data.Rect, (TRect{20, 21, 100, 61}));
+  EXPECT_TRUE(Window->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(a->AsBlock()->Data.Rect, (TRect{20, 22, 100, 62})) << "the next key goes to the window itself";
 }

@@ -63,7 +63,7 @@ TEST_F(Keys, CtrlArrowsMoveEachBlockThatStaysOnThePlane) {
   EXPECT_EQ(RectOf(point), (TRect{99, 98, 101, 100}));
   EXPECT_TRUE(Doc.FModified);
   EXPECT_EQ(V.ObjectAt({75, 29}), other);
-  // Shift on a Point does nothing, not even with Ctrl's move; Shift and Ctrl size the others.
+  // Shift never sizes a Point, so with Ctrl it moves; Shift and Ctrl size the others.
   EXPECT_TRUE(Key(VK_RIGHT, {true, true}));
   EXPECT_EQ(RectOf(point), (TRect{100, 98, 102, 100}));
   EXPECT_EQ(RectOf(other), (TRect{60, 29, 91, 49}));
@@ -85,6 +85,18 @@ TEST_F(Keys, ArrowsPassWhenNoBlockIsSelectedOrTheEditorIsOpen) {
   EXPECT_FALSE(Key(VK_DOWN, Ctrl));
   EXPECT_EQ(RectOf(a), (TRect{10, 10, 40, 30}));
   EXPECT_FALSE(Key(VK_F2)) << "F2 leaves an open editor alone";
+  EXPECT_EQ(W.Host.Focused, 0) << "keys that pass leave the focus where it is";
+}
+
+TEST_F(Keys, ArrowsOnSelectedBlocksTakeTheFocusEvenWhenNothingMoves) {
+  TVormObj* a = AddBlock(V, bkSquare, {10, 10, 40, 30});
+  Doc.FSelection = {a};
+  for (TShiftState shift : {TShiftState{}, Ctrl}) {
+    W.Host.Focused = 0;
+    EXPECT_TRUE(Key(VK_LEFT, shift));
+    EXPECT_EQ(W.Host.Focused, 1);
+  }
+  EXPECT_EQ(RectOf(a), (TRect{9, 10, 39, 30}));
 }
 
 TEST_F(Keys, PageKeysScrollByTwentyWithinTheBarAndCommitTheEditor) {
@@ -93,6 +105,9 @@ TEST_F(Keys, PageKeysScrollByTwentyWithinTheBarAndCommitTheEditor) {
   Doc.ScrollBar2Scroll(15);
   EXPECT_FALSE(Key(VK_PRIOR));
   EXPECT_EQ(Doc.FOrigin.Y, 15);
+  Doc.ScrollBar2Scroll(20);
+  EXPECT_FALSE(Key(VK_PRIOR));
+  EXPECT_EQ(Doc.FOrigin.Y, 0);
   Doc.ScrollBar2Scroll(35);
   TVormObj* a = AddBlock(V, bkSquare, {10, 40, 40, 60}, "a");
   Doc.FEditObj = a;

@@ -46,6 +46,9 @@ TEST_F(Links, RelativePositionsOnBlocksAndLinks) {
   TVormObj* vertical = AddLink(V, b, c, {32767, 65535}, {32767, 0});  // (150, 150) to (150, 300)
   TVormObj* sloped = AddLink(V, b, c, {0, 0}, {65535, 65535});       // (100, 100) to (200, 350)
   TVormObj* dot = AddLink(V, flat, flat);
+  TVormObj* top = AddBlock(V, bkSquare, {90, 20, 110, 40});
+  TVormObj* bottom = AddBlock(V, bkSquare, {91, 280, 111, 300});
+  TVormObj* steep = AddLink(V, top, bottom, {32767, 65535}, {32767, 0});  // (100, 40) to (101, 280)
   struct Case {
     TVormObj* target;
     TPoint s, expected;
@@ -55,7 +58,9 @@ TEST_F(Links, RelativePositionsOnBlocksAndLinks) {
       {b, {100, 100}, {0, 0}},
       {b, {210, 90}, {65535, 0}},  // beyond the block: kept within the positions
       {vertical, {150, 225}, {32768, 75}},
-      {sloped, {150, 200}, {32768, 100}},
+      {sloped, {150, 200}, {26214, 100}},  // taken along Y, the longer axis
+      {steep, {100, 100}, {16384, 60}},
+      {steep, {101, 220}, {49151, 180}},
       {flat, {400, 100}, {0, 0}},
       {dot, {400, 100}, {0, 0}},
   };
@@ -231,6 +236,7 @@ TEST_F(Links, SplittingALinkKeepsHungLinksWhereTheyWere) {
     EXPECT_EQ(l->AsLink()->Data.End1, point);
     EXPECT_EQ(l->AsLink()->Data.End2, b);
     EXPECT_TRUE(w.Doc.FCanUndo);
+    EXPECT_TRUE(w.Doc.FModified);
     for (size_t i = 0; i < hung.size(); ++i) {
       const Link& h = hung[i]->AsLink()->Data;
       EXPECT_TRUE(h.End2 == head || h.End2 == l);
@@ -239,6 +245,35 @@ TEST_F(Links, SplittingALinkKeepsHungLinksWhereTheyWere) {
           << "hung at " << i << ": " << v.EndPoint(h.Pos2, h.End2).X << "," << v.EndPoint(h.Pos2, h.End2).Y;
     }
   }
+}
+
+TEST_F(Links, LinksHungOnASteepLinkStayWhereTheyWereAcrossASplit) {
+  Zoom(1);
+  AddBlock(V, bkSquare, {90, 20, 110, 40});
+  TVormObj* bottom = AddBlock(V, bkSquare, {90, 280, 110, 300});
+  AddBlock(V, bkSquare, {200, 140, 260, 180});
+  TVormObj* link = AddLink(V, V.GetItem(0), bottom, {32767, 65535}, {32767, 0});  // (100, 40) to (100, 280)
+  std::vector<TVormObj*> hung;
+  Tool(etLink);
+  for (TPoint onto : {TPoint{100, 100}, TPoint{100, 220}}) {
+    Press({200, 160});
+    Release(onto);
+    hung.push_back(V.GetItem(V.GetCount() - 1));
+    ASSERT_EQ(L(hung.back()).End2, link);
+  }
+  // One unit to the right: the link now runs from (100, 40) to (101, 280).
+  Doc.FSelection = {bottom};
+  uint16_t right = VK_RIGHT;
+  Doc.FormKeyDown(right, {false, true});
+  ASSERT_EQ(End2(link), (TPoint{101, 280}));
+  const TPoint before[] = {End2(hung[0]), End2(hung[1])};
+  EXPECT_EQ(before[0], (TPoint{100, 100}));
+  EXPECT_EQ(before[1], (TPoint{101, 220}));
+  Tool(etLinkPoint);
+  Press({100, 160});
+  ASSERT_EQ(V.GetItem(0)->AsBlock()->Data.Kind, bkPoint);
+  for (size_t i = 0; i < hung.size(); ++i)
+    EXPECT_TRUE(Near(End2(hung[i]), before[i])) << i << ": " << End2(hung[i]).X << "," << End2(hung[i]).Y;
 }
 
 TEST_F(Links, SplitAtTheMiddleOfASlopedLink) {
@@ -294,6 +329,7 @@ TEST_F(Links, RemovingABendPointJoinsItsLinksWhicheverWayTheyRun) {
     EXPECT_EQ(v.EndPoint(j.Pos1, j.End1), (TPoint{100, 100}));
     EXPECT_EQ(v.EndPoint(j.Pos2, j.End2), (TPoint{300, 100}));
     EXPECT_TRUE(w.Doc.FCanUndo);
+    EXPECT_TRUE(w.Doc.FModified);
     for (size_t i = 0; i < hung.size(); ++i) {
       ASSERT_NE(v.IndexOf(hung[i]), -1);
       const Link& h = hung[i]->AsLink()->Data;
@@ -341,8 +377,10 @@ TEST_F(Links, DoubleClicksSquareABendPointBackAndForth) {
     const TRect& r = point->AsBlock()->Data.Rect;
     Press({r.Left + 1, r.Top + 1});
     Release({r.Left + 1, r.Top + 1});
+    Doc.FModified = false;
     Doc.FormDblClick();
     EXPECT_EQ(point->AsBlock()->Data.Rect, (TRect{expected.X - 1, expected.Y - 1, expected.X + 1, expected.Y + 1}));
+    EXPECT_TRUE(Doc.FModified);
     EXPECT_EQ(V.ObjectAt(expected), point);
   }
 }

@@ -49,6 +49,12 @@ TEST(ChildDMemo, OpensOverTheBlockWithItsTextAlignmentAndFocus) {
   EXPECT_EQ(m.Window->contextMenuPolicy(), Qt::NoContextMenu);
   for (const char* name : {"CutItem", "CopyItem", "PasteItem", "DeleteItem"})
     EXPECT_TRUE(m.Form.Action(name)->isEnabled()) << name;
+
+  // An alignment out of range keeps the one the editor had.
+  m.Window->Logic().Memo1Exit();
+  m.Block->AsBlock()->Data.TextAlign = 3;
+  m.Open();
+  EXPECT_EQ(memo->document()->defaultTextOption().alignment(), Qt::AlignRight);
 }
 
 TEST(ChildDMemo, EscCommitsWhatWasTyped) {

@@ -139,6 +139,13 @@ TEST(ChildDText, ScrollingAndClosingCommit) {
   EXPECT_EQ(e->AsBlock()->Data.Text, "scrolled");
   EXPECT_FALSE(w.Host.MemoShown);
 
+  w.Doc.FEditObj = e;
+  w.Doc.BeginTextEdit(e->AsBlock()->Data);
+  w.Host.MemoText_ = "scrolled down";
+  w.Doc.ScrollBar2Scroll(5);
+  EXPECT_EQ(e->AsBlock()->Data.Text, "scrolled down");
+  EXPECT_FALSE(w.Host.MemoShown);
+
   w.Doc.FModified = false;
   w.Doc.FEditObj = e;
   w.Doc.BeginTextEdit(e->AsBlock()->Data);

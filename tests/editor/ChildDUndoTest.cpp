@@ -30,6 +30,7 @@ TEST(ChildDUndo, SwapTradesDiagramAndSnapshotBothWays) {
 
   w.Doc.FSelection = {v.GetItem(0)};
   w.Doc.FEditObj = w.Doc.FLinkAnchor = w.Doc.FResizeObj = w.Doc.FEditLink = v.GetItem(0);
+  w.Doc.FModified = false;  // as after a save
   w.Doc.SwapUndo();
   EXPECT_EQ(Saved(v), before);
   EXPECT_FALSE(w.Doc.FCanUndo);
@@ -39,12 +40,15 @@ TEST(ChildDUndo, SwapTradesDiagramAndSnapshotBothWays) {
   EXPECT_EQ(w.Doc.FLinkAnchor, nullptr);
   EXPECT_EQ(w.Doc.FResizeObj, nullptr);
   EXPECT_EQ(w.Doc.FEditLink, nullptr);
-  EXPECT_FALSE(w.Doc.FModified);
+  // The restored diagram differs from the saved file, so closing must ask.
+  EXPECT_TRUE(w.Doc.FModified);
 
+  w.Doc.FModified = false;
   w.Doc.SwapUndo();
   EXPECT_EQ(Saved(v), after);
   EXPECT_TRUE(w.Doc.FCanUndo);
   EXPECT_FALSE(w.Doc.FCanRedo);
+  EXPECT_TRUE(w.Doc.FModified);
   w.Doc.SwapUndo();
   EXPECT_EQ(Saved(v), before);
 }

@@ -96,6 +96,23 @@ TEST_F(DocumentCommands, BendPointsAreCopiedOnlyWithTheirLinks) {
   W.DuplicateSelection();
   EXPECT_EQ(V.GetCount(), 11);
   EXPECT_EQ(Rects(W.FSelection), (std::vector<TRect>{{10, 10, 90, 30}}));
+
+  // Copy leaves a bend point with one of its links behind too.
+  W.FSelection = {p, ap, a};
+  W.CopySelection();
+  EXPECT_EQ(M.Logic.Clipboard().GetCount(), 1);
+  EXPECT_EQ(Rects(W.FSelection), (std::vector<TRect>{{0, 0, 80, 20}}));
+}
+
+TEST_F(DocumentCommands, DuplicateCopiesTheTextBeingTyped) {
+  TVormObj* a = AddBlock(V, bkSquare, {100, 100, 180, 120}, "old");
+  W.FSelection = {a};
+  W.FEditObj = a;
+  W.BeginTextEdit(a->AsBlock()->Data);
+  M.Host.MemoText_ = "typed";
+  M.Logic.DuplicateItemClick();
+  EXPECT_FALSE(W.MemoVisible());
+  EXPECT_EQ(BlockTexts(V), (std::vector<std::string>{"typed", "typed"}));
 }
 
 TEST_F(DocumentCommands, DuplicateAndPasteStayInThePlane) {
@@ -211,6 +228,14 @@ TEST_F(DocumentCommands, UndoAfterDeleteAndRedo) {
   EXPECT_EQ(Saved(V), before);
   M.Logic.Redo1Click();
   EXPECT_EQ(BlockTexts(V), (std::vector<std::string>{"c"}));
+
+  // A new snapshot takes the redo away.
+  M.Logic.Undo1Click();
+  ASSERT_TRUE(W.FCanRedo);
+  W.SaveUndo();
+  EXPECT_FALSE(W.FCanRedo);
+  M.Logic.Redo1Click();
+  EXPECT_EQ(Saved(V), before);
 }
 
 TEST_F(DocumentCommands, SelectAllTakesEveryEntryInListOrder) {
@@ -254,9 +279,11 @@ TEST_F(DocumentCommands, TextAlignmentActsOnSelectedBlocksOrTheOpenEditor) {
   EXPECT_TRUE(W.FModified);
 
   W.FCanUndo = false;
+  W.FModified = false;
   W.FEditObj = a;
   W.BeginTextEdit(a->AsBlock()->Data);
   M.Logic.TextAlignClick(2);
+  EXPECT_TRUE(W.FModified);
   EXPECT_TRUE(W.MemoVisible());
   EXPECT_EQ(M.Host.MemoAlign, 2);
   EXPECT_EQ(a->AsBlock()->Data.TextAlign, 2);

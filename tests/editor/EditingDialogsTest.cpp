@@ -305,6 +305,16 @@ TEST(BlockProp, RightAndBottomStayOnThePlane) {
   d.View.Spins[2] = "65500";
   d.Dialog.SpinEdit2Change();
   EXPECT_EQ(d.Dialog.FBlock.Rect, (TRect{65535, 65500, 65535, 65535}));
+  // The width and height fields reach past the plane's edge from near it.
+  d.View.Spins[1] = "65000";
+  d.Dialog.SpinEdit1Change();
+  d.View.Spins[2] = "65200";
+  d.Dialog.SpinEdit2Change();
+  d.View.Spins[3] = "600";
+  d.Dialog.SpinEdit3Change();
+  d.View.Spins[4] = "400";
+  d.Dialog.SpinEdit4Change();
+  EXPECT_EQ(d.Dialog.FBlock.Rect, (TRect{65000, 65200, 65535, 65535}));
 }
 
 TEST(BlockProp, TheMemoTextIsCleanedOnTheWayIn) {

@@ -121,6 +121,10 @@ public:
   void SetCursor(int id) override { Cursor = id; }
   void ShowStatusPanels() override { PanelsShown = true; }
   void SetStatusPanel(int panel, const std::string& text) override { Panel[panel] = text; }
+
+  // How often the window took the keyboard focus.
+  int Focused = 0;
+  void TakeFocus() override { ++Focused; }
 };
 
 // The main window's side of a lone document window: Save writes to the file name, or fails.
@@ -159,9 +163,7 @@ public:
   void BeginUpdate() override {}
   void EndUpdate() override {}
   void ClearRows() override { Rows.clear(); }
-  void AddRow(const std::string&, int, const std::string&, const std::string&, TVormObj* entry) override {
-    Rows.push_back(entry);
-  }
+  void AddRow(ObjectListRow row) override { Rows.push_back(row.Entry); }
 };
 
 // The main window's logic over one document window without widgets; the window is active

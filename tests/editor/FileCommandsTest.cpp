@@ -1,7 +1,9 @@
 // The main window's file commands on real windows offscreen, with dialogs that answer as told.
 #include "ChildDForm.h"
+#include "ListCells.h"
 #include "EditorFixture.h"
 #include "Func.h"
+#include "LoadFile.h"
 #include "Main.h"
 #include "Types.h"
 #include "RasterCanvas.h"
@@ -13,11 +15,12 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 
 #include <sys/resource.h>
 
@@ -85,20 +88,52 @@ TEST_F(FileCommands, OpeningAPathTwiceShowsTheWindowAgain) {
   EXPECT_TRUE(Logic.FRecentFiles.empty()) << "opening never adds to the recent files";
 }
 
-TEST_F(FileCommands, FilesThatDoNotLoadLeaveNoWindowAndNoMessage) {
-  WriteBytes(Folder.Path("wrong.qvd"), "FileFlorivantEditorX2");
-  WriteBytes(Folder.Path("short.qvd"), "FileFlorivant");
-  WriteBytes(Folder.Path("broken.qvd"), std::string("FileFlorivantEditorV2") + '\x01' + std::string(13, '\x05'));
-  for (const char* name : {"wrong.qvd", "short.qvd", "missing.qvd", "broken.qvd"}) {
-    Logic.OpenFile(Folder.Path(name));
-    EXPECT_EQ(WindowCount(), 0) << name;
+TEST_F(FileCommands, FilesThatDoNotLoadLeaveNoWindowAndSaySo) {
+  const std::string head = "FileFlorivantEditorV";
+  const std::string block = std::string("\0\0", 2) + '\0' + std::string(8, '\x05');
+  const struct {
+    const char* name;
+    std::string bytes;
+  } files[] = {
+      {"wrong.qvd", "FileFlorivantEditorX2"},
+      {"short.qvd", "FileFlorivant"},
+      {"empty.qvd", ""},
+      {"broken.qvd", head + "2" + '\x01' + std::string(13, '\x05')},
+      {"no version.qvd", head},
+      {"v1.qvd", head + "1" + block},
+      {"v4.qvd", head + "4" + block},
+  };
+  for (const auto& f : files) WriteBytes(Folder.Path(f.name), f.bytes);
+  // The Open command, the plug-ins' LoadFile and the command line and hand-over, which open
+  // through the main window, alike.
+  const std::function<void(const std::string&)> opens[] = {
+      [&](const std::string& path) {
+        Dialogs.OpenAnswers = {{path}};
+        Logic.FileOpenItemClick();
+      },
+      [](const std::string& path) { LoadFile(path.c_str()); },
+      [&](const std::string& path) { Form.OpenFile(path); },
+  };
+  for (const auto& open : opens) {
+    std::vector<std::string> names{"missing.qvd"};
+    for (const auto& f : files) names.push_back(f.name);
+    for (const std::string& name : names) {
+      Dialogs.Messages.clear();
+      open(Folder.Path(name));
+      EXPECT_EQ(WindowCount(), 0) << name;
+      ASSERT_EQ(Dialogs.Messages.size(), 1u) << name;
+      EXPECT_EQ(Dialogs.Messages[0].Text, "Can not load file");
+      EXPECT_EQ(Dialogs.Messages[0].Caption, "Quendrel.");
+      EXPECT_EQ(Dialogs.Messages[0].Icon, MsgIcon::Exclamation);
+      EXPECT_EQ(Dialogs.Messages[0].Buttons, MsgButtons::Ok);
+    }
   }
-  EXPECT_TRUE(Dialogs.Messages.empty());
-  // A version the program does not know opens as an empty diagram.
-  WriteBytes(Folder.Path("v1.qvd"), "FileFlorivantEditorV1");
-  Logic.OpenFile(Folder.Path("v1.qvd"));
+  // The next file of the same batch still opens.
+  WriteDiagram(Folder.Path("good.qvd"), {"kept"});
+  Dialogs.OpenAnswers = {{Folder.Path("v4.qvd"), Folder.Path("good.qvd")}};
+  Logic.FileOpenItemClick();
   ASSERT_EQ(WindowCount(), 1);
-  EXPECT_EQ(Form.ActiveDocument()->FVorm->GetCount(), 0);
+  EXPECT_EQ(BlockTexts(*Form.ActiveDocument()->FVorm), (std::vector<std::string>{"kept"}));
 }
 
 TEST_F(FileCommands, OpenCommandOpensEachChosenFileAndRemembersTheFolder) {
@@ -300,15 +335,15 @@ TEST_F(FileCommands, ObjectListShowsTheActiveDiagramsBlocks) {
   Logic.OpenFile(b);
   Logic.OpenFile(a);
   Settle();
-  ASSERT_EQ(Form.ListView1->topLevelItemCount(), 2);
-  EXPECT_EQ(Form.ListView1->topLevelItem(0)->text(0).toStdString(), "first");
-  EXPECT_EQ(Form.ListView1->topLevelItem(0)->text(1).toStdString(), "(10, 10)");
-  EXPECT_EQ(Form.ListView1->topLevelItem(0)->text(2).toStdString(), "(80, 20)");
+  ASSERT_EQ(RowCount(Form.ListView1), 2);
+  EXPECT_EQ(CellText(Form.ListView1, 0, 0).toStdString(), "first");
+  EXPECT_EQ(CellText(Form.ListView1, 0, 1).toStdString(), "(10, 10)");
+  EXPECT_EQ(CellText(Form.ListView1, 0, 2).toStdString(), "(80, 20)");
   // A window that closes takes its rows with it.
   Form.CloseDocument(*Form.ActiveDocument());
   Settle();
-  ASSERT_EQ(Form.ListView1->topLevelItemCount(), 1);
-  EXPECT_EQ(Form.ListView1->topLevelItem(0)->text(0).toStdString(), "other");
+  ASSERT_EQ(RowCount(Form.ListView1), 1);
+  EXPECT_EQ(CellText(Form.ListView1, 0, 0).toStdString(), "other");
 }
 
 TEST_F(FileCommands, DoubleClickOnARowCentresTheViewOnItsBlock) {
@@ -316,8 +351,8 @@ TEST_F(FileCommands, DoubleClickOnARowCentresTheViewOnItsBlock) {
   ChildDLogic* doc = Form.ActiveDocument();
   AddBlock(*doc->FVorm, bkSquare, {5000, 6000, 5100, 6040}, "far");
   Form.ToolButtonListClick();
-  ASSERT_EQ(Form.ListView1->topLevelItemCount(), 1);
-  Form.ListView1->topLevelItem(0)->setSelected(true);
+  ASSERT_EQ(RowCount(Form.ListView1), 1);
+  SelectRow(Form.ListView1, 0);
   Form.ListView1DblClick();
   const TPoint half = ScalePoint(SubPoints(MidPoint(doc->FAreaTopLeft, doc->FAreaBottomRight), doc->FAreaTopLeft), 0.5L);
   EXPECT_EQ(doc->FOrigin, (TPoint{5050 - half.X, 6020 - half.Y}));
@@ -392,6 +427,10 @@ TEST_F(FileCommands, GridCommandTogglesTheActiveWindowsGrid) {
 }
 
 TEST_F(FileCommands, UserBlocksComeFromTheirFileAndMakeButtons) {
+  Logic.FileNewItemClick();
+  EXPECT_TRUE(Form.UserBlocks->isHidden()) << "no user blocks, no bar";
+  Logic.FileCloseItemClick();
+  Settle();
   TUserBlockList source;
   for (int i = 0; i < 2; ++i) {
     auto block = std::make_unique<TUserBlock>();
@@ -422,6 +461,29 @@ TEST_F(FileCommands, UserBlocksComeFromTheirFileAndMakeButtons) {
   Logic.LoadUserBlocks(Folder.Path("none.qvu"));
   EXPECT_EQ(Logic.FUserBlockList->GetCount(), 2);
   EXPECT_TRUE(Dialogs.Messages.empty());
+
+  // The bar shows only while a document window is open.
+  EXPECT_TRUE(Form.UserBlocks->isHidden());
+  Logic.FileNewItemClick();
+  EXPECT_FALSE(Form.UserBlocks->isHidden());
+  Logic.FileCloseItemClick();
+  Settle();
+  EXPECT_TRUE(Form.UserBlocks->isHidden());
+}
+
+TEST_F(FileCommands, SavingADiagramOpenedThroughALinkWritesTheFileItLeadsTo) {
+  const std::string target = Folder.Path("real.qvd"), link = Folder.Path("link.qvd");
+  WriteDiagram(target, {"old"});
+  std::filesystem::create_symlink("real.qvd", link);
+  Logic.OpenFile(link);
+  ChildDLogic* doc = Form.ActiveDocument();
+  ASSERT_NE(doc, nullptr);
+  AddBlock(*doc->FVorm, bkSquare, {0, 100, 80, 120}, "new");
+  Logic.FileSaveItemClick();
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  TVorm saved;
+  ASSERT_TRUE(saved.LoadFromFile(target));
+  EXPECT_EQ(BlockTexts(saved), (std::vector<std::string>{"old", "new"}));
 }
 
 TEST_F(FileCommands, ToolButtonsSetToolAndKind) {

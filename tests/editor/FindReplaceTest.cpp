@@ -1,16 +1,18 @@
 // Find Next, Replace and Replace All on a document window without widgets, and the real dialogs
 // offscreen.
 #include "EditorFixture.h"
+#include "ListCells.h"
 #include "FakeMainHost.h"
 #include "FindDialogs.h"
 #include "Main.h"
 #include "MainFormLogic.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +129,12 @@ TEST_F(FindReplace, ReplaceChangesEveryOccurrenceInTheNextMatchingBlock) {
   EXPECT_EQ(BlockTexts(*Doc->FVorm), (std::vector<std::string>{"x", "b-b-b", "b"}));
 }
 
+TEST_F(FindReplace, NulsInTheReplacementBecomeBlanks) {
+  Blocks({"a-a"});
+  Logic.ReplaceDialog1Replace("a", std::string("x\0y", 3), false, false);
+  EXPECT_EQ(BlockTexts(*Doc->FVorm), std::vector<std::string>{"x y-x y"});
+}
+
 TEST_F(FindReplace, AReplacementHoldingTheSearchTextIsRefused) {
   const struct {
     std::string Search, Replacement;
@@ -199,7 +207,7 @@ TEST(FindDialogs, TheMainWindowsDialogsSearchTheActiveWindowWithTheirOwnTexts) {
   form.Action("Find1")->trigger();
   ASSERT_TRUE(form.FindDialog1->isVisible());
   EXPECT_FALSE(form.FindDialog1->isModal());
-  QTest::keyClicks(form.FindDialog1->FindEdit, "ME");
+  QTest::keyClicks(form.FindDialog1->FindEdit, "FIND ME");
   QTest::mouseClick(form.FindDialog1->FindNextButton, Qt::LeftButton);
   EXPECT_EQ(doc->FSelection, std::vector<TVormObj*>{blocks[0]});
 
@@ -217,8 +225,8 @@ TEST(FindDialogs, TheMainWindowsDialogsSearchTheActiveWindowWithTheirOwnTexts) {
   QTest::mouseClick(form.ReplaceDialog1->ReplaceAllButton, Qt::LeftButton);
   EXPECT_EQ(BlockTexts(*doc->FVorm), (std::vector<std::string>{"find me", "Changed me"}));
   // The object list shows the new text.
-  ASSERT_EQ(form.ListView1->topLevelItemCount(), 2);
-  EXPECT_EQ(form.ListView1->topLevelItem(1)->text(0), "Changed me");
+  ASSERT_EQ(RowCount(form.ListView1), 2);
+  EXPECT_EQ(CellText(form.ListView1, 1, 0), "Changed me");
   EXPECT_TRUE(doc->FModified);
   EXPECT_TRUE(doc->FSelection.empty());
   EXPECT_TRUE(dialogs.Messages.empty());
@@ -231,5 +239,50 @@ TEST(FindDialogs, TheMainWindowsDialogsSearchTheActiveWindowWithTheirOwnTexts) {
   form.DiscardDocument(*doc);
   Settle();
   EXPECT_FALSE(form.FindDialog1->isVisible());
-  EXPECT_EQ(form.FindDialog1->FindEdit->text(), "ME");
+  EXPECT_EQ(form.FindDialog1->FindEdit->text(), "FIND ME");
+  logic.FileNewItemClick();
+  form.Action("Replace1")->trigger();
+  ASSERT_TRUE(form.ReplaceDialog1->isVisible());
+  form.DiscardDocument(*form.ActiveDocument());
+  Settle();
+  EXPECT_FALSE(form.ReplaceDialog1->isVisible());
+}
+
+TEST(FindDialogs, TheirTextsAreRussianAndTheirMnemonicsWork) {
+  TestApplication();
+  const struct {
+    bool Replacing;
+    QString Title;
+    QStringList Labels, Buttons;
+  } cases[] = {{false, "Найти", {"&Найти:"}, {"Найти &далее", "Отмена"}},
+               {true, "Заменить", {"&Найти:", "За&менить на:"}, {"Найти &далее", "&Заменить", "Заменить &все", "Отмена"}}};
+  for (const auto& c : cases) {
+    TFindDialog dialog(c.Replacing);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(dialog.windowTitle().toStdString(), c.Title.toStdString());
+    QStringList labels, buttons;
+    // A label shows its "&" as a mnemonic only when it has a field to go to.
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+      labels << label->text();
+      EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+    }
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) buttons << button->text();
+    EXPECT_EQ(labels.join('|').toStdString(), c.Labels.join('|').toStdString());
+    EXPECT_EQ(buttons.join('|').toStdString(), c.Buttons.join('|').toStdString());
+    EXPECT_EQ(dialog.MatchCaseBox->text().toStdString(), "С &учётом регистра");
+    // Alt with a label's letter puts the keyboard into its field.
+    const auto altWith = [](char16_t letter) {
+      QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(QChar(letter).toUpper().unicode()),
+                          QString(QChar(letter)), Qt::AltModifier);
+    };
+    dialog.MatchCaseBox->setFocus();
+    altWith(u'н');
+    EXPECT_TRUE(dialog.FindEdit->hasFocus());
+    if (c.Replacing) {
+      altWith(u'м');
+      EXPECT_TRUE(dialog.ReplaceEdit->hasFocus());
+    }
+  }
 }

@@ -29,4 +29,15 @@ TEST(FontCombo, ListsEachFamilyOnceAndStartsOnTheFaceCourierIsDrawnWith) {
             "Liberation Mono");
 }
 
+TEST(FontCombo, ChoosingAFaceGivesItToTheActiveWindow) {
+  FakeDialogs dialogs;
+  TMainForm form(dialogs);
+  form.Logic().FileNewItemClick();
+  const int index = form.FontCombo->findText("Liberation Sans");
+  ASSERT_GE(index, 0);
+  form.FontCombo->setCurrentIndex(index);
+  emit form.FontCombo->activated(index);
+  EXPECT_EQ(form.ActiveDocument()->FontName(), "Liberation Sans");
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "EditorFixture.h"
 #include "Flow.h"
 #include "Join.h"
+#include "RasterCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,20 @@ TEST(JoinSquares, ChainBecomesOneBlockWithTheFirstRectangle) {
   EXPECT_EQ(v.GetItem(0)->AsBlock()->Data.Rect, (TRect{10, 10, 90, 30}));
   EXPECT_TRUE(w.Doc.FModified);
   EXPECT_TRUE(w.Doc.FCanUndo);
+}
+
+TEST(JoinSquares, TheJoinedChainIsShownAtOnce) {
+  LoneDocument w;
+  Chain(*w.Doc.FVorm, {"a", "b", "c"});
+  w.Doc.PaintDocument();
+  const int shown = w.Host.Shown;
+  const TRasterCanvas& image = w.Doc.Image();
+  auto pixels = [&] { return std::vector<uint32_t>(image.Bits(), image.Bits() + size_t(image.Width()) * image.Height()); };
+  w.Doc.JoinSquares();
+  EXPECT_GT(w.Host.Shown, shown);
+  const std::vector<uint32_t> joined = pixels();
+  w.Doc.PaintDocument();
+  EXPECT_EQ(pixels(), joined) << "the window still shows the chain";
 }
 
 TEST(JoinSquares, WhatIsNotJoined) {

@@ -2,6 +2,7 @@
 // block insertion and the menu states, on real windows offscreen with fake services.
 #include "ChildDForm.h"
 #include "EditorFixture.h"
+#include "ListCells.h"
 #include "ExpForm.h"
 #include "Errors.h"
 #include "Main.h"
@@ -24,7 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,15 @@ TEST_F(MainCommandsTest, PictureExportOffersTheLibrarysFormatsAndKeepsTheUsersBm
   ASSERT_GT(users.size(), 62u);
   EXPECT_EQ(BmpSize({users.begin(), users.end()}), (std::pair<int32_t, int32_t>{204, 104}));
   EXPECT_TRUE(lib.Calls.empty());
+
+  // Entry 2: an EMF of our own, also while a library is bound.
+  Dialogs.SaveAnswers = {SaveFileAnswer{Folder.Path("plan.emf"), 2}};
+  Commands.BMP1Click();
+  EXPECT_TRUE(lib.Calls.empty());
+  const std::string emf = FileText(Folder.Path("plan.emf"));
+  ASSERT_GT(emf.size(), 44u);
+  EXPECT_EQ(emf.substr(40, 4), " EMF");
+  std::filesystem::remove(Folder.Path("plan.emf"));
 
   // The library's second entry while plan.bmp is the user's: another name, deleted afterwards.
   Dialogs.SaveAnswers = {SaveFileAnswer{Folder.Path("plan.png"), 4}};
@@ -535,6 +545,17 @@ TEST_F(MainCommandsTest, CopyPutsAPictureOnTheSystemClipboardButCutDoesNot) {
   EXPECT_EQ(Clipboard.Pictures.size(), 1u);
 }
 
+TEST_F(MainCommandsTest, EntriesTooLargeForAPictureAreCopiedWithoutOneAndWithoutAMessage) {
+  ChildDLogic& doc = NewWindow();
+  TVormObj* a = AddBlock(*doc.FVorm, bkSquare, {0, 0, 80, 20});
+  TVormObj* b = AddBlock(*doc.FVorm, bkSquare, {60000, 60000, 60080, 60020});
+  doc.FSelection = {a, b};
+  EXPECT_NO_THROW(Form.Action("CopyItem")->trigger());
+  EXPECT_EQ(Form.Logic().FClipboard->GetCount(), 2);
+  EXPECT_TRUE(Clipboard.Pictures.empty());
+  EXPECT_TRUE(Dialogs.Messages.empty());
+}
+
 TEST_F(MainCommandsTest, ButtonsAndContextItemsActOnceLikeTheirMenuItems) {
   ChildDLogic& doc = NewWindow();
   TVormObj* a = AddBlock(*doc.FVorm, bkSquare, {10, 20, 110, 70});
@@ -562,16 +583,16 @@ TEST_F(MainCommandsTest, KeysInTheObjectListGoToTheActiveWindowFirst) {
   TVormObj* a = AddBlock(*doc.FVorm, bkSquare, {10, 20, 110, 70}, "a");
   AddBlock(*doc.FVorm, bkSquare, {10, 120, 110, 170}, "b");
   doc.FVorm->FillListView();
-  ASSERT_EQ(Form.ListView1->topLevelItemCount(), 2);
-  Form.ListView1->setCurrentItem(Form.ListView1->topLevelItem(0));
+  ASSERT_EQ(RowCount(Form.ListView1), 2);
+  Form.ListView1->setCurrentIndex(Form.ListView1->model()->index(0, 0));
   doc.FSelection = {a};
   QTest::keyClick(Form.ListView1, Qt::Key_Right, Qt::ControlModifier);
   EXPECT_EQ(a->AsBlock()->Data.Rect, (TRect{11, 20, 111, 70})) << "the window's key handler nudged the block";
   QTest::keyClick(Form.ListView1, Qt::Key_Down);
-  EXPECT_EQ(Form.ListView1->currentItem(), Form.ListView1->topLevelItem(0)) << "the handler took the key";
+  EXPECT_EQ(Form.ListView1->currentIndex().row(), 0) << "the handler took the key";
   doc.FSelection.clear();
   QTest::keyClick(Form.ListView1, Qt::Key_End);
-  EXPECT_EQ(Form.ListView1->currentItem(), Form.ListView1->topLevelItem(1)) << "a key the handler leaves";
+  EXPECT_EQ(Form.ListView1->currentIndex().row(), 1) << "a key the handler leaves";
 }
 
 TEST_F(MainCommandsTest, MenusOpeningLeaveTheActiveFormAsItWas) {

@@ -9,11 +9,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMdiArea>
+#include <QMimeData>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -34,6 +37,13 @@ protected:
     Doc = &Window->Logic();
   }
   void Trigger(const char* name) { Form.Action(name)->trigger(); }
+  // Opens the in-place editor over block e.
+  TMemoEdit* EditText(TVormObj* e) {
+    Doc->FEditObj = e;
+    Doc->BeginTextEdit(e->AsBlock()->Data);
+    Settle();
+    return Window->Memo();
+  }
 };
 
 }  // namespace
@@ -117,10 +127,7 @@ TEST_F(MainEditCommands, AlignmentBarActsByItsButtonsPictures) {
 TEST_F(MainEditCommands, OpenEditorTakesCutCopyPasteAndUndo) {
   TVormObj* a = AddBlock(*Doc->FVorm, bkSquare, {20, 20, 120, 60}, "hello");
   Doc->FSelection = {a};
-  Doc->FEditObj = a;
-  Doc->BeginTextEdit(a->AsBlock()->Data);
-  Settle();
-  TMemoEdit* memo = Window->Memo();
+  TMemoEdit* memo = EditText(a);
   memo->selectAll();
   Trigger("CopyItem");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "hello");
@@ -143,6 +150,31 @@ TEST_F(MainEditCommands, OpenEditorTakesCutCopyPasteAndUndo) {
   EXPECT_EQ(Doc->FVorm->GetCount(), 0);
 }
 
+TEST_F(MainEditCommands, OpenEditorIgnoresAPasteWithNothingToPaste) {
+  TVormObj* a = AddBlock(*Doc->FVorm, bkSquare, {20, 20, 120, 60}, "hello");
+  Doc->FSelection = {a};
+  TMemoEdit* memo = EditText(a);
+  ASSERT_TRUE(memo->hasFocus());
+  const std::function<void()> pastes[] = {[&] { QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier); },
+                                          [&] { Trigger("PasteItem"); }, [&] { Trigger("PasteButton"); }};
+  const std::function<void()> emptyings[] = {[] { QGuiApplication::clipboard()->clear(); },
+                                             [] { QGuiApplication::clipboard()->setMimeData(new QMimeData); }};
+  for (const auto& empty : emptyings) {
+    for (const auto& paste : pastes) {
+      memo->selectAll();
+      empty();
+      paste();
+      EXPECT_EQ(memo->toPlainText(), "hello");
+      EXPECT_TRUE(memo->isVisible());
+    }
+  }
+  // Text on the clipboard still arrives.
+  QGuiApplication::clipboard()->setText(" world");
+  memo->moveCursor(QTextCursor::End);
+  QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(memo->toPlainText(), "hello world");
+}
+
 TEST_F(MainEditCommands, RedoShortcutSwapsTheDiagramEvenWhileTextIsTyped) {
   TVormObj* a = AddBlock(*Doc->FVorm, bkSquare, {20, 20, 120, 60}, "a");
   Doc->FSelection = {a};
@@ -150,10 +182,7 @@ TEST_F(MainEditCommands, RedoShortcutSwapsTheDiagramEvenWhileTextIsTyped) {
   Trigger("Undo1");
   ASSERT_TRUE(Doc->FCanRedo);
   TVormObj* back = Doc->FVorm->GetItem(0);
-  Doc->FEditObj = back;
-  Doc->BeginTextEdit(back->AsBlock()->Data);
-  Settle();
-  TMemoEdit* memo = Window->Memo();
+  TMemoEdit* memo = EditText(back);
   ASSERT_TRUE(memo->hasFocus());
   QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_FALSE(memo->isVisible());
@@ -164,10 +193,7 @@ TEST_F(MainEditCommands, RedoShortcutSwapsTheDiagramEvenWhileTextIsTyped) {
 TEST_F(MainEditCommands, UndoShortcutUndoesTheTypingWhileTextIsTyped) {
   TVormObj* a = AddBlock(*Doc->FVorm, bkSquare, {20, 20, 120, 60}, "a");
   Doc->SaveUndo();
-  Doc->FEditObj = a;
-  Doc->BeginTextEdit(a->AsBlock()->Data);
-  Settle();
-  TMemoEdit* memo = Window->Memo();
+  TMemoEdit* memo = EditText(a);
   memo->moveCursor(QTextCursor::End);
   QTest::keyClicks(memo, "bc");
   QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);

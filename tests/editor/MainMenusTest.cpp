@@ -9,7 +9,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,7 @@ TEST_F(MainMenus, EveryNameResolvesToAnItemOfItsKind) {
   EXPECT_TRUE(Form.Action("ListButton")->isCheckable());
   EXPECT_NE(Form.findChild<QComboBox*>("FontCombo"), nullptr);
   EXPECT_EQ(Form.FontCombo->width(), 145);
-  EXPECT_NE(Form.findChild<QTreeWidget*>("ListView1"), nullptr);
+  EXPECT_NE(Form.findChild<QTreeView*>("ListView1"), nullptr);
   EXPECT_NE(Form.findChild<QSplitter*>("Splitter1"), nullptr);
   EXPECT_EQ(Form.statusBar()->objectName(), "StatusBar");
   for (const char* bar : {"Standart", "Special", "AlignBar", "UserBlocks"}) EXPECT_NE(Form.ToolBar(bar), nullptr) << bar;

@@ -3,6 +3,7 @@
 #include "EditorFixture.h"
 #include "FindFiles.h"
 #include "GraphicExport.h"
+#include "NamedPipe.h"
 #include "PlugIns.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,41 @@ TEST(FindFiles, MissingFolderYieldsNothingAndALinkedLoopIsSearchedOnce) {
   fs::create_directory_symlink(folder.Root() / "a", folder.Root() / "a" / "again");
   FindFilesByExt(folder.Root().string(), ".qvd", found);
   EXPECT_EQ(Relative(folder, found), (std::vector<std::string>{"a/t.qvd"}));
+}
+
+TEST(FindFiles, FoldersReachedByManyLinksAreSearchedOnceEach) {
+  // L0 .. L40, each holding a file and two links to the next: 2^40 paths, 41 folders.
+  TempFolder folder;
+  constexpr int Levels = 40;
+  std::vector<std::string> expected;
+  for (int i = 0; i <= Levels; ++i) {
+    const fs::path level = folder.Root() / ("L" + std::to_string(i));
+    Touch(level / ("t" + std::to_string(i) + ".qvd"));
+    if (i < Levels) {
+      fs::create_directory_symlink(folder.Root() / ("L" + std::to_string(i + 1)), level / "a");
+      fs::create_directory_symlink("../L" + std::to_string(i + 1), level / "b");
+    }
+  }
+  std::vector<std::string> found;
+  FindFilesByExt((folder.Root() / "L0").string(), ".qvd", found);
+  ASSERT_EQ(found.size(), static_cast<size_t>(Levels + 1));
+  std::set<std::string> names;
+  for (const std::string& path : found) names.insert(fs::path(path).filename().string());
+  EXPECT_EQ(names.size(), found.size()) << "each file once";
+  EXPECT_EQ(fs::path(found[0]).filename(), "t0.qvd");
+}
+
+TEST(FindFiles, OnlyRegularFilesAreListed) {
+  TempFolder folder;
+  Touch(folder.Root() / "real.so");
+  NamedPipe pipe(folder.Path("pipe.so"));
+  ASSERT_TRUE(pipe.Made());
+  fs::create_symlink(folder.Root() / "real.so", folder.Root() / "link.so");
+  fs::create_symlink(folder.Root() / "pipe.so", folder.Root() / "pipelink.so");
+  std::vector<std::string> found;
+  FindFilesByExt(folder.Root().string(), ".so", found);
+  EXPECT_EQ(std::set<std::string>(found.begin(), found.end()),
+            (std::set<std::string>{folder.Path("real.so"), folder.Path("link.so")}));
 }
 
 namespace {
@@ -192,6 +228,20 @@ TEST(PlugIns, RealLibrariesLoadInFolderOrderAndAnIncompleteOneIsSkipped) {
   EXPECT_NE(errors.str().find("c.so"), std::string::npos);
   EXPECT_NE(errors.str().find("broken.so"), std::string::npos);
   FreePlugins(list);
+}
+
+TEST(PlugIns, APipeInALibrarysPlaceIsLeftOutWithoutWaitingOnIt) {
+  TempFolder folder;
+  NamedPipe pipe(folder.Path(GraphicExportLibraryName));
+  ASSERT_TRUE(pipe.Made());
+  TDlLibraryLoader loader;
+  std::string reason;
+  EXPECT_EQ(loader.Load(pipe.Path(), reason), nullptr);
+  EXPECT_FALSE(reason.empty());
+  std::ostringstream errors;
+  EXPECT_EQ(BindGraphicExport(folder.Root().string(), loader, errors), nullptr);
+  EXPECT_NE(errors.str().find(GraphicExportLibraryName), std::string::npos);
+  EXPECT_FALSE(pipe.SomeoneWaited());
 }
 
 TEST(GraphicExport, TheStandInGivesItsFilterAndConvertsTheBmpFile) {

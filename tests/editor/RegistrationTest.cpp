@@ -23,12 +23,18 @@ constexpr const char* MimeFile = "mime/packages/florivant-blockdiagram.xml";
 constexpr const char* EntryFile = "applications/florivant.desktop";
 constexpr const char* IconFile = "icons/hicolor/32x32/apps/florivant.png";
 
-// The tools asked for, instead of running them.
+// The tools asked for, instead of running them; while Installed, each leaves in its folder the
+// database that the real tool makes of our files.
 struct ToolCalls {
   std::vector<std::string> Calls;
+  bool Installed = true;
   ToolRunner Runner() {
     return [this](const std::string& tool, const std::vector<std::string>& args) {
       Calls.push_back(tool + (args.empty() ? "" : " " + args[0]));
+      if (!Installed) return;
+      if (tool == "update-mime-database") WriteBytes(args[0] + "/globs2", "# generated\n50:application/x-blockdiagram:*.qvd\n");
+      if (tool == "update-desktop-database")
+        WriteBytes(args[0] + "/mimeinfo.cache", "[MIME Cache]\napplication/x-blockdiagram=florivant.desktop;\n");
     };
   }
 };
@@ -80,6 +86,36 @@ TEST(Registration, ARewriteLeavesSoundFilesAndAnUnwritableFolderIsIgnored) {
   // A file where the folders should be: nothing is written, nothing is thrown.
   WriteBytes(data.Path("blocked"), "x");
   EXPECT_NO_THROW(RegisterFileType(data.Path("blocked"), "/p/Florivant", tools.Runner()));
+}
+
+TEST(Registration, TheDatabasesAreRefreshedWhileTheyDoNotKnowDiagramFiles) {
+  TempFolder data;
+  ToolCalls tools;
+  const std::vector<std::string> both = {"update-mime-database " + data.Path("mime"),
+                                         "update-desktop-database " + data.Path("applications")};
+  // The first start on a desktop without the tools: the files are written, no database is made.
+  tools.Installed = false;
+  RegisterFileType(data.Root().string(), "/p/Florivant", tools.Runner());
+  tools.Installed = true;
+  tools.Calls.clear();
+  RegisterFileType(data.Root().string(), "/p/Florivant", tools.Runner());
+  EXPECT_EQ(tools.Calls, both) << "the files were sound, the databases missing";
+  tools.Calls.clear();
+  RegisterFileType(data.Root().string(), "/p/Florivant", tools.Runner());
+  EXPECT_TRUE(tools.Calls.empty());
+  // Databases rebuilt without our files, each on its own.
+  const struct {
+    const char* File;
+    const char* Text;
+    std::string Call;
+  } rebuilt[] = {{"mime/globs2", "50:text/plain:*.txt\n", both[0]},
+                 {"applications/mimeinfo.cache", "[MIME Cache]\ntext/plain=editor.desktop;\n", both[1]}};
+  for (const auto& r : rebuilt) {
+    WriteBytes(data.Path(r.File), r.Text);
+    tools.Calls.clear();
+    RegisterFileType(data.Root().string(), "/p/Florivant", tools.Runner());
+    EXPECT_EQ(tools.Calls, std::vector<std::string>{r.Call}) << r.File;
+  }
 }
 
 TEST(Registration, TheMainWindowRegistersItselfAtEveryStart) {

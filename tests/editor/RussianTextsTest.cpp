@@ -1,16 +1,20 @@
 #include "EditorFixture.h"
+#include "ListCells.h"
 #include "Main.h"
 #include "OptionsWindow.h"
 #include "QtDialogs.h"
 #include "SizeWindow.h"
+#include "ToolBarPlaces.h"
 #include "UBLView.h"
 #include "RussianInterface.h"
 #include "RussianTexts.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -63,7 +67,12 @@ TEST(RussianTextsOnTheForms, EveryKeyNamesARealComponentOfTheRightKind) {
   const QStringList problems = ApplyRussianTexts(form);
   EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
   EXPECT_EQ(SCannotDelete, "Не могу удалить пользовательский блок, пока есть открытые блок-схемы.");
-  EXPECT_EQ(dialogs.OptionsForm().windowTitle(), "");
+  EXPECT_EQ(SListModified, "Список пользовательских блоков был изменен. Сохранить изменения?");
+  // The Options window's caption is empty. Qt would give the desktop the program's name for an
+  // empty title, so it goes there as a blank.
+  const QString options = dialogs.OptionsForm().windowTitle();
+  EXPECT_FALSE(options.isEmpty());
+  EXPECT_TRUE(options.trimmed().isEmpty()) << options.toStdString();
   EXPECT_EQ(dialogs.SizeF().windowTitle(), "Размеры");
 }
 
@@ -76,7 +85,7 @@ TEST_F(RussianTexts, CaptionsItemsColumnsAndFieldsAsTheTableSays) {
   EXPECT_EQ(Text("Page1"), "C\u043eединитель");
   EXPECT_EQ(Text("Paste1"), "Вставить");
   EXPECT_EQ(Form.findChild<QMenu*>("Insert1")->title(), "Вставить");
-  EXPECT_EQ(Form.ListView1->headerItem()->text(2), "Размеры");
+  EXPECT_EQ(ColumnCaption(Form.ListView1, 2), "Размеры");
   EXPECT_EQ(Form.Action("ToolButton9")->toolTip(), "Выделить объекты");
   EXPECT_EQ(Form.Logic().FOpenFilter, "Блок-схемы(*.qvd)|*.qvd|Все файлы|*.*");
   EXPECT_EQ(std::string(MainFormLogic::DiagramFilter), "Block-diagrams files  (*.qvd)|*.qvd|All files (*.*)|*.*");
@@ -93,6 +102,25 @@ TEST_F(RussianTexts, OnlyTheUserBlockButtonsThatExistGetThePrefixedHint) {
   after->setToolTip("Later");
   EXPECT_EQ(before->toolTip(), "Создать объект \"Decision\"");
   EXPECT_EQ(after->toolTip(), "Later");
+}
+
+TEST_F(RussianTexts, ReachTheToolBarsThatFloat) {
+  QToolBar* standart = Form.ToolBar("Standart");
+  QToolBar* align = Form.ToolBar("AlignBar");
+  ToolBarRead floating;
+  floating.Visible = true;
+  floating.Dock = 0;
+  PlaceToolBars(Form, {{standart, floating}, {align, floating}});
+  ASSERT_TRUE(standart->isWindow());
+  ASSERT_TRUE(align->isWindow());
+  // The fixture makes no dialogs: only the main window's own keys must all be found.
+  const QStringList problems = ApplyRussianTexts(Form).filter(QRegularExpression("^MainForm\\."));
+  EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+  EXPECT_EQ(standart->windowTitle(), "Стандартные.");
+  EXPECT_EQ(align->toolTip(), "Панель выравнивания");
+  EXPECT_EQ(Form.Action("NewButton")->toolTip(), "Создать новый файл");
+  EXPECT_EQ(Form.Action("ToolbarButton971")->toolTip(), "Выровнять по левому краю");
+  EXPECT_EQ(Form.FontCombo->toolTip(), "Выбрать шрифт для всех объектов");
 }
 
 TEST(RussianTextTableApply, ReportsKeysThatNameNothingOrTheWrongKind) {

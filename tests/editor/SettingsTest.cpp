@@ -8,7 +8,8 @@
 #include <QAction>
 #include <QSettings>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,11 @@ public:
   OwnConfigFolder() : FOld(std::getenv("XDG_CONFIG_HOME")) { setenv("XDG_CONFIG_HOME", Folder.Root().c_str(), 1); }
   ~OwnConfigFolder() { setenv("XDG_CONFIG_HOME", FOld.c_str(), 1); }
   std::string File() const { return IniSettingsStore::DefaultFileName().toStdString(); }
+  // Writes the values below "Software/Morvasse" of the settings file.
+  void Write(std::initializer_list<std::pair<const char*, int>> values) const {
+    QSettings ini(QString::fromStdString(File()), QSettings::IniFormat);
+    for (const auto& [name, value] : values) ini.setValue(QString("Software/Morvasse/") + name, value);
+  }
 
 private:
   std::string FOld;
@@ -203,6 +209,25 @@ TEST(Settings, ValuesOfTheWrongTypeOrOutOfRangeDocksReadAsMissing) {
   EXPECT_TRUE(r.RecentFiles.empty());
 }
 
+TEST(Settings, ABooleanReadsAnyValueButZeroAsTrue) {
+  for (const int32_t value : {1, 2, -1, 255}) {
+    FakeStore store;
+    for (const char* name : {"FullWind", "StandVis", "ListEnable", "GridEnable"})
+      store.WriteInteger("Software/Morvasse", name, value);
+    const SettingsRead r = MainSettings::Read(store, "/prog");
+    EXPECT_EQ(r.FullWind, true) << value;
+    EXPECT_EQ(r.Bars[tbStandart].Visible, true) << value;
+    EXPECT_TRUE(r.ListEnable) << value;
+    EXPECT_TRUE(r.GridEnable) << value;
+  }
+  FakeStore store;
+  store.WriteInteger("Software/Morvasse", "FullWind", 0);
+  store.WriteInteger("Software/Morvasse", "ListEnable", 0);
+  const SettingsRead r = MainSettings::Read(store, "/prog");
+  EXPECT_EQ(r.FullWind, false);
+  EXPECT_FALSE(r.ListEnable);
+}
+
 TEST(Settings, AnIniFileKeepsEveryValueAndIsReplacedAsAWhole) {
   TempFolder folder;
   const QString file = QString::fromStdString(folder.Path("config/Morvasse/Florivant.ini"));
@@ -262,6 +287,7 @@ TEST(Settings, MissingEmptyDamagedOrUnreadableFilesGiveTheDefaults) {
 
 TEST(Settings, TheMainWindowAppliesWhatItReadsAndWritesItBackAtTheEnd) {
   OwnConfigFolder config;
+  EXPECT_EQ(config.File(), config.Folder.Path("Morvasse/Florivant.ini"));
   {
     QSettings ini(QString::fromStdString(config.File()), QSettings::IniFormat);
     ini.setValue("Software/Morvasse/Path", "/data/diagrams");
@@ -353,4 +379,24 @@ TEST(Settings, DockedBarsTakeTheirRowsAndKeepThem) {
                                                 {"AlignVis", 1}, {"SpecVis", 1}};
   for (const auto& [name, value] : values)
     EXPECT_EQ(ini.value(QString("Software/Morvasse/") + name).toInt(), value) << name;
+}
+
+TEST(Settings, ARestoredFloatingBarAppearsAboveItsMainWindow) {
+  OwnConfigFolder config;
+  config.Write({{"FullWind", 1}, {"StandDock", 0}, {"StandRow", 150}, {"StandPos", 240}});
+  FakeDialogs dialogs;
+  TMainForm form(dialogs);
+  auto* standart = form.findChild<QToolBar*>("Standart");
+  ASSERT_TRUE(standart->isWindow());
+  EXPECT_TRUE(standart->isVisible());
+  // The desktop stacks a bar above the window it belongs to only when that window is on the
+  // screen before the bar: a bar put there first would end up below it.
+  EXPECT_FALSE(standart->windowHandle() && standart->windowHandle()->isVisible());
+  form.show();
+  Settle();
+  ASSERT_TRUE(standart->windowHandle());
+  EXPECT_TRUE(standart->windowHandle()->isVisible());
+  EXPECT_EQ(standart->windowHandle()->transientParent(), form.windowHandle());
+  EXPECT_EQ(standart->pos(), QPoint(240, 150));
+  form.close();
 }

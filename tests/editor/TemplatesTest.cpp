@@ -3,6 +3,7 @@
 #include "EditorFixture.h"
 #include "Errors.h"
 #include "MainFormLogic.h"
+#include "NamedPipe.h"
 #include "Templates.h"
 #include "Types.h"
 
@@ -165,17 +166,22 @@ TEST_F(TemplateCommands, NothingChangesWhenTheDiagramWouldPassItsEntryLimit) {
 TEST_F(TemplateCommands, AMissingTemplateFileFailsWithTheFileLayersErrorAndChangesNothing) {
   AddBlock(V, bkSquare, {0, 0, 50, 20});
   W.FSelection = {V.GetItem(0)};
-  const TTemplate missing{"gone", Folder.Path("gone.qvd")};
-  for (auto command : {InsertTemplateClick, ReplaceTemplateClick}) {
-    try {
-      command(Host, Main, missing);
-      ADD_FAILURE() << "no error";
-    } catch (const EPlatformError& e) {
-      EXPECT_EQ(std::string(e.what()), "Cannot open file " + missing.FileName);
+  // A named pipe where the template was fails the same way, without waiting for a writer.
+  NamedPipe pipe(Folder.Path("pipe.qvd"));
+  ASSERT_TRUE(pipe.Made());
+  for (const TTemplate& missing : {TTemplate{"gone", Folder.Path("gone.qvd")}, TTemplate{"pipe", pipe.Path()}}) {
+    for (auto command : {InsertTemplateClick, ReplaceTemplateClick}) {
+      try {
+        command(Host, Main, missing);
+        ADD_FAILURE() << "no error";
+      } catch (const EPlatformError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open file " + missing.FileName);
+      }
+      EXPECT_EQ(V.GetCount(), 1);
+      EXPECT_EQ(W.FSelection.size(), 1u);
     }
-    EXPECT_EQ(V.GetCount(), 1);
-    EXPECT_EQ(W.FSelection.size(), 1u);
   }
+  EXPECT_FALSE(pipe.SomeoneWaited());
 }
 
 TEST_F(TemplateCommands, ReplaceMakesRoomAndHangsTheLinksOnTheTopOrBottomBlock) {
@@ -187,6 +193,7 @@ TEST_F(TemplateCommands, ReplaceMakesRoomAndHangsTheLinksOnTheTopOrBottomBlock) 
   TVormObj* toTop = AddLink(V, above, s, {32767, 65535}, {32767, 0});
   TVormObj* fromBottom = AddLink(V, s, below, {32767, 65535}, {32767, 0});
   TVormObj* atMiddle = AddLink(V, above, s, {0, 0}, {0, 32767});  // exactly the middle height
+  TVormObj* fromMiddle = AddLink(V, s, right, {65535, 32767}, {0, 32767});
   W.FSelection = {toTop, s};
   W.FEditObj = s;
   // 160 wide and 120 high once moved to (0, 0); its top block is the first with the smallest Top.
@@ -200,16 +207,17 @@ TEST_F(TemplateCommands, ReplaceMakesRoomAndHangsTheLinksOnTheTopOrBottomBlock) 
   EXPECT_EQ(RectOf(right), (TRect{380, 100, 460, 120}));
   EXPECT_EQ(RectOf(belowRight), (TRect{380, 400, 460, 420}));
   EXPECT_EQ(RectOf(above), (TRect{10, 10, 90, 30}));
-  ASSERT_EQ(V.GetCount(), 10);
-  TVormObj* top = V.GetItem(7);
-  TVormObj* bottom = V.GetItem(8);
+  ASSERT_EQ(V.GetCount(), 11);
+  TVormObj* top = V.GetItem(8);
+  TVormObj* bottom = V.GetItem(9);
   EXPECT_EQ(RectOf(top), (TRect{100, 100, 260, 120}));
   EXPECT_EQ(RectOf(bottom), (TRect{140, 200, 220, 220}));
-  EXPECT_EQ(RectOf(V.GetItem(9)), (TRect{100, 100, 120, 110}));
+  EXPECT_EQ(RectOf(V.GetItem(10)), (TRect{100, 100, 120, 110}));
   EXPECT_EQ(toTop->AsLink()->Data.End2, top);
   EXPECT_EQ(toTop->AsLink()->Data.Pos2, (TPoint{32767, 0}));
   EXPECT_EQ(fromBottom->AsLink()->Data.End1, bottom);
   EXPECT_EQ(atMiddle->AsLink()->Data.End2, top);
+  EXPECT_EQ(fromMiddle->AsLink()->Data.End1, top);
   EXPECT_TRUE(W.FModified);
   EXPECT_EQ(V.ObjectAt({200, 210}), bottom);
 }

@@ -147,10 +147,4 @@ TEST(ToolState, LosingActivationClosesThePaletteWithoutAChoice) {
   EXPECT_EQ(t.Choice.LinkPointImage, 11);
 }
 
-TEST(ToolState, MovingOverTheObjectListShowsTheHintLine) {
-  Tools t;
-  t.State.ToolBar1MouseMove();
-  EXPECT_EQ(t.Host.HintLines, 1);
-}
-
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -283,6 +284,17 @@ TEST_F(UserBlockList, SaveWritesTheWholeListAndExportTheSelectedRowsInListOrder)
   EXPECT_THROW(Logic.Exportblockstobinaryfile1Click(), EPlatformError);
 }
 
+TEST_F(UserBlockList, SavingThroughALinkWritesTheListItLeadsTo) {
+  std::filesystem::create_directories(Folder.Path("shared"));
+  std::filesystem::create_symlink("shared/list.qvu", Folder.Path("UserBlock.qvu"));
+  Fill(2);
+  Logic.Saveblocklist1Click();
+  EXPECT_TRUE(std::filesystem::is_symlink(Folder.Path("UserBlock.qvu")));
+  TUserBlockList saved;
+  saved.LoadFromFile(Folder.Path("shared/list.qvu"));
+  EXPECT_EQ(Names(saved), Names(*Logic.FList));
+}
+
 TEST_F(UserBlockList, ClosingAChangedListAsksWhetherToSaveIt) {
   EXPECT_TRUE(Logic.FormCloseQuery());
   EXPECT_TRUE(Dialogs.Messages.empty());
@@ -346,6 +358,21 @@ TEST(UserBlockListWindow, ImportsAndDeletionsReachTheMainWindowsToolBar) {
   EXPECT_FALSE(view.isVisible());
   EXPECT_EQ(dialogs.Messages.back().Text, SListModified);
   EXPECT_EQ(form.Logic().FUserBlockList->GetCount(), 2);
+}
+
+TEST(UserBlockListWindow, RebuildingTheToolBarFreesItsOldButtons) {
+  FakeDialogs dialogs;
+  TMainForm form(dialogs);
+  for (int i = 0; i < 3; ++i) form.Logic().FUserBlockList->Add(MakeBlock("b" + std::to_string(i), 7, i));
+  form.RebuildUserBlockButtons();
+  const auto owned = form.UserBlocks->findChildren<QAction*>(Qt::FindDirectChildrenOnly).size();
+  std::vector<QPointer<QAction>> first;
+  for (QAction* button : form.UserBlocks->actions()) first.emplace_back(button);
+  ASSERT_EQ(first.size(), 3u);
+  for (int i = 0; i < 4; ++i) form.RebuildUserBlockButtons();
+  EXPECT_EQ(form.UserBlocks->findChildren<QAction*>(Qt::FindDirectChildrenOnly).size(), owned);
+  for (const QPointer<QAction>& button : first) EXPECT_TRUE(button.isNull());
+  EXPECT_EQ(form.UserBlocks->actions().size(), 3);
 }
 
 TEST(UserBlockListWindow, TheMenuItemShowsTheProgramWideListModallyAndFresh) {

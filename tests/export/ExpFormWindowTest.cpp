@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -20,23 +21,28 @@ void Press(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers 
   QApplication::sendEvent(w, &event);
 }
 
+// An application of the test's own and the export window over an empty user-block list.
+class ExpFormWindow : public ::testing::Test {
+protected:
+  int Argc = 1;
+  char Name[12] = "test_export";
+  char* Argv[2] = {Name, nullptr};
+  QApplication App{Argc, Argv};
+  TUserBlockList UserBlocks;
+  ExpForm Form{UserBlocks};
+};
+
 }  // namespace
 
-TEST(ExpFormWindow, ShowingExportsAndTheMenuActsOnTheView) {
-  int argc = 1;
-  char name[] = "test_export";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
-  TUserBlockList userBlocks;
-  ExpForm form(userBlocks);
-  EXPECT_EQ(form.windowTitle(), "Pascal procedure (function) of block-diagram file");
+TEST_F(ExpFormWindow, ShowingExportsAndTheMenuActsOnTheView) {
+  EXPECT_EQ(Form.windowTitle(), "Pascal procedure (function) of block-diagram file");
   QStringList items;
-  for (QAction* a : form.PopupMenu1->actions()) items << (a->isSeparator() ? "-" : a->text());
+  for (QAction* a : Form.PopupMenu1->actions()) items << (a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(items, (QStringList{"Cut", "Copy", "Paste", "Delete", "-", "Select All"}));
-  EXPECT_EQ(form.objectName(), "ExpForm");
+  EXPECT_EQ(Form.objectName(), "ExpForm");
   for (const char* name : {"Cut1", "Copy1", "Paste1", "Delete1", "N1", "SelectAll1"})
-    EXPECT_NE(form.findChild<QAction*>(name), nullptr) << name;
-  EXPECT_EQ(form.findChild<CustomEditWidget*>("Memo1"), form.Memo1);
+    EXPECT_NE(Form.findChild<QAction*>(name), nullptr) << name;
+  EXPECT_EQ(Form.findChild<CustomEditWidget*>("Memo1"), Form.Memo1);
 
   FlowDiagram d;
   auto* b = d.Begin();
@@ -44,39 +50,39 @@ TEST(ExpFormWindow, ShowingExportsAndTheMenuActsOnTheView) {
   auto* e = d.End();
   d.Flow(b, s);
   d.Flow(s, e);
-  d.Vorm.SaveToStream(form.DiagramStream());
-  form.show();
-  TmCustomEdit& edit = form.Memo1->Edit();
+  d.Vorm.SaveToStream(Form.DiagramStream());
+  Form.show();
+  TmCustomEdit& edit = Form.Memo1->Edit();
   EXPECT_EQ(edit.Lines.Strings(), (std::vector<std::string>{"begin", "  x := 1", "end;"}));
   EXPECT_TRUE(edit.ReadOnly);
   EXPECT_EQ(edit.GutterWidth, 0);
   EXPECT_EQ(edit.TextOriginX, 2);
 
-  form.SelectAll1->trigger();
-  form.Copy1->trigger();
+  Form.SelectAll1->trigger();
+  Form.Copy1->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), "begin\n  x := 1\nend;");
 
   // Typing is refused in the read-only view, while Return still edits.
   edit.MoveCaretTo(1, 3);
   edit.SelActive = false;
-  Press(form.Memo1, Qt::Key_A, "a");
+  Press(Form.Memo1, Qt::Key_A, "a");
   EXPECT_EQ(edit.Lines.Get(2), "end;");
-  Press(form.Memo1, Qt::Key_Return, "\r");
+  Press(Form.Memo1, Qt::Key_Return, "\r");
   EXPECT_EQ(edit.Lines.Strings(), (std::vector<std::string>{"begin", "  x := 1", "", "end;"}));
 
   QApplication::clipboard()->setText("p\nq");
-  Press(form.Memo1, Qt::Key_Insert, {}, Qt::ShiftModifier);
+  Press(Form.Memo1, Qt::Key_Insert, {}, Qt::ShiftModifier);
   EXPECT_EQ(edit.Lines.Strings(), (std::vector<std::string>{"begin", "  x := 1", "", "p", "qend;"}));
   // Delete arrives with the text DEL, which is no character to type.
   edit.ReadOnly = false;
   edit.MoveCaretTo(1, 5);
   edit.SelActive = false;
-  Press(form.Memo1, Qt::Key_Delete, QString(QChar(0x7F)));
+  Press(Form.Memo1, Qt::Key_Delete, QString(QChar(0x7F)));
   EXPECT_EQ(edit.Lines.Get(4), "end;");
   // What the view shows: the first line's text in the text colour on the window colour, and
   // below the last line nothing but the window colour.
-  const QImage shown = form.Memo1->viewport()->grab().toImage();
-  const QRgb paper = form.Memo1->palette().color(QPalette::Base).rgb();
+  const QImage shown = Form.Memo1->viewport()->grab().toImage();
+  const QRgb paper = Form.Memo1->palette().color(QPalette::Base).rgb();
   int inked = 0;
   for (int y = 0; y < edit.LineHeight; ++y)
     for (int x = edit.TextOriginX; x < edit.TextOriginX + 5 * edit.CharWidth; ++x)
@@ -86,5 +92,21 @@ TEST(ExpFormWindow, ShowingExportsAndTheMenuActsOnTheView) {
   ASSERT_LT(below, shown.height());
   for (int x = edit.TextOriginX; x < shown.width(); ++x)
     ASSERT_EQ(shown.pixel(x, below), paper) << x;
-  form.hide();
+  Form.hide();
+}
+
+TEST_F(ExpFormWindow, EscapeClosesTheModalWindow) {
+  FlowDiagram d;
+  d.Flow(d.Begin(), d.End());
+  // The key goes where the keyboard goes in the window: its code view.
+  QTimer::singleShot(0, &Form, [this] { Press(Form.Memo1, Qt::Key_Escape, QString(QChar(0x1B))); });
+  bool stuck = false;
+  QTimer::singleShot(2000, &Form, [&stuck, this] {
+    stuck = Form.isVisible();
+    Form.accept();
+  });
+  Form.ExportDiagram(d.Vorm);
+  EXPECT_FALSE(stuck);
+  EXPECT_EQ(Form.result(), QDialog::Rejected);
+  EXPECT_FALSE(Form.isVisible());
 }

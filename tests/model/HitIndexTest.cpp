@@ -269,7 +269,7 @@ TEST(HitIndex, FollowsEveryEditOfTheDiagram) {
       for (int k = 0; k < 8; ++k) {
         const TVormObj* e = any();
         TVormItem item = e->IsBlock() ? TVormItem::OfBlock(e->AsBlock()->Data) : TVormItem::OfLink(e->AsLink()->Data);
-        if (item.BlockObj && coord(0, 1)) item.BlockObj->Data.Rect.Left -= coord(0, 40);
+        if (item.Kind == 0 && coord(0, 1)) item.BlockData.Rect.Left -= coord(0, 40);
         const int at = k % 4 == 0 ? v.GetCount() : k % 4 == 1 ? 0 : coord(0, v.GetCount());
         v.Insert(at, std::move(item));
         oldPlaces.push_back(NearSomeEntry(d, rng));

@@ -337,6 +337,25 @@ TEST(SortItems, RandomDiagramsSortAsTheProcedure) {
   }
 }
 
+TEST(SortItems, ReadingAFileSortsAsSortItemsDoes) {
+  // The reader sorts by the numbers in the file; SortItems by the entries themselves.
+  std::mt19937 rng(424242);
+  for (int round = 0; round < 400; ++round) {
+    const int size = round < 350 ? 2 + static_cast<int>(rng() % 200) : 500 + static_cast<int>(rng() % 2500);
+    Shape s = RandomShape(rng, size);
+    SCOPED_TRACE("round " + std::to_string(round));
+    TVorm built;
+    const std::vector<TVormObj*> entry = Build(built, s, RandomOrder(rng, s));
+    for (int k = 0; k < s.Size(); ++k)
+      if (s.IsLink[k]) entry[k]->AsLink()->Data.Pos1 = {k, 0};
+    TMemoryStream file(Saved(built));
+    built.SortItems();
+    TVorm read;
+    ASSERT_TRUE(read.LoadFromStream(file));
+    ASSERT_EQ(Saved(read), Saved(built));
+  }
+}
+
 TEST(SortItems, WorstShapesSortAsTheProcedure) {
   // Long chains stored backwards, ladders of links on the two links before, and chains hung on
   // a shared link: the shapes that make the exchanges quadratic.

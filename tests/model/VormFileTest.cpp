@@ -42,6 +42,12 @@ std::vector<uint8_t> BlockRecord(uint8_t flags, uint16_t l, uint16_t t, uint16_t
           uint8_t(b), uint8_t(b >> 8)};
 }
 
+// The bytes of a file, and what is wrong with them.
+struct BytesCase {
+  const char* what;
+  std::vector<uint8_t> bytes;
+};
+
 std::vector<uint8_t> LinkRecord(uint16_t end1, uint16_t end2) {
   return {1, 0, uint8_t(end1), uint8_t(end1 >> 8), uint8_t(end2), uint8_t(end2 >> 8), 0, 0, 0, 0, 0, 0, 0, 0};
 }
@@ -177,29 +183,35 @@ TEST(VormFile, ForwardReferencesAndBothSortingPhases) {
   EXPECT_EQ(linkB->AsLink()->Data.End2, v.GetItem(1));
 }
 
-TEST(VormFile, ReaderSkipsUnknownTagsAndAcceptsOtherVersionsAsEmpty) {
+TEST(VormFile, ReaderSkipsUnknownTags) {
   TVorm v;
   ASSERT_TRUE(Load(v, Cat({Bytes(kHead + "2"), {7, 9}, BlockRecord(0, 1, 2, 3, 4)})));
   ASSERT_EQ(v.GetCount(), 1);
   EXPECT_EQ(v.GetItem(0)->AsBlock()->Data.Rect, (TRect{1, 2, 3, 4}));
-  EXPECT_TRUE(Load(v, Cat({Bytes(kHead + "1"), BlockRecord(0, 1, 2, 3, 4)})));
-  EXPECT_EQ(v.GetCount(), 0);
 }
 
-TEST(VormFile, WrongSignatureLeavesTheDiagramAsItWas) {
-  TVorm v;
-  AddBlock(v, bkSquare, {});
-  EXPECT_FALSE(Load(v, Bytes(kHead.substr(0, 19))));
-  EXPECT_FALSE(Load(v, Bytes("FileFlorivantEditorX2")));
-  EXPECT_EQ(v.GetCount(), 1);
+// A file the reader cannot read is never taken for an empty diagram.
+TEST(VormFile, WrongSignatureOrVersionLeavesTheDiagramAsItWas) {
+  const std::vector<uint8_t> block = BlockRecord(0, 1, 2, 3, 4);
+  const BytesCase cases[] = {
+      {"signature cut off", Bytes(kHead.substr(0, 19))},
+      {"other signature", Bytes("FileFlorivantEditorX2")},
+      {"no version", Bytes(kHead)},
+      {"version 1", Cat({Bytes(kHead + "1"), block})},
+      {"version 4", Cat({Bytes(kHead + "4"), block})},
+      {"version 0 byte", Cat({Bytes(kHead), {0}, block})},
+  };
+  for (const auto& c : cases) {
+    TVorm v;
+    AddBlock(v, bkSquare, {});
+    EXPECT_FALSE(Load(v, c.bytes)) << c.what;
+    EXPECT_EQ(v.GetCount(), 1) << c.what;
+  }
 }
 
 TEST(VormFile, FaultyFilesFailAndLeaveTheDiagramEmpty) {
   const std::vector<uint8_t> block = BlockRecord(0, 1, 2, 3, 4);
-  struct Case {
-    const char* what;
-    std::vector<uint8_t> bytes;
-  } cases[] = {
+  const BytesCase cases[] = {
       {"record cut off", Cat({Bytes(kHead + "2"), {block.begin(), block.end() - 1}})},
       {"text without end", Cat({Bytes(kHead + "2"), {0, 0, 'a', 'b'}})},
       {"link cut off", Cat({Bytes(kHead + "2"), block, {1, 0, 0, 0}})},
@@ -210,7 +222,7 @@ TEST(VormFile, FaultyFilesFailAndLeaveTheDiagramEmpty) {
       {"end not in the file", Cat({Bytes(kHead + "2"), block, LinkRecord(0, 65535)})},
       {"user-block ids cut off", Cat({Bytes(kHead + "2"), {0, 0x0F, 1, 2}})},
   };
-  for (const Case& c : cases) {
+  for (const BytesCase& c : cases) {
     TVorm v;
     AddBlock(v, bkSquare, {});
     EXPECT_FALSE(Load(v, c.bytes)) << c.what;

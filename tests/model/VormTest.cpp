@@ -25,9 +25,8 @@ struct FakeListView : ObjectListView {
   void BeginUpdate() override { ++updates; }
   void EndUpdate() override {}
   void ClearRows() override { rows.clear(); }
-  void AddRow(const std::string& caption, int image, const std::string& position, const std::string& size,
-              TVormObj* entry) override {
-    rows.push_back({caption, image, position, size, entry});
+  void AddRow(ObjectListRow row) override {
+    rows.push_back({row.Caption, row.ImageIndex, PositionText(row), SizeText(row), row.Entry});
   }
 };
 

@@ -16,6 +16,32 @@ TEST(Numeric, RoundTakesHalvesToEven) {
   for (const Case& c : cases) EXPECT_EQ(Round(c.x), c.expected) << static_cast<double>(c.x);
 }
 
+TEST(Numeric, RoundAndTruncAgreeWithTheLibraryAcrossTheRange) {
+  // Halves, values near the powers of two where the arithmetic changes, and random magnitudes
+  // up to far past the 64-bit range, both signs.
+  std::mt19937_64 rng(12);
+  std::vector<long double> values{0.0L, -0.0L, 0x1p-70L, -0.49999L};
+  for (int e = 0; e <= 64; ++e)
+    for (long double d : {-1.5L, -1.0L, -0.5L, 0.0L, 0.5L, 1.0L, 1.5L}) {
+      values.push_back(std::ldexp(1.0L, e) + d);
+      values.push_back(-std::ldexp(1.0L, e) + d);
+    }
+  for (int i = 0; i < 200000; ++i) {
+    const long double x = std::ldexp(static_cast<long double>(rng()) / 0x1p64L, static_cast<int>(rng() % 70));
+    values.push_back(rng() % 2 ? x : -x);
+    values.push_back(std::floor(x) + 0.5L);
+  }
+  auto reference = [](long double x) {
+    if (x <= -0x1p63L) return INT64_MIN;
+    if (x >= 0x1p63L) return INT64_MAX;
+    return static_cast<int64_t>(x);
+  };
+  for (long double x : values) {
+    ASSERT_EQ(Round(x), reference(std::rint(x))) << static_cast<double>(x);
+    ASSERT_EQ(Trunc(x), reference(std::trunc(x))) << static_cast<double>(x);
+  }
+}
+
 TEST(Numeric, TruncCutsTowardZero) {
   EXPECT_EQ(Trunc(2.9L), 2);
   EXPECT_EQ(Trunc(-2.9L), -2);
@@ -43,22 +69,6 @@ TEST(Numeric, Real48KeepsFortySignificantBits) {
   EXPECT_EQ(ToReal48(halfStep), 1.0L + 0x1p-39L);
   EXPECT_EQ(ToReal48(-halfStep), -(1.0L + 0x1p-39L));
   EXPECT_EQ(ToReal48(1.0L + 0x1p-41L), 1.0L);
-}
-
-// Values of every magnitude that fits 64 bits, halves among them: the nearest whole number,
-// halves to even, or the whole part, as the rounding and the cut of the plain conversion give.
-TEST(Numeric, RoundAndTruncAnswerAsTheRuleStepByStep) {
-  std::mt19937_64 rng(9);
-  for (int k = 0; k < 20000; ++k) {
-    long double x = std::ldexp(static_cast<long double>(rng()) / 0x1p64L, static_cast<int>(rng() % 64));
-    if (k % 4 == 1) x = std::floor(x) + 0.5L;
-    if (k % 2) x = -x;
-    EXPECT_EQ(Round(x), static_cast<int64_t>(std::nearbyint(x))) << static_cast<double>(x);
-    EXPECT_EQ(Trunc(x), static_cast<int64_t>(x)) << static_cast<double>(x);
-  }
-  EXPECT_EQ(Round(0x1p63L - 0.5L), INT64_MAX);
-  EXPECT_EQ(Round(-0x1p63L), INT64_MIN);
-  EXPECT_EQ(Trunc(0x1p63L - 1), INT64_MAX);
 }
 
 // The rule step by step: the magnitude's 64-bit fraction scaled to 40 bits, plus a half, floored.

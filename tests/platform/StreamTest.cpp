@@ -1,5 +1,6 @@
 #include "Errors.h"
 #include "FileBatch.h"
+#include "NamedPipe.h"
 #include "Stream.h"
 #include "TempFolder.h"
 
@@ -102,6 +103,17 @@ TEST_F(TempDir, FileStreamReadsWhatWasWritten) {
   EXPECT_EQ(f.GetPosition(), 5);
 }
 
+TEST_F(TempDir, OnlyRegularFilesOpenForReading) {
+  NamedPipe pipe((dir / "pipe.qvd").string());
+  ASSERT_TRUE(pipe.Made());
+  fs::create_directory(dir / "folder.qvd");
+  for (const std::string& path : {pipe.Path(), (dir / "folder.qvd").string()}) {
+    EXPECT_THROW(TFileStream(path, TFileStream::Mode::OpenRead), EFOpenError) << path;
+    EXPECT_THROW(TMemoryStream().LoadFromFile(path), EFOpenError) << path;
+  }
+  EXPECT_FALSE(pipe.SomeoneWaited());
+}
+
 std::string Contents(const fs::path& path) {
   TMemoryStream back;
   back.LoadFromFile(path.string());
@@ -157,4 +169,51 @@ TEST_F(TempDir, BatchGoneWithoutCommitLeavesNothing) {
   }
   EXPECT_EQ(Contents(dir / "old.bin"), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(TempDir, SavingThroughALinkWritesTheFileItLeadsToInThatFilesFolder) {
+  fs::create_directory(dir / "links");
+  fs::create_directory(dir / "files");
+  std::ofstream(dir / "files" / "a.qvd") << "old a";
+  std::ofstream(dir / "files" / "b.qvd") << "old b";
+  fs::create_symlink(dir / "files" / "a.qvd", dir / "links" / "absolute.qvd");
+  fs::create_symlink("../files/b.qvd", dir / "links" / "relative.qvd");
+  fs::create_symlink("relative.qvd", dir / "links" / "chain.qvd");
+  fs::create_symlink("../files/new.qvd", dir / "links" / "dangling.qvd");
+  // Nothing can be written beside the links: the temporary file goes beside the target.
+  fs::permissions(dir / "links", fs::perms::owner_read | fs::perms::owner_exec);
+  const struct {
+    const char* Link;
+    const char* Target;
+  } cases[] = {
+      {"absolute.qvd", "a.qvd"}, {"relative.qvd", "b.qvd"}, {"chain.qvd", "b.qvd"}, {"dangling.qvd", "new.qvd"}};
+  for (const auto& c : cases) {
+    const std::string text = std::string("saved through ") + c.Link;
+    TMemoryStream s;
+    s.WriteBuffer(text.data(), static_cast<int64_t>(text.size()));
+    EXPECT_NO_THROW(s.SaveToFile((dir / "links" / c.Link).string())) << c.Link;
+    EXPECT_TRUE(fs::is_symlink(dir / "links" / c.Link)) << c.Link;
+    EXPECT_EQ(Contents(dir / "files" / c.Target), text) << c.Link;
+  }
+  TFileBatch batch;
+  batch.Add((dir / "links" / "absolute.qvd").string(), BytesOf("batch"));
+  EXPECT_TRUE(batch.Commit().empty());
+  EXPECT_TRUE(fs::is_symlink(dir / "links" / "absolute.qvd"));
+  EXPECT_EQ(Contents(dir / "files" / "a.qvd"), "batch");
+  fs::permissions(dir / "links", fs::perms::owner_all);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "links"), fs::directory_iterator()), 4);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "files"), fs::directory_iterator()), 3);
+}
+
+TEST_F(TempDir, LinksInACircleAreNotSavedThrough) {
+  fs::create_symlink("b", dir / "a");
+  fs::create_symlink("a", dir / "b");
+  try {
+    TMemoryStream().SaveToFile((dir / "a").string());
+    FAIL();
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot create file " + (dir / "a").string());
+  }
+  EXPECT_TRUE(fs::is_symlink(dir / "a"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr const char* MimePackagePath = "mime/packages/florivant-blockdiagram.xml";
-constexpr const char* DesktopEntryPath = "applications/florivant.desktop";
+constexpr const char* DesktopEntryName = "florivant.desktop";
 constexpr const char* IconPath = "icons/hicolor/32x32/apps/florivant.png";
 
 // One argument of an Exec line: in double quotes, with the characters the desktop entry format
@@ -48,6 +48,28 @@ bool WriteIfChanged(const QString& fileName, const QByteArray& bytes) {
   if (!file.open(QIODevice::WriteOnly)) return false;
   file.write(bytes);
   return file.commit();
+}
+
+QList<QByteArray> Lines(const QString& fileName) {
+  QFile file(fileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
+}
+
+// The MIME database lists its patterns in globs2, as "weight:type:pattern" with optional flags.
+bool MimeDatabaseKnows(const QString& root) {
+  for (const QByteArray& line : Lines(root + "mime/globs2")) {
+    const QList<QByteArray> fields = line.split(':');
+    if (fields.size() >= 3 && fields[1] == DiagramMimeType && fields[2] == "*.qvd") return true;
+  }
+  return false;
+}
+
+// The desktop database lists in mimeinfo.cache, as "type=entry;entry;", the entries that open a type.
+bool DesktopDatabaseKnows(const QString& root) {
+  const QByteArray key = QByteArray(DiagramMimeType) + "=";
+  for (const QByteArray& line : Lines(root + "applications/mimeinfo.cache"))
+    if (line.startsWith(key) && line.mid(key.size()).split(';').contains(DesktopEntryName)) return true;
+  return false;
 }
 
 QByteArray IconBytes() {
@@ -106,9 +128,11 @@ void RunIfInstalled(const std::string& tool, const std::vector<std::string>& arg
 void RegisterFileType(const std::string& dataFolder, const std::string& programPath, const ToolRunner& runTool) {
   const QString root = QString::fromStdString(dataFolder) + "/";
   const bool mimeChanged = WriteIfChanged(root + MimePackagePath, QByteArray::fromStdString(MimePackageText()));
-  const bool entryChanged =
-      WriteIfChanged(root + DesktopEntryPath, QByteArray::fromStdString(DesktopEntryText(programPath)));
+  const bool entryChanged = WriteIfChanged(root + "applications/" + DesktopEntryName,
+                                           QByteArray::fromStdString(DesktopEntryText(programPath)));
   WriteIfChanged(root + IconPath, IconBytes());
-  if (mimeChanged) runTool("update-mime-database", {dataFolder + "/mime"});
-  if (entryChanged) runTool("update-desktop-database", {dataFolder + "/applications"});
+  // Databases made before our files, or rebuilt without them, learn of them at the next start.
+  if (mimeChanged || !MimeDatabaseKnows(root)) runTool("update-mime-database", {dataFolder + "/mime"});
+  if (entryChanged || !DesktopDatabaseKnows(root))
+    runTool("update-desktop-database", {dataFolder + "/applications"});
 }

@@ -19,7 +19,8 @@ using ToolRunner = std::function<void(const std::string& tool, const std::vector
 // Starts the tool without waiting for it when it is installed.
 void RunIfInstalled(const std::string& tool, const std::vector<std::string>& arguments);
 
-// Writes the three files below dataFolder where they differ from what is there, and then has
-// the desktop's databases brought up to date. Every failure is ignored.
+// Writes the three files below dataFolder where they differ from what is there, and has the
+// desktop's databases brought up to date where a file changed or a database does not know
+// diagram files yet. Every failure is ignored.
 void RegisterFileType(const std::string& dataFolder, const std::string& programPath,
                       const ToolRunner& runTool = RunIfInstalled);

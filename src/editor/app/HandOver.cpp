@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include <filesystem>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +22,30 @@ constexpr int ConnectTimeoutMs = 2000;
 constexpr int HandledTimeoutMs = 60000;
 constexpr int ModalRetryMs = 200;
 const char* const BufferProperty = "handOverBuffer";
+// Names tried for the private folder before giving up on one.
+constexpr int PrivateFolderNames = 100;
+
+bool OnlyThisUserMayEnter(const std::string& folder) {
+  struct stat st {};
+  return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+         (st.st_mode & 07777) == 0700;
+}
+
+// Without a runtime folder the socket goes into a folder below the temporary folder that only
+// this user may enter. Others can take any name there first, so the names are tried in a fixed
+// order, passing over every one that holds anything else (a link, someone else's or an open
+// folder): all starts of this user come to the same folder. Empty when every name is taken.
+std::string PrivateTemporaryFolder() {
+  const std::string base =
+      QFile::encodeName(QDir::tempPath()).toStdString() + "/florivant-" + std::to_string(::geteuid());
+  for (int k = 0; k < PrivateFolderNames; ++k) {
+    const std::string folder = k == 0 ? base : base + "-" + std::to_string(k);
+    // mkdir makes nothing where any name is taken, a link included; the umask may have taken bits.
+    if (::mkdir(folder.c_str(), 0700) == 0) ::chmod(folder.c_str(), 0700);
+    if (OnlyThisUserMayEnter(folder)) return folder;
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -28,10 +54,14 @@ std::string InstanceSocketPath() {
   std::error_code error;
   if (runtime && *runtime && std::filesystem::is_directory(runtime, error))
     return std::string(runtime) + "/florivant-instance";
-  return QDir::tempPath().toStdString() + "/florivant-instance-" + std::to_string(geteuid());
+  const std::string folder = PrivateTemporaryFolder();
+  return folder.empty() ? folder : folder + "/instance";
 }
 
-std::string InstanceLockPath() { return InstanceSocketPath() + ".lock"; }
+std::string InstanceLockPath() {
+  const std::string socket = InstanceSocketPath();
+  return socket.empty() ? socket : socket + ".lock";
+}
 
 std::string FrameHandOverPath(const std::string& path) {
   const auto n = static_cast<uint32_t>(path.size());
@@ -60,8 +90,10 @@ bool PeerIsSameUser(intptr_t socketDescriptor) {
 }
 
 bool HandOverToRunningInstance(const std::vector<std::string>& paths) {
+  const std::string path = InstanceSocketPath();
+  if (path.empty()) return false;
   QLocalSocket socket;
-  socket.connectToServer(QString::fromStdString(InstanceSocketPath()));
+  socket.connectToServer(QString::fromStdString(path));
   if (!socket.waitForConnected(ConnectTimeoutMs)) return false;
   // Another user's socket at our path is no instance of ours.
   if (!PeerIsSameUser(socket.socketDescriptor())) return false;
@@ -93,7 +125,9 @@ InstanceServer::InstanceServer(std::function<void()> bringForward, std::function
 InstanceServer::~InstanceServer() = default;
 
 bool InstanceServer::Listen() {
-  const QString path = QString::fromStdString(InstanceSocketPath());
+  const std::string socketPath = InstanceSocketPath();
+  if (socketPath.empty()) return false;
+  const QString path = QString::fromStdString(socketPath);
   if (FServer->listen(path)) return true;
   // Nobody answered there a moment ago: what is left is the socket of an instance that died.
   QLocalServer::removeServer(path);

@@ -18,10 +18,13 @@ class QLocalSocket;
 // Longer paths are refused: no file system has them.
 inline constexpr uint32_t MaxHandOverPath = 4096;
 
-// The socket's path: in the user's runtime folder, or a per-user name in the temporary folder.
+// The socket's path: in the user's runtime folder, or else in a folder below the temporary
+// folder that only this user may enter. Empty when there is no such folder: no instance then
+// hands over or listens.
 std::string InstanceSocketPath();
 // The lock a start holds while it looks for a running instance and, finding none, becomes it, so
-// that of several starts at the same moment one runs and the others hand over to it.
+// that of several starts at the same moment one runs and the others hand over to it. Empty with
+// the socket's path.
 std::string InstanceLockPath();
 
 // Frames one path for the wire.

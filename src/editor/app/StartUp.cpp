@@ -5,12 +5,14 @@
 #include "Main.h"
 #include "ProgramIcon.h"
 #include "QtDialogs.h"
+#include "QtTranslation.h"
 #include "RussianInterface.h"
 
-#include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
 #include <QLockFile>
+
+#include <filesystem>
 
 namespace {
 
@@ -20,18 +22,25 @@ constexpr int StartLockTimeoutMs = 10000;
 
 std::vector<std::string> AbsolutePaths(int argc, char** argv) {
   std::vector<std::string> paths;
-  for (int i = 1; i < argc; ++i) paths.push_back(QFileInfo(QString::fromLocal8Bit(argv[i])).absoluteFilePath().toStdString());
+  for (int i = 1; i < argc; ++i) {
+    // The argument's own bytes: a name that is no valid text must still name its file.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(argv[i], error);
+    paths.push_back(error ? std::string(argv[i]) : absolute.lexically_normal().string());
+  }
   return paths;
 }
 
 int RunEditor(int argc, char** argv) {
   EditorApplication app(argc, argv);
+  const QtRussianTranslation qtTexts;
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
   QGuiApplication::setDesktopFileName("florivant");
   const std::vector<std::string> files = AbsolutePaths(argc, argv);
-  QLockFile startLock(QString::fromStdString(InstanceLockPath()));
+  const std::string lockPath = InstanceLockPath();
+  QLockFile startLock(QString::fromStdString(lockPath));
   // A lock that cannot be had in time is someone else's; the start goes on without it.
-  startLock.tryLock(StartLockTimeoutMs);
+  if (!lockPath.empty()) startLock.tryLock(StartLockTimeoutMs);
   if (HandOverToRunningInstance(files)) return 0;
   // Connections wait until the message loop runs, when the main window exists.
   InstanceServer server(

@@ -10,7 +10,14 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-std::vector<std::string> SplitFilter(const std::string& filter) {
+namespace {
+
+struct FilterEntry {
+  std::string Name, Pattern;
+};
+
+// The entries of "Name|pattern|Name|pattern" that have a name.
+std::vector<FilterEntry> FilterEntries(const std::string& filter) {
   std::vector<std::string> parts;
   size_t start = 0;
   while (start <= filter.size()) {
@@ -19,11 +26,17 @@ std::vector<std::string> SplitFilter(const std::string& filter) {
     parts.push_back(filter.substr(start, bar - start));
     start = bar + 1;
   }
+  std::vector<FilterEntry> entries;
+  for (size_t i = 0; i + 1 < parts.size(); i += 2)
+    if (!parts[i].empty()) entries.push_back({parts[i], parts[i + 1]});
+  return entries;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitFilter(const std::string& filter) {
   std::vector<std::string> filters;
-  for (size_t i = 0; i + 1 < parts.size(); i += 2) {
-    std::string name = parts[i];
-    std::string pattern = parts[i + 1];
-    if (name.empty()) continue;
+  for (auto [name, pattern] : FilterEntries(filter)) {
     // "*.*" would hide the many Linux files without an extension.
     if (pattern == "*.*") {
       pattern = "*";
@@ -37,6 +50,17 @@ std::vector<std::string> SplitFilter(const std::string& filter) {
     filters.push_back(named ? name : name + " " + suffix);
   }
   return filters;
+}
+
+std::string DefaultSuffix(const std::string& filter, int index, const std::string& defaultExt) {
+  const std::vector<FilterEntry> entries = FilterEntries(filter);
+  if (index >= 0 && index < static_cast<int>(entries.size())) {
+    const std::string& pattern = entries[index].Pattern;
+    const std::string first = pattern.substr(0, pattern.find(';'));
+    if (first.size() > 2 && first.compare(0, 2, "*.") == 0 && first.find_first_of("*?[", 2) == std::string::npos)
+      return first.substr(2);
+  }
+  return !defaultExt.empty() && defaultExt[0] == '.' ? defaultExt.substr(1) : defaultExt;
 }
 
 static QStringList NameFilters(const std::string& filter) {
@@ -83,9 +107,13 @@ std::optional<SaveFileAnswer> QtDialogs::SaveFile(const SaveFileRequest& request
   dialog.setNameFilters(filters);
   if (!request.InitialDir.empty()) dialog.setDirectory(QString::fromStdString(request.InitialDir));
   dialog.selectFile(QString::fromStdString(request.FileName));
-  std::string ext = request.DefaultExt;
-  if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
-  dialog.setDefaultSuffix(QString::fromStdString(ext));
+  // The dialog opens on the first entry.
+  const auto followFilter = [&](int index) {
+    dialog.setDefaultSuffix(QString::fromStdString(DefaultSuffix(request.Filter, index, request.DefaultExt)));
+  };
+  followFilter(0);
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&](const QString& nameFilter) { followFilter(static_cast<int>(filters.indexOf(nameFilter))); });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   SaveFileAnswer answer;
   answer.FileName = dialog.selectedFiles().first().toStdString();

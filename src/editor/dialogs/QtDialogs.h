@@ -47,3 +47,8 @@ private:
 
 // "Name|pattern|Name|pattern" as the name filters of a Qt file dialog.
 std::vector<std::string> SplitFilter(const std::string& filter);
+
+// The extension, without its full stop, that a save dialog adds to a name typed without one
+// while entry index (from 0, as SplitFilter lists them) is chosen: the one the entry's first
+// pattern names ("*.emf"), otherwise defaultExt's.
+std::string DefaultSuffix(const std::string& filter, int index, const std::string& defaultExt);

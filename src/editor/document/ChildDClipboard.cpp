@@ -2,7 +2,9 @@
 #include "ChildDLogic.h"
 
 #include "Clipboard.h"
+#include "EntryNumbers.h"
 #include "Func.h"
+#include "ObjectListView.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -78,6 +80,7 @@ void ChildDLogic::DuplicateSelection() {
   if (!RoomFor(static_cast<int>(copied.size()))) return;
 
   const TPoint offset = KeepInPlane(BlockBounds(FSelection), {10, 10});
+  ObjectListUpdate update(FVorm->ListView);
   std::unordered_map<const TVormObj*, TVormObj*> copies;
   copies.reserve(copied.size());
   for (const TVormObj* e : FSelection)
@@ -106,22 +109,29 @@ void ChildDLogic::CopySelection() {
   FServices.ClickToolButton(0);
   PruneSelection(*FVorm, FSelection);
   OrderAsRead(FSelection);
-  std::unordered_map<const TVormObj*, TVormObj*> copies;
-  copies.reserve(FSelection.size());
-  for (const TVormObj* e : FSelection) {
+  const int count = static_cast<int>(FSelection.size());
+  EntryNumbers numbers(FSelection.size());
+  for (int k = 0; k < count; ++k) numbers.Insert(FSelection[k], k);
+  std::vector<TVormObj*> copies(FSelection.size(), nullptr);
+  // The copy of an end copied before the entry at k, or null.
+  auto copyOf = [&](const TVormObj* end, int k) -> TVormObj* {
+    const int at = numbers.Find(end);
+    return at >= 0 && at < k ? copies[at] : nullptr;
+  };
+  for (int k = 0; k < count; ++k) {
+    const TVormObj* e = FSelection[k];
     if (e->IsBlock()) {
       // The clipboard is placed by its bounds when pasted; it may reach past the plane.
-      const Block b = Shifted(e->AsBlock()->Data, {10, 10});
-      copies[e] = clipboard.GetItem(clipboard.Add(TVormItem::OfBlock(b)));
+      copies[k] = clipboard.GetItem(clipboard.Add(TVormItem::OfBlock(Shifted(e->AsBlock()->Data, {10, 10}))));
       continue;
     }
     Link l = e->AsLink()->Data;
-    auto end1 = copies.find(l.End1);
-    auto end2 = copies.find(l.End2);
-    if (end1 == copies.end() || end2 == copies.end()) continue;
-    l.End1 = end1->second;
-    l.End2 = end2->second;
-    copies[e] = clipboard.GetItem(clipboard.Add(TVormItem::OfLink(l)));
+    TVormObj* end1 = copyOf(l.End1, k);
+    TVormObj* end2 = copyOf(l.End2, k);
+    if (!end1 || !end2) continue;
+    l.End1 = end1;
+    l.End2 = end2;
+    copies[k] = clipboard.GetItem(clipboard.Add(TVormItem::OfLink(l)));
   }
 }
 

@@ -43,6 +43,8 @@ public:
   virtual void SetCursor(int /*id*/) {}
   virtual void ShowStatusPanels() {}
   virtual void SetStatusPanel(int /*panel*/, const std::string& /*text*/) {}
+  // The window takes the keyboard focus, from the object list for example.
+  virtual void TakeFocus() {}
 };
 
 // The main window's side: its dialogs and its Save command, which the close question uses.

@@ -32,6 +32,7 @@ void ChildDLogic::FormKeyDown(uint16_t& key, TShiftState shift) {
     case VK_RIGHT:
     case VK_DOWN: {
       if (FSelection.empty() || SelectedBlockCount() == 0 || MemoVisible()) return;
+      FHost.TakeFocus();
       const TPoint d = key == VK_LEFT ? TPoint{-1, 0} : key == VK_UP ? TPoint{0, -1} : key == VK_RIGHT ? TPoint{1, 0} : TPoint{0, 1};
       std::vector<std::pair<TVormObj*, TRect>> changes;
       for (TVormObj* e : FSelection) {

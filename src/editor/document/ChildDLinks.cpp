@@ -5,6 +5,8 @@
 #include "Numeric.h"
 #include "ScreenCursors.h"
 
+#include <cstdlib>
+
 namespace {
 
 // d units of a span of length units, as a position 0..65535 along it.
@@ -18,9 +20,10 @@ TPoint ChildDLogic::RelativePosition(TPoint s, const TVormObj* target) const {
   const int64_t dx = int64_t{s.X} - p0.X, dy = int64_t{s.Y} - p0.Y;
   const int64_t spanX = int64_t{p1.X} - p0.X, spanY = int64_t{p1.Y} - p0.Y;
   if (target->IsBlock()) return {spanX == 0 ? 0 : Fraction(dx, spanX), spanY == 0 ? 0 : Fraction(dy, spanY)};
-  // Along a link the fraction is taken across X, or across Y on a vertical link; Y keeps the
-  // vertical offset in units.
-  const int32_t along = spanX != 0 ? Fraction(dx, spanX) : spanY != 0 ? Fraction(dy, spanY) : 0;
+  // Along a link the fraction is taken along its longer axis, so a link just off vertical gets
+  // fractions along its length, not 0 or 65535; Y keeps the vertical offset in units.
+  const bool alongX = std::abs(spanX) >= std::abs(spanY);
+  const int32_t along = alongX ? (spanX == 0 ? 0 : Fraction(dx, spanX)) : Fraction(dy, spanY);
   return {along, ClampCoord(dy)};
 }
 

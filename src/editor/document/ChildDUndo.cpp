@@ -22,6 +22,8 @@ void ChildDLogic::SwapUndo() {
   FUndoStream->SetPosition(0);
   FVorm->LoadFromStream(*FUndoStream);
   FUndoStream = std::move(current);
+  // The diagram shown is no longer the one saved, whichever way the swap went.
+  FModified = true;
   // Every entry was replaced; nothing may point at the old ones.
   FSelection.clear();
   FEditObj = FLinkAnchor = FResizeObj = FEditLink = nullptr;

@@ -1,9 +1,8 @@
 #include "Clipboard.h"
 
-#include "LinkOrder.h"
+#include "EntryNumbers.h"
 
 #include <array>
-#include <deque>
 #include <set>
 #include <unordered_map>
 
@@ -12,9 +11,8 @@
 // visited again, in their order: the passes' outcome at a cost that grows with what is dropped.
 void PruneSelection(const TVorm& vorm, std::vector<TVormObj*>& selection) {
   const int n = static_cast<int>(selection.size());
-  std::unordered_map<const TVormObj*, int> at;
-  at.reserve(n);
-  for (int k = 0; k < n; ++k) at.emplace(selection[k], k);
+  EntryNumbers at(selection.size());
+  for (int k = 0; k < n; ++k) at.Insert(selection[k], k);
   auto isPoint = [](const TVormObj* e) { return e && e->IsBlock() && e->AsBlock()->Data.Kind == bkPoint; };
 
   // The first two links on each selected Point, in list order.
@@ -40,7 +38,7 @@ void PruneSelection(const TVorm& vorm, std::vector<TVormObj*>& selection) {
   std::vector<std::vector<int>> dependents(n);
   std::set<int> dirty;
   auto dependOn = [&](int k, const TVormObj* on) {
-    if (auto found = at.find(on); found != at.end()) dependents[found->second].push_back(k);
+    if (const int found = at.Find(on); found >= 0) dependents[found].push_back(k);
   };
   for (int k = 0; k < n; ++k) {
     const TVormObj* e = selection[k];
@@ -56,8 +54,8 @@ void PruneSelection(const TVorm& vorm, std::vector<TVormObj*>& selection) {
 
   std::vector<char> gone(n, 0);
   auto selected = [&](const TVormObj* e) {
-    auto found = at.find(e);
-    return found != at.end() && !gone[found->second];
+    const int found = at.Find(e);
+    return found >= 0 && !gone[found];
   };
   auto drop = [&](int k) {
     gone[k] = 1;
@@ -80,7 +78,7 @@ void PruneSelection(const TVorm& vorm, std::vector<TVormObj*>& selection) {
         else if (!selected(l.End2)) pointToo = l.End1;
         else continue;
         drop(k);
-        if (isPoint(pointToo) && selected(pointToo)) drop(at[pointToo]);
+        if (isPoint(pointToo) && selected(pointToo)) drop(at.Find(pointToo));
         droppedLink = true;
         break;
       }
@@ -97,40 +95,9 @@ void PruneSelection(const TVorm& vorm, std::vector<TVormObj*>& selection) {
 }
 
 void OrderAsRead(std::vector<TVormObj*>& selection) {
-  // Each block met after the first link takes the place of the run of links before it, whose
-  // first link moves to the run's end.
+  const std::vector<int> order = SortedOrderOf({selection.begin(), selection.end()});
   std::vector<TVormObj*> sorted;
   sorted.reserve(selection.size());
-  std::deque<TVormObj*> run;
-  for (TVormObj* e : selection) {
-    if (e->IsLink()) {
-      run.push_back(e);
-    } else {
-      sorted.push_back(e);
-      if (!run.empty()) {
-        run.push_back(run.front());
-        run.pop_front();
-      }
-    }
-  }
-  const size_t first = sorted.size();
-  const size_t links = run.size();
-  std::unordered_map<const TVormObj*, int> at;
-  at.reserve(links);
-  for (size_t k = 0; k < links; ++k) at[run[k]] = static_cast<int>(k);
-  LinkEnds ends(links);
-  for (size_t k = 0; k < links; ++k) {
-    const Link& l = run[k]->AsLink()->Data;
-    for (int j = 0; j < 2; ++j) {
-      auto found = at.find(j == 0 ? l.End1 : l.End2);
-      ends[k][j] = found != at.end() && found->second != static_cast<int>(k) ? found->second : -1;
-    }
-    if (ends[k][0] == ends[k][1]) ends[k][1] = -1;
-  }
-  sorted.insert(sorted.end(), run.begin(), run.end());
-  if (!LinksHangInACircle(ends)) {
-    const std::vector<int> order = OrderLinks(ends, SortExchangesPerEntry * static_cast<int64_t>(sorted.size()));
-    for (size_t k = 0; k < links; ++k) sorted[first + k] = run[order[k]];
-  }
+  for (int i : order) sorted.push_back(selection[i]);
   selection = std::move(sorted);
 }

@@ -109,4 +109,5 @@ void ChildDLogic::JoinSquares() {
   SaveUndo();
   ForgetRemoved(JoinSquareChains(*FVorm));
   FVorm->FillListView();
+  PaintDocument();
 }

@@ -2,8 +2,11 @@
 
 #include "Paths.h"
 
-#include <algorithm>
 #include <filesystem>
+#include <set>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -13,32 +16,32 @@ std::string UpperAscii(std::string s) {
   return s;
 }
 
-// ancestors: the real paths of the folders being searched, from the outermost.
+// visited: the folders searched so far, by device and inode.
 void Search(const std::string& folder, const std::string& pattern, std::vector<std::string>& list,
-            std::vector<std::filesystem::path>& ancestors) {
-  // A folder linked into one of its own parents is not searched again and again until the
-  // path runs out.
-  std::error_code error;
-  const std::filesystem::path real = std::filesystem::canonical(folder, error);
-  if (error || std::find(ancestors.begin(), ancestors.end(), real) != ancestors.end()) return;
-  ancestors.push_back(real);
+            std::set<std::pair<dev_t, ino_t>>& visited) {
+  // Links may reach a folder by many paths, or lead back into a parent: each real folder is
+  // searched once, by the first path that reaches it.
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0 || !visited.insert({st.st_dev, st.st_ino}).second) return;
   const std::string f = AddBackslash(folder);
   std::vector<std::string> subFolders;
+  std::error_code error;
   std::filesystem::directory_iterator it(f, error), end;
   for (; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
     if (name.empty() || name.front() == '.') continue;
     std::error_code kindError;
     if (it->is_directory(kindError)) subFolders.push_back(f + name);
-    else if (UpperAscii(name).find(pattern) != std::string::npos) list.push_back(f + name);
+    // Pipes, sockets and devices are never opened as plug-ins or templates.
+    else if (it->is_regular_file(kindError) && UpperAscii(name).find(pattern) != std::string::npos)
+      list.push_back(f + name);
   }
-  for (const std::string& sub : subFolders) Search(sub, pattern, list, ancestors);
-  ancestors.pop_back();
+  for (const std::string& sub : subFolders) Search(sub, pattern, list, visited);
 }
 
 }  // namespace
 
 void FindFilesByExt(const std::string& folder, const std::string& pattern, std::vector<std::string>& list) {
-  std::vector<std::filesystem::path> ancestors;
-  Search(folder, UpperAscii(pattern), list, ancestors);
+  std::set<std::pair<dev_t, ino_t>> visited;
+  Search(folder, UpperAscii(pattern), list, visited);
 }

@@ -154,7 +154,12 @@ void MainCommands::CopyPicture(const ChildDLogic& document) {
   const TVorm& clipboard = *FLogic.FClipboard;
   if (!FPictureClipboard || !HasBlocks(clipboard)) return;
   TMemoryStream bitmap;
-  clipboard.SaveBitmap(bitmap, document.FScale, CanvasFont(document));
+  try {
+    clipboard.SaveBitmap(bitmap, document.FScale, CanvasFont(document));
+  } catch (const EPlatformError&) {
+    // Entries too large for a picture are copied all the same, only without one.
+    return;
+  }
   FPictureClipboard->SetBitmap(bitmap);
 }
 

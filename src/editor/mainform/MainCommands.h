@@ -62,7 +62,7 @@ public:
   void Print1Click();
   void BMP1Click();
   // Puts a monochrome picture of the internal clipboard's entries, at the window's zoom, on the
-  // system clipboard; nothing when the internal clipboard is empty.
+  // system clipboard; nothing when the internal clipboard is empty or its picture cannot be made.
   void CopyPicture(const ChildDLogic& document);
   void ChangeBlockTypeClick(int kind);
   // A block of the kind's standard size where the context menu was opened, selected alone and

@@ -33,7 +33,8 @@ MainFormLogic::~MainFormLogic() = default;
 
 void MainFormLogic::LoadUserBlocks(const std::string& fileName) {
   std::error_code error;
-  if (!std::filesystem::exists(fileName, error)) return;
+  // Anything but a regular file counts as no list at all.
+  if (!std::filesystem::is_regular_file(fileName, error)) return;
   // The window is still being made: an unreadable file is reported and the program starts
   // with the blocks read so far.
   try {
@@ -69,11 +70,16 @@ void MainFormLogic::OpenFile(const std::string& path) {
   document.SetCaption(path);
   if (!LoadInto(document, path)) {
     FHost.DiscardDocument(document);
+    ReportFailedLoad();
     return;
   }
   document.PaintDocument();
   document.FModified = false;
   document.FFileName = path;
+}
+
+void MainFormLogic::ReportFailedLoad() {
+  FDialogs.MessageBox("Can not load file", MessageCaption, MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 void MainFormLogic::FileNewItemClick() {
@@ -153,7 +159,7 @@ void MainFormLogic::QuickOpenClick(const std::string& caption) {
     return;
   }
   FHost.DiscardDocument(document);
-  FDialogs.MessageBox("Can not load file", MessageCaption, MsgIcon::Exclamation, MsgButtons::Ok);
+  ReportFailedLoad();
   const auto it = std::find_if(FRecentFiles.begin(), FRecentFiles.end(),
                                [&](const std::string& entry) { return SameTextAscii(entry, path); });
   if (it != FRecentFiles.end()) FRecentFiles.erase(it);

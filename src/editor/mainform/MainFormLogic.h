@@ -111,6 +111,8 @@ public:
 private:
   void AddRecentFile(const std::string& path);
   bool LoadInto(ChildDLogic& document, const std::string& path);
+  // The one message of every open that failed, whatever the cause.
+  void ReportFailedLoad();
 
   MainFormHost& FHost;
   Dialogs& FDialogs;

@@ -39,6 +39,7 @@ public:
   void SetCursor(int id) override;
   void ShowStatusPanels() override;
   void SetStatusPanel(int panel, const std::string& text) override;
+  void TakeFocus() override;
 
 signals:
   void Destroying(TChildD* window);

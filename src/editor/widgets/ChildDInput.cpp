@@ -132,3 +132,5 @@ void TChildD::ShowStatusPanels() {
 void TChildD::SetStatusPanel(int panel, const std::string& text) {
   if (MainForm) MainForm->SetStatusPanel(panel, QString::fromStdString(text));
 }
+
+void TChildD::TakeFocus() { setFocus(Qt::OtherFocusReason); }

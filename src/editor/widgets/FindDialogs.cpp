@@ -9,28 +9,33 @@
 
 TFindDialog::TFindDialog(bool replacing, QWidget* parent) : QDialog(parent) {
   setObjectName(replacing ? "ReplaceDialog1" : "FindDialog1");
-  setWindowTitle(replacing ? "Replace" : "Find");
+  setWindowTitle(replacing ? "Заменить" : "Найти");
   setModal(false);
   auto* fields = new QGridLayout;
+  // A label's mnemonic takes the keyboard to the field it names.
+  const auto addField = [fields](const QString& caption, QLineEdit* edit, int row) {
+    auto* label = new QLabel(caption);
+    label->setBuddy(edit);
+    fields->addWidget(label, row, 0);
+    fields->addWidget(edit, row, 1);
+  };
   FindEdit = new QLineEdit;
-  fields->addWidget(new QLabel("Fi&nd what:"), 0, 0);
-  fields->addWidget(FindEdit, 0, 1);
+  addField("&Найти:", FindEdit, 0);
   if (replacing) {
     ReplaceEdit = new QLineEdit;
-    fields->addWidget(new QLabel("Re&place with:"), 1, 0);
-    fields->addWidget(ReplaceEdit, 1, 1);
+    addField("За&менить на:", ReplaceEdit, 1);
   }
-  MatchCaseBox = new QCheckBox("Match &case");
+  MatchCaseBox = new QCheckBox("С &учётом регистра");
   fields->addWidget(MatchCaseBox, 2, 0, 1, 2);
 
   auto* buttons = new QVBoxLayout;
-  FindNextButton = new QPushButton("&Find Next");
+  FindNextButton = new QPushButton("Найти &далее");
   FindNextButton->setDefault(true);
   buttons->addWidget(FindNextButton);
   connect(FindNextButton, &QPushButton::clicked, this, &TFindDialog::Find);
   if (replacing) {
-    ReplaceButton = new QPushButton("&Replace");
-    ReplaceAllButton = new QPushButton("Replace &All");
+    ReplaceButton = new QPushButton("&Заменить");
+    ReplaceAllButton = new QPushButton("Заменить &все");
     buttons->addWidget(ReplaceButton);
     buttons->addWidget(ReplaceAllButton);
     connect(ReplaceButton, &QPushButton::clicked, this, [this] {
@@ -42,7 +47,7 @@ TFindDialog::TFindDialog(bool replacing, QWidget* parent) : QDialog(parent) {
       emit Replace();
     });
   }
-  auto* cancel = new QPushButton("Cancel");
+  auto* cancel = new QPushButton("Отмена");
   connect(cancel, &QPushButton::clicked, this, &QDialog::close);
   buttons->addWidget(cancel);
   buttons->addStretch();

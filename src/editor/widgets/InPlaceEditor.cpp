@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 
 TMemoEdit::TMemoEdit(QWidget* parent) : QTextEdit(parent) {
   setObjectName("Memo1");
@@ -51,4 +52,11 @@ void TMemoEdit::focusOutEvent(QFocusEvent* event) {
   if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason || reason == Qt::ActiveWindowFocusReason)
     return;
   if (OnExit && isVisible()) OnExit();
+}
+
+void TMemoEdit::insertFromMimeData(const QMimeData* source) {
+  // Qt's own paste fails on a source without any format, which is what an empty system clipboard
+  // gives: every paste, drop and middle click comes through here.
+  if (!source || source->formats().isEmpty()) return;
+  QTextEdit::insertFromMimeData(source);
 }

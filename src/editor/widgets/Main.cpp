@@ -27,7 +27,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUrl>
 #include <QWindow>
 
@@ -105,6 +105,8 @@ void TMainForm::FormCreate() {
   FMdiArea = new QMdiArea;
   FMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   FMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // A closed window hands the activation to the one used before it.
+  FMdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   CreateObjectList();
   Splitter1 = new QSplitter(Qt::Horizontal);
   Splitter1->setObjectName("Splitter1");
@@ -147,22 +149,16 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::CreateObjectList() {
-  ListView1 = new QTreeWidget;
+  ListView1 = new QTreeView;
   ListView1->setObjectName("ListView1");
-  ListView1->setColumnCount(3);
-  ListView1->setHeaderLabels({"Text", "Position", "Size"});
-  ListView1->setColumnWidth(0, 150);
-  ListView1->setRootIsDecorated(false);
-  ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  ListView1->setMouseTracking(true);
   FObjectList = std::make_unique<ObjectList>(ListView1);
   // Pictures by kind: the built-in kinds' tool pictures, none for Point and kinds 10 to 14.
   const int kindPicture[10] = {3, 4, 5, 6, -1, 2, 14, 15, 16, 17};
+  QList<QIcon> pictures;
   for (int picture : kindPicture)
-    FObjectList->Pictures.append(picture >= 0 && picture < FSpecialPictures.size() ? FSpecialPictures[picture]
-                                                                                  : QIcon());
-  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1DblClick(); });
+    pictures.append(picture >= 0 && picture < FSpecialPictures.size() ? FSpecialPictures[picture] : QIcon());
+  FObjectList->SetPictures(pictures);
+  connect(ListView1, &QAbstractItemView::doubleClicked, this, [this] { ListView1DblClick(); });
   ListView1->installEventFilter(new ListKeys(this));
 }
 
@@ -187,14 +183,15 @@ void TMainForm::FillFontCombo() {
 }
 
 void TMainForm::RebuildUserBlockButtons() {
-  UserBlocks->clear();
-  while (FObjectList->Pictures.size() > 15) FObjectList->Pictures.removeLast();
-  while (FObjectList->Pictures.size() < 15) FObjectList->Pictures.append(QIcon());
+  // The bar owns its buttons; deleting one also takes it off the bar.
+  qDeleteAll(UserBlocks->actions());
+  QList<QIcon> pictures = FObjectList->Pictures().mid(0, 15);
+  while (pictures.size() < 15) pictures.append(QIcon());
   TUserBlockList& list = *FLogic->FUserBlockList;
   for (int i = 0; i < list.GetCount(); ++i) {
     const TUserBlock* block = list.GetBlock(i);
     const QIcon icon = PictureIcon(block->GetToolImage());
-    FObjectList->Pictures.append(icon);
+    pictures.append(icon);
     const QString hint = QString::fromStdString(Cp1251ToUtf8(block->Name));
     QAction* button = UserBlocks->addAction(icon, QString(hint).replace("&", "&&"));
     // The hint is the name as it stands, also in the status bar.
@@ -204,6 +201,7 @@ void TMainForm::RebuildUserBlockButtons() {
     button->setData(20 + i);
     connect(button, &QAction::triggered, this, [this, tag = 20 + i] { FLogic->ToolButton9Click(tag); });
   }
+  FObjectList->SetPictures(pictures);
 }
 
 void TMainForm::ShowToolButtonDown(int tag) {
@@ -321,6 +319,17 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   }
   SaveSettings();
   event->accept();
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  // Coming back from a modal window, the focus returns to the widget that had it. When that one
+  // is hidden (the in-place editor after Esc) Qt would pick the first widget in the tab order,
+  // perhaps in another document window, which the frame would then activate.
+  const QWidget* focus = focusWidget();
+  if (focus && focus->isVisible()) return;
+  if (TChildD* child = ActiveChild()) child->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TMainForm::FileItemClick() {
@@ -469,10 +478,8 @@ void TMainForm::ToolButtonListClick() {
 
 void TMainForm::ListView1DblClick() {
   TChildD* child = ActiveChild();
-  const QList<QTreeWidgetItem*> rows = ListView1->selectedItems();
-  if (!child || rows.isEmpty()) return;
-  const TVormObj* entry = ObjectList::EntryOf(rows.first());
-  if (entry && entry->IsBlock()) child->Logic().ScrollToBlock(entry->AsBlock()->Data);
+  const TVormObj* entry = FObjectList->FirstSelectedEntry();
+  if (child && entry && entry->IsBlock()) child->Logic().ScrollToBlock(entry->AsBlock()->Data);
 }
 
 bool TMainForm::ListView1KeyDown(QKeyEvent* event) {

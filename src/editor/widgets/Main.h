@@ -24,9 +24,8 @@ class QMdiSubWindow;
 class QMenu;
 class QSplitter;
 class QToolBar;
-class QTreeWidget;
+class QTreeView;
 class MainTools;
-class QTreeWidgetItem;
 class TAbout;
 class TChildD;
 class TFindDialog;
@@ -64,7 +63,7 @@ public:
   void ShowToolButtonDown(int tag) override;
 
   QMdiArea* MdiArea() const { return FMdiArea; }
-  QTreeWidget* ListView1 = nullptr;
+  QTreeView* ListView1 = nullptr;
   QComboBox* FontCombo = nullptr;
   // Menu items and tool-bar buttons by component name.
   QAction* Action(const QString& name) const;
@@ -140,6 +139,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
 private:
   void FormCreate();

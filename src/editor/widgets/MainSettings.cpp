@@ -10,7 +10,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 

@@ -46,12 +46,19 @@ std::vector<TextTableEntry> RussianTextTable() {
 
 namespace {
 
-// The window an object belongs to; a menu is a window of its own to Qt but part of its form here.
+// The form a widget belongs to: its window, where a menu and a floating tool bar, windows of
+// their own to Qt, are part of the form that holds them.
+QWidget* FormOf(QWidget* widget) {
+  QWidget* window = widget->window();
+  while ((qobject_cast<QMenu*>(window) || qobject_cast<QToolBar*>(window)) && window->parentWidget())
+    window = window->parentWidget()->window();
+  return window;
+}
+
+// The form of a menu item or tool button.
 QWidget* OwningForm(const QObject* object) {
-  for (QObject* p = object->parent(); p; p = p->parent()) {
-    auto* widget = qobject_cast<QWidget*>(p);
-    if (widget && widget->isWindow() && !qobject_cast<QMenu*>(widget)) return widget;
-  }
+  for (QObject* p = object->parent(); p; p = p->parent())
+    if (auto* widget = qobject_cast<QWidget*>(p)) return FormOf(widget);
   return nullptr;
 }
 
@@ -60,9 +67,12 @@ QObject* FindComponent(QWidget* form, const QString& name) {
   for (QAction* action : form->findChildren<QAction*>(name))
     if (OwningForm(action) == form) return action;
   for (QWidget* widget : form->findChildren<QWidget*>(name))
-    if ((qobject_cast<QMenu*>(widget) ? OwningForm(widget) : widget->window()) == form) return widget;
+    if (FormOf(widget) == form) return widget;
   return nullptr;
 }
+
+// For a window without a title Qt gives the desktop the program's name; a blank shows nothing.
+void SetFormCaption(QWidget* form, const QString& text) { form->setWindowTitle(text.isEmpty() ? QString(" ") : text); }
 
 bool SetCaption(QObject* c, const QString& text) {
   if (auto* action = qobject_cast<QAction*>(c)) action->setText(text);
@@ -158,7 +168,7 @@ QStringList ApplyTextTable(const std::vector<TextTableEntry>& table, const TextT
       continue;
     }
     if (e.Component.isEmpty()) {
-      if (e.Property == "Caption") form->second->setWindowTitle(e.Text);
+      if (e.Property == "Caption") SetFormCaption(form->second, e.Text);
       else problems << e.Key + ": a form has no such property";
       continue;
     }

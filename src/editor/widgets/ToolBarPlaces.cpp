@@ -1,5 +1,6 @@
 #include "ToolBarPlaces.h"
 
+#include <QEvent>
 #include <QMainWindow>
 #include <QToolBar>
 
@@ -25,6 +26,47 @@ bool Horizontal(int dock) { return dock == 1 || dock == 2; }
 
 constexpr const char* RowProperty = "dockRow";
 constexpr const char* PositionProperty = "dockPosition";
+
+// The desktop keeps a floating bar above its main window only when the main window is on the
+// screen before the bar is, so a bar placed while its window is still hidden waits, shown but
+// kept off the screen, until the window has appeared.
+class FloatingBarsAfterWindow : public QObject {
+public:
+  explicit FloatingBarsAfterWindow(QMainWindow& window) : QObject(&window), FWindow(window) {
+    setObjectName(Name);
+    window.installEventFilter(this);
+  }
+
+  static void Hold(QMainWindow& window, QToolBar& bar) {
+    if (!window.findChild<FloatingBarsAfterWindow*>(Name, Qt::FindDirectChildrenOnly))
+      new FloatingBarsAfterWindow(window);
+    bar.setAttribute(Qt::WA_DontShowOnScreen);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // The window is on the screen once the showing that sends this event has finished.
+    if (watched == &FWindow && event->type() == QEvent::Show)
+      QMetaObject::invokeMethod(this, &FloatingBarsAfterWindow::Release, Qt::QueuedConnection);
+    return false;
+  }
+
+private:
+  static constexpr const char* Name = "FloatingBarsAfterWindow";
+
+  void Release() {
+    for (QToolBar* bar : FWindow.findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+      if (!bar->testAttribute(Qt::WA_DontShowOnScreen)) continue;
+      bar->setAttribute(Qt::WA_DontShowOnScreen, false);
+      if (bar->isHidden()) continue;
+      bar->hide();
+      bar->show();
+    }
+    deleteLater();
+  }
+
+  QMainWindow& FWindow;
+};
 
 }  // namespace
 
@@ -85,6 +127,7 @@ void PlaceToolBars(QMainWindow& window, const std::vector<ToolBarMove>& moves) {
     if (t.Place.Dock == 0) {
       t.Bar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
       t.Bar->move(t.Place.Position, t.Place.Row);
+      if (!window.isVisible()) FloatingBarsAfterWindow::Hold(window, *t.Bar);
     } else {
       if (t.Bar->isWindow()) t.Bar->setWindowFlags(Qt::Widget);
       const Qt::ToolBarArea area = Areas[t.Place.Dock];

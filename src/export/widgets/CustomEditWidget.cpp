@@ -154,6 +154,11 @@ void CustomEditWidget::paintEvent(QPaintEvent*) {
 }
 
 void CustomEditWidget::keyPressEvent(QKeyEvent* event) {
+  // The view has no use for Esc: it goes on to the window, which closes.
+  if (event->key() == Qt::Key_Escape) {
+    event->ignore();
+    return;
+  }
   const ShiftState shift = ShiftOf(event->modifiers(), QApplication::mouseButtons());
   int key = VirtualKeyOf(event->key());
   if (key != 0) Core.KeyDown(key, shift);
