@@ -116,7 +116,7 @@ constexpr int kLongLinkEntries = 65530;
 TVorm& LongLinks() {
   static TVorm* v = [] {
     auto* made = new TVorm;
-    MakeLongLinkLayout(*made, kLongLinkEntries, 11);
+    shapes::MakeLongLinkLayout(*made, kLongLinkEntries, 11);
     made->ObjectAt({32767, 32767});
     return made;
   }();
@@ -193,21 +193,19 @@ void BM_FirstHitAfterRemove(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstHitAfterRemove)->Iterations(400)->Unit(benchmark::kMillisecond);
 
-// The hit tests of a pointer over and around a stack of 65,536 blocks in one spot.
+// The hit tests of a pointer over and around a stack of 65,536 blocks in one spot, all on one
+// rectangle or spread over 16 units.
 void BM_StackHitTests(benchmark::State& state) {
-  static TVorm* stack = [] {
-    auto* v = new TVorm;
-    MakeStack(*v);
-    return v;
-  }();
-  const TRect& r = shapes::kStackRect;
+  const int spread = static_cast<int>(state.range(0));
+  TVorm stack;
+  shapes::MakeStack(stack, 2, shapes::kEntries, spread);
   std::vector<TPoint> moves;
-  for (int y = r.Top - 6; y <= r.Bottom + 6; y += 3)
-    for (int x = r.Left - 6; x <= r.Right + 6; x += 3) moves.push_back({x, y});
+  for (int y = 32000 - 6; y <= 32010 + spread + 6; y += 2)
+    for (int x = 32000 - 6; x <= 32020 + spread + 6; x += 3) moves.push_back({x, y});
   size_t k = 0;
-  for (auto _ : state) MouseMove(*stack, moves[k++ % moves.size()]);
+  for (auto _ : state) MouseMove(stack, moves[k++ % moves.size()]);
 }
-BENCHMARK(BM_StackHitTests)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StackHitTests)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -128,31 +128,32 @@ BENCHMARK(BM_MoveRelease)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // The pointer wanders over the stack and around its edges with no button down, with the select
 // tool (handles, hint, link ends) or the link tool (snapping to outlines); the first of the
-// stack is selected.
+// stack is selected. The stack lies on one rectangle or spreads over 16 units.
 void BM_StackPointerMove(benchmark::State& state) {
   NoHost host;
   NoServices services;
   ChildDLogic doc{host, services, {nullptr, nullptr, "Courier New", 0xC0C0C0}};
-  MakeStack(*doc.FVorm);
+  const int spread = static_cast<int>(state.range(2));
+  shapes::MakeStack(*doc.FVorm, 2, shapes::kEntries, spread);
   doc.FScale = static_cast<uint8_t>(state.range(0));
   services.Choice.FTool = state.range(1) ? etLink : etSelect;
   doc.FormShow(1280, 1024);
-  const TRect& r = shapes::kStackRect;
-  doc.ScrollBar1Scroll(r.Left - 20);
-  doc.ScrollBar2Scroll(r.Top - 20);
+  doc.ScrollBar1Scroll(32000 - 20);
+  doc.ScrollBar2Scroll(32000 - 20);
   doc.FSelection = {doc.FVorm->GetItem(0)};
-  const TPoint from = doc.DocToScreen({r.Left - 6, r.Top - 6}), to = doc.DocToScreen({r.Right + 6, r.Bottom + 6});
+  const TPoint from = doc.DocToScreen({32000 - 6, 32000 - 6});
+  const TPoint to = doc.DocToScreen({32020 + spread + 6, 32010 + spread + 6});
   std::vector<TPoint> moves;
   const int step = std::max(1, doc.FScale / 2);
-  for (int y = from.Y; y <= to.Y; y += step * 3)
-    for (int x = from.X; x <= to.X; x += step * 2) moves.push_back({x, y});
+  for (int y = from.Y; y <= to.Y; y += step * 2)
+    for (int x = from.X; x <= to.X; x += step * 3) moves.push_back({x, y});
   size_t k = 0;
   for (auto _ : state) {
     const TPoint at = moves[k++ % moves.size()];
     doc.FormMouseMove({}, at.X, at.Y);
   }
 }
-BENCHMARK(BM_StackPointerMove)->ArgsProduct({{1, 8}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StackPointerMove)->ArgsProduct({{1, 8}, {0, 1}, {1, 16}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

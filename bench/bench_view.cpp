@@ -79,7 +79,8 @@ void ShuffledDiagramInto(TVorm& v) {
   v.LoadFromStream(shuffled);
 }
 
-void LongLinksInto(TVorm& v) { MakeLongLinkLayout(v, 65530, 3); }
+void LongLinksInto(TVorm& v) { shapes::MakeLongLinkLayout(v, 65530, 3); }
+void StarInto(TVorm& v) { shapes::MakeStar(v, 3); }
 
 // A document window over the diagram fill makes, at the benchmark's zoom, scrolled away from the
 // plane's corner, or for a middle window to the middle of the plane; grid: with the dot grid.
@@ -99,7 +100,7 @@ struct ScrolledWindow {
       return;
     }
     Doc.FormShow(1600, 1170);
-    const TPoint at = MiddleView(1600 / Doc.FScale, 1170 / Doc.FScale);
+    const TPoint at = shapes::MiddleView(1600 / Doc.FScale, 1170 / Doc.FScale);
     Doc.ScrollBar1Scroll(at.X);
     Doc.ScrollBar2Scroll(at.Y);
   }
@@ -136,14 +137,14 @@ void BM_PreviewRandom(benchmark::State& state) { PreviewRepaint(state, RandomDia
 void BM_PreviewWideDocuments(benchmark::State& state) { PreviewRepaint(state, WideDocumentsDiagram); }
 
 void BM_PreviewLongLinksMiddle(benchmark::State& state) { PreviewRepaint(state, LongLinksInto, true); }
-void BM_PreviewStarMiddle(benchmark::State& state) { PreviewRepaint(state, MakeStar, true); }
+void BM_PreviewStarMiddle(benchmark::State& state) { PreviewRepaint(state, StarInto, true); }
 
 void BM_RepaintDense(benchmark::State& state) { Repaint(state, DenseDiagram); }
 void BM_RepaintRandom(benchmark::State& state) { Repaint(state, RandomDiagramInto); }
 void BM_RepaintShuffled(benchmark::State& state) { Repaint(state, ShuffledDiagramInto); }
 void BM_RepaintWideDocuments(benchmark::State& state) { Repaint(state, WideDocumentsDiagram); }
 void BM_RepaintLongLinksMiddle(benchmark::State& state) { Repaint(state, LongLinksInto, true); }
-void BM_RepaintStarMiddle(benchmark::State& state) { Repaint(state, MakeStar, true); }
+void BM_RepaintStarMiddle(benchmark::State& state) { Repaint(state, StarInto, true); }
 
 BENCHMARK(BM_RepaintDense)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintRandom)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
