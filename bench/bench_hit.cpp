@@ -193,6 +193,17 @@ void BM_FirstHitAfterRemove(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstHitAfterRemove)->Iterations(400)->Unit(benchmark::kMillisecond);
 
+// The first hit test after the diagram changed in a way the index is not told of (a file read,
+// an undo) makes the index anew.
+void BM_FirstHitAfterGeometryChanged(benchmark::State& state) {
+  TVorm& v = LongLinks();
+  for (auto _ : state) {
+    v.GeometryChanged();
+    benchmark::DoNotOptimize(v.ObjectAt({32767, 32767}));
+  }
+}
+BENCHMARK(BM_FirstHitAfterGeometryChanged)->Unit(benchmark::kMillisecond);
+
 // The hit tests of a pointer over and around a stack of 65,536 blocks in one spot, all on one
 // rectangle or spread over 16 units.
 void BM_StackHitTests(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "HitIndex.h"
 
+#include "EntryNumbers.h"
 #include "HitShapes.h"
 #include "LinkPoints.h"
 #include "Vorm.h"
@@ -9,12 +10,16 @@
 
 namespace {
 
-// Hit layer: cells of 256 units for the grid made at once, of 1,024 units for the entries that
-// came or moved since; an entry that covers more cells is tried everywhere. View layer: cells of
-// 1,024 units, an entry over more than 8 by 8 of them tried everywhere. The cells along each axis
-// cover 0..65535, the edge cells take the rest.
-constexpr int kHitShift = 8, kHitExtraShift = 10, kViewShift = 10;
-constexpr int64_t kHitMaxCells = 1024, kViewMaxCells = 64;
+// Hit layer: of the entries made at once, those that cover at most 64 cells of 256 units are
+// listed there, those over at most 16 cells of 2,048 units there, and the rest in cells of 8,192
+// units, so that a long link is listed in few cells and the layer is made quickly; the entries
+// that came or moved since go in cells of 1,024 units. An entry over more than 1,024 cells is
+// tried everywhere. View layer: cells of 1,024 units, an entry over more than 8 by 8 of them
+// tried everywhere.
+constexpr int kHitFineShift = 8, kHitMiddleShift = 11, kHitCoarseShift = 13, kHitExtraShift = 10;
+constexpr int64_t kHitFineCells = 64, kHitMiddleCells = 16, kHitMaxCells = 1024;
+constexpr int kViewShift = 10;
+constexpr int64_t kViewMaxCells = 64;
 
 // Moves of more slots than this at once list the extra parts anew.
 constexpr size_t kBatch = 64;
@@ -22,31 +27,43 @@ constexpr size_t kBatch = 64;
 // List places two apart in key; inserts between two places halve the gap.
 constexpr int64_t kKeyGap = int64_t{1} << 32;
 
-bool IsPointBlock(const TVormObj* e) { return e && e->IsBlock() && e->AsBlock()->Data.Kind == bkPoint; }
-
-// What a point hit test looks at: a block's kind and rectangle, a link's end points and whether
-// they lie on Point blocks.
+// All a point hit test looks at in a block.
 struct Outline {
   int32_t Kind, A, B, C, D;
   friend bool operator==(const Outline&, const Outline&) = default;
 };
 
-struct OutlineHash {
-  size_t operator()(const Outline& o) const {
+// The last slot seen of each outline: open addressing, no node to allocate per entry.
+class OutlineTable {
+public:
+  explicit OutlineTable(size_t expected) {
+    size_t size = 64;
+    while (size < 2 * expected) size *= 2;
+    FCells.assign(size, {{}, -1});
+  }
+  // The slot's place in the table: its value is the last slot of the outline, -1 when new.
+  int& operator[](const Outline& o) {
     uint64_t h = static_cast<uint32_t>(o.Kind);
     for (int32_t v : {o.A, o.B, o.C, o.D}) h = (h ^ static_cast<uint32_t>(v)) * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(h ^ (h >> 29));
+    for (size_t i = (h ^ (h >> 29)) & (FCells.size() - 1);; i = (i + 1) & (FCells.size() - 1)) {
+      auto& [outline, slot] = FCells[i];
+      if (slot < 0) outline = o;
+      if (slot < 0 || outline == o) return slot;
+    }
   }
+
+private:
+  std::vector<std::pair<Outline, int>> FCells;
 };
 
 }  // namespace
 
-THitIndex::Grid::Grid(LayerKind kind, int shift, int extraShift)
+THitIndex::Grid::Grid(LayerKind kind, std::vector<Level> levels, int extraShift, int64_t extraMaxCells)
     : Kind(kind),
-      Shift(shift),
-      Side(1 << (16 - shift)),
+      Levels(std::move(levels)),
       ExtraShift(extraShift),
       ExtraSide(1 << (16 - extraShift)),
+      ExtraMaxCells(extraMaxCells),
       ExtraCells(static_cast<size_t>(ExtraSide) * ExtraSide) {}
 
 bool THitIndex::Grid::Worn() const {
@@ -82,36 +99,45 @@ bool THitIndex::Meets(const Slot& s, const TRect& area) {
 
 const THitIndex::Grid& THitIndex::Layer(const TVorm& vorm, std::unique_ptr<Grid>& layer, LayerKind kind) {
   if (!layer) {
-    layer = kind == kHitLayer ? std::make_unique<Grid>(kind, kHitShift, kHitExtraShift)
-                              : std::make_unique<Grid>(kind, kViewShift, kViewShift);
+    if (kind == kHitLayer)
+      layer = std::make_unique<Grid>(kind,
+                                     std::vector<Level>{{kHitFineShift, kHitFineCells},
+                                                        {kHitMiddleShift, kHitMiddleCells},
+                                                        {kHitCoarseShift, kHitMaxCells}},
+                                     kHitExtraShift, kHitMaxCells);
+    else
+      layer = std::make_unique<Grid>(kind, std::vector<Level>{{kViewShift, kViewMaxCells}}, kViewShift, kViewMaxCells);
     Make(vorm, *layer);
   }
   return *layer;
 }
 
-bool THitIndex::Footprint(const TVorm& vorm, const Grid& g, int slot, int shift, std::vector<Column>& columns) const {
+bool THitIndex::Footprint(const TVorm& vorm, LayerKind kind, int slot, int shift, int64_t maxCells,
+                          std::vector<Column>& columns) const {
   const int side = 1 << (16 - shift);
   auto coord = [&](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v >> shift, 0, side - 1)); };
   const size_t from = columns.size();
   const Slot& s = FSlots[slot];
-  auto box = [&](int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t most) {
+  auto box = [&](int64_t left, int64_t top, int64_t right, int64_t bottom) {
     const int x0 = coord(left), x1 = coord(right), y0 = coord(top), y1 = coord(bottom);
-    if (static_cast<int64_t>(x1 - x0 + 1) * (y1 - y0 + 1) > most) return false;
+    if (static_cast<int64_t>(x1 - x0 + 1) * (y1 - y0 + 1) > maxCells) return false;
     for (int x = x0; x <= x1; ++x) columns.push_back({x, y0, y1});
     return true;
   };
-  if (g.Kind == kViewLayer) {
+  if (kind == kViewLayer) {
     TRect r = s.Entry->IsBlock() ? s.Entry->AsBlock()->Data.Rect : TRect{s.End1.X, s.End1.Y, s.End2.X, s.End2.Y};
     return box(std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right),
-               std::max(r.Top, r.Bottom), kViewMaxCells);
+               std::max(r.Top, r.Bottom));
   }
   if (s.Entry->IsBlock()) {
     const Block& b = s.Entry->AsBlock()->Data;
     const Reach r = BlockReach(b, UserBlockOf(b, vorm.UserBlockList));
-    return box(r.Left, r.Top, r.Right, r.Bottom, kHitMaxCells);
+    return box(r.Left, r.Top, r.Right, r.Bottom);
   }
-  // A long slanted link passes through far fewer cells than its box holds.
+  // A long slanted link passes through far fewer cells than its box holds, but through a
+  // staircase of them from corner to corner; one that needs more than maxCells is not measured.
   const Reach whole = LinkReach(s.End1, s.End2);
+  if (coord(whole.Right) - coord(whole.Left) + coord(whole.Bottom) - coord(whole.Top) + 1 > maxCells) return false;
   int64_t cells = 0;
   for (int x = coord(whole.Left); x <= coord(whole.Right); ++x) {
     // The edge columns reach on beyond the plane.
@@ -121,7 +147,7 @@ bool THitIndex::Footprint(const TVorm& vorm, const Grid& g, int slot, int shift,
     if (r.Left > r.Right || r.Top > r.Bottom) continue;
     columns.push_back({x, coord(r.Top), coord(r.Bottom)});
     cells += columns.back().Y1 - columns.back().Y0 + 1;
-    if (cells > kHitMaxCells) {
+    if (cells > maxCells) {
       columns.resize(from);
       return false;
     }
@@ -133,53 +159,63 @@ void THitIndex::Make(const TVorm& vorm, Grid& g) const {
   const int count = static_cast<int>(FSlotAt.size());
   g.BaseSlots = FSlots.size();
   g.Stale.assign(g.BaseSlots, 0);
-  g.CellStart.assign(static_cast<size_t>(g.Side) * g.Side + 1, 0);
-  std::unordered_map<Outline, int, OutlineHash> lastOfOutline;
+  // Hit layer: blocks piled up on one rectangle are listed once.
+  OutlineTable lastOfOutline(g.Kind == kHitLayer ? count : 0);
   if (g.Kind == kHitLayer) {
     g.Shadowed.assign(g.BaseSlots, 0);
     g.ShadowNext.assign(g.BaseSlots, -1);
-    lastOfOutline.reserve(count);
   }
-  std::vector<Column> columns;
-  std::vector<int> listed;  // slots in list order with their columns from first[k] on
-  std::vector<size_t> first;
+  // Per level, the slots in list order with their columns from first[k] on.
+  struct Listing {
+    std::vector<Column> Columns;
+    std::vector<int> Slots;
+    std::vector<size_t> First;
+  };
+  std::vector<Listing> listings(g.Levels.size());
   for (int place = 0; place < count; ++place) {
     const int slot = FSlotAt[place];
-    const Slot& s = FSlots[slot];
-    if (g.Kind == kHitLayer) {
-      Outline o;
-      if (s.Entry->IsBlock()) {
-        const Block& b = s.Entry->AsBlock()->Data;
-        o = {b.Kind, b.Rect.Left, b.Rect.Top, b.Rect.Right, b.Rect.Bottom};
-      } else {
-        const Link& l = s.Entry->AsLink()->Data;
-        o = {256 + IsPointBlock(l.End1) + 2 * IsPointBlock(l.End2), s.End1.X, s.End1.Y, s.End2.X, s.End2.Y};
-      }
-      auto [it, fresh] = lastOfOutline.try_emplace(o, slot);
-      if (!fresh) {
-        // The earlier slot of this outline answers every test first; this one follows it.
-        g.ShadowNext[it->second] = slot;
+    const TVormObj* e = FSlots[slot].Entry;
+    if (g.Kind == kHitLayer && e->IsBlock()) {
+      const Block& b = e->AsBlock()->Data;
+      int& last = lastOfOutline[{b.Kind, b.Rect.Left, b.Rect.Top, b.Rect.Right, b.Rect.Bottom}];
+      const int before = last;
+      last = slot;
+      if (before >= 0) {
+        // The earlier block of this outline answers every test first; this one follows it.
+        g.ShadowNext[before] = slot;
         g.Shadowed[slot] = 1;
-        if (g.Shadowed[it->second] == 0) g.Shadowed[it->second] = 2;
-        it->second = slot;
+        if (g.Shadowed[before] == 0) g.Shadowed[before] = 2;
         continue;
       }
     }
-    first.push_back(columns.size());
-    if (Footprint(vorm, g, slot, g.Shift, columns))
-      listed.push_back(slot);
-    else
-      g.Wide.push_back(slot), listed.push_back(-1);
+    size_t k = 0;
+    for (; k < g.Levels.size(); ++k) {
+      Listing& l = listings[k];
+      const size_t first = l.Columns.size();
+      if (Footprint(vorm, g.Kind, slot, g.Levels[k].Shift, g.Levels[k].MaxCells, l.Columns)) {
+        l.Slots.push_back(slot);
+        l.First.push_back(first);
+        break;
+      }
+    }
+    if (k == g.Levels.size()) g.Wide.push_back(slot);
   }
-  first.push_back(columns.size());
-  for (const Column& c : columns)
-    for (int y = c.Y0; y <= c.Y1; ++y) ++g.CellStart[y * g.Side + c.X + 1];
-  for (size_t c = 1; c < g.CellStart.size(); ++c) g.CellStart[c] += g.CellStart[c - 1];
-  g.Cells.resize(g.CellStart.back());
-  std::vector<int> fill(g.CellStart.begin(), g.CellStart.end() - 1);
-  for (size_t k = 0; k < listed.size(); ++k)
-    for (size_t c = first[k]; c < first[k + 1]; ++c)
-      for (int y = columns[c].Y0; y <= columns[c].Y1; ++y) g.Cells[fill[y * g.Side + columns[c].X]++] = listed[k];
+  for (size_t k = 0; k < g.Levels.size(); ++k) {
+    Level& level = g.Levels[k];
+    const Listing& l = listings[k];
+    level.Start.assign(static_cast<size_t>(level.Side) * level.Side + 1, 0);
+    for (const Column& c : l.Columns)
+      for (int y = c.Y0; y <= c.Y1; ++y) ++level.Start[y * level.Side + c.X + 1];
+    for (size_t c = 1; c < level.Start.size(); ++c) level.Start[c] += level.Start[c - 1];
+    level.Slots.resize(level.Start.back());
+    std::vector<int> fill(level.Start.begin(), level.Start.end() - 1);
+    for (size_t i = 0; i < l.Slots.size(); ++i) {
+      const size_t end = i + 1 < l.Slots.size() ? l.First[i + 1] : l.Columns.size();
+      for (size_t c = l.First[i]; c < end; ++c)
+        for (int y = l.Columns[c].Y0; y <= l.Columns[c].Y1; ++y)
+          level.Slots[fill[y * level.Side + l.Columns[c].X]++] = l.Slots[i];
+    }
+  }
 }
 
 std::vector<int>::iterator THitIndex::PlaceIn(std::vector<int>& list, int slot) const {
@@ -193,7 +229,7 @@ void THitIndex::ListExtra(const TVorm& vorm, Grid& g, int slot) {
   if (g.Deferred) return;
   std::vector<Column> columns;
   auto insert = [&](std::vector<int>& list) { list.insert(PlaceIn(list, slot), slot); };
-  if (!Footprint(vorm, g, slot, g.ExtraShift, columns)) {
+  if (!Footprint(vorm, g.Kind, slot, g.ExtraShift, g.ExtraMaxCells, columns)) {
     insert(g.ExtraWide);
     spots.push_back(-1);
     return;
@@ -233,7 +269,7 @@ void THitIndex::RelistExtra(const TVorm& vorm, Grid& g) {
   for (int slot : slots) {
     std::vector<int>& spots = g.ExtraSlots[slot];
     columns.clear();
-    if (!Footprint(vorm, g, slot, g.ExtraShift, columns)) {
+    if (!Footprint(vorm, g.Kind, slot, g.ExtraShift, g.ExtraMaxCells, columns)) {
       g.ExtraWide.push_back(slot);
       spots.push_back(-1);
       continue;
@@ -348,7 +384,7 @@ void THitIndex::Moved(const TVorm& vorm, const std::vector<int>& places) {
     if (g) g->Deferred = batch;
   // Moved links are measured in list order, so a chain of them is followed once; a link on a
   // link not yet measured here is measured by itself.
-  std::unordered_map<const TVormObj*, std::pair<TPoint, TPoint>> settled;
+  EntryNumbers settled(places.size());  // the slots of links measured here
   for (int place : places) {
     const int slot = FSlotAt[place];
     Slot& s = FSlots[slot];
@@ -357,14 +393,14 @@ void THitIndex::Moved(const TVorm& vorm, const std::vector<int>& places) {
       bool known = true;
       auto endOf = [&](const TVormObj* end, TPoint pos) {
         if (end && end->IsLink()) {
-          if (auto it = settled.find(end); it != settled.end()) return OnLink(it->second.first, it->second.second, pos);
+          if (const int on = settled.Find(end); on >= 0) return OnLink(FSlots[on].End1, FSlots[on].End2, pos);
           known = false;
         }
         return vorm.EndPoint(pos, end);
       };
       s.End1 = endOf(l.End1, l.Pos1);
       s.End2 = endOf(l.End2, l.Pos2);
-      if (known) settled[s.Entry] = {s.End1, s.End2};
+      if (known) settled.Insert(s.Entry, slot);
     }
     Forget(vorm, FHit, slot, true);
     Forget(vorm, FView, slot, true);

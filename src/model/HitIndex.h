@@ -36,8 +36,11 @@ public:
   template <typename Test>
   const TVormObj* FirstHit(const TVorm& vorm, TPoint p, Test&& test) {
     const Grid& g = Layer(vorm, FHit, kHitLayer);
-    Range lists[4] = {g.Near(p), g.Everywhere(), g.ExtraNear(p), g.ExtraEverywhere()};
-    const int count = g.ExtraSlots.empty() ? 2 : 4;
+    Range lists[6];  // each level near p, the wide ones, the extra cell at p and the extra wide
+    int count = 0;
+    for (const Level& level : g.Levels) lists[count++] = level.Near(p);
+    lists[count++] = g.Everywhere();
+    if (!g.ExtraSlots.empty()) lists[count++] = g.ExtraNear(p), lists[count++] = g.ExtraEverywhere();
     for (;;) {
       int64_t next = INT64_MAX;
       int slot = -1;
@@ -98,34 +101,44 @@ private:
   };
   enum LayerKind { kHitLayer, kViewLayer };
 
-  // The slots of one layer, cell by cell, ascending by key: a compact part made at once, and a
-  // part that takes slots one at a time, for those that came or moved since.
+  // Slots cell by cell, ascending by key, in cells of 2^Shift units; the cells along each axis
+  // cover 0..65535, the edge cells take the rest. An entry is listed in the first level where it
+  // covers at most MaxCells cells.
+  struct Level {
+    int Shift, Side;
+    int64_t MaxCells;
+    std::vector<int> Start;  // Side² + 1 offsets into Slots
+    std::vector<int> Slots;
+
+    Level(int shift, int64_t maxCells) : Shift(shift), Side(1 << (16 - shift)), MaxCells(maxCells) {}
+    int Coord(int64_t v) const { return static_cast<int>(std::clamp<int64_t>(v >> Shift, 0, Side - 1)); }
+    Range At(int cell) const { return {Slots.data() + Start[cell], Slots.data() + Start[cell + 1]}; }
+    Range Near(TPoint p) const { return At(Coord(p.Y) * Side + Coord(p.X)); }
+  };
+
+  // The slots of one layer: compact levels made at once, with the slots they leave to be tried
+  // everywhere, and an extra part that takes slots one at a time, for those that came or moved
+  // since.
   struct Grid {
     LayerKind Kind;
-    int Shift, Side, ExtraShift, ExtraSide;
-    size_t BaseSlots = 0;          // slots below this were listed when the compact part was made
-    std::vector<int> CellStart;    // Side² + 1 offsets into Cells
-    std::vector<int> Cells;
-    std::vector<int> Wide;         // tried everywhere
+    std::vector<Level> Levels;
+    std::vector<int> Wide;
+    int ExtraShift, ExtraSide;
+    int64_t ExtraMaxCells;
+    size_t BaseSlots = 0;  // slots below this were listed when the compact levels were made
     std::vector<std::vector<int>> ExtraCells;  // ExtraSide² cells
     std::vector<int> ExtraWide;
     std::unordered_map<int, std::vector<int>> ExtraSlots;  // slot: its extra cells, -1 for wide
     bool Deferred = false;  // slots come and go from ExtraSlots only, and are listed later
-    std::vector<char> Stale;       // compact-part slots that moved or went since
+    std::vector<char> Stale;  // compact slots that moved or went since
     int StaleCount = 0;
-    // Hit layer: a slot of the same outline as an earlier one is never the first hit and is
-    // left out; each listed slot leads the chain of those it stands for.
+    // Hit layer: a block of the kind and rectangle of an earlier one is never the first hit and
+    // is left out; each listed block leads the chain of those it stands for (1 left out, 2 leads).
     std::vector<char> Shadowed;
     std::vector<int> ShadowNext;
 
-    Grid(LayerKind kind, int shift, int extraShift);
-    int CellCoord(int64_t v) const { return static_cast<int>(std::clamp<int64_t>(v >> Shift, 0, Side - 1)); }
+    Grid(LayerKind kind, std::vector<Level> levels, int extraShift, int64_t extraMaxCells);
     int ExtraCoord(int64_t v) const { return static_cast<int>(std::clamp<int64_t>(v >> ExtraShift, 0, ExtraSide - 1)); }
-    Range Near(TPoint p) const {
-      if (CellStart.empty()) return {nullptr, nullptr};
-      const int cell = CellCoord(p.Y) * Side + CellCoord(p.X);
-      return {Cells.data() + CellStart[cell], Cells.data() + CellStart[cell + 1]};
-    }
     Range Everywhere() const { return {Wide.data(), Wide.data() + Wide.size()}; }
     Range ExtraNear(TPoint p) const {
       const std::vector<int>& c = ExtraCells[ExtraCoord(p.Y) * ExtraSide + ExtraCoord(p.X)];
@@ -137,9 +150,9 @@ private:
     void ForEachCell(const TRect& area, F&& f) const {
       const int64_t l = std::min(area.Left, area.Right), r = std::max(area.Left, area.Right);
       const int64_t t = std::min(area.Top, area.Bottom), b = std::max(area.Top, area.Bottom);
-      for (int y = CellCoord(t); y <= CellCoord(b); ++y)
-        for (int x = CellCoord(l); x <= CellCoord(r); ++x)
-          f(Range{Cells.data() + CellStart[y * Side + x], Cells.data() + CellStart[y * Side + x + 1]});
+      for (const Level& level : Levels)
+        for (int y = level.Coord(t); y <= level.Coord(b); ++y)
+          for (int x = level.Coord(l); x <= level.Coord(r); ++x) f(level.At(y * level.Side + x));
       for (int y = ExtraCoord(t); y <= ExtraCoord(b); ++y)
         for (int x = ExtraCoord(l); x <= ExtraCoord(r); ++x) {
           const std::vector<int>& c = ExtraCells[y * ExtraSide + x];
@@ -154,9 +167,10 @@ private:
   // The layer, made from the diagram as it stands when it is missing.
   const Grid& Layer(const TVorm& vorm, std::unique_ptr<Grid>& layer, LayerKind kind);
   void Make(const TVorm& vorm, Grid& g) const;
-  // The columns of the cells of 2^shift units that slot covers in g's layer; false when they
-  // are so many that the slot is better tried everywhere.
-  bool Footprint(const TVorm& vorm, const Grid& g, int slot, int shift, std::vector<Column>& columns) const;
+  // The columns of the cells of 2^shift units that slot covers in a layer of kind; false when
+  // they are more than maxCells.
+  bool Footprint(const TVorm& vorm, LayerKind kind, int slot, int shift, int64_t maxCells,
+                 std::vector<Column>& columns) const;
   // Where slot stands, or would stand, in a list ascending by key.
   std::vector<int>::iterator PlaceIn(std::vector<int>& list, int slot) const;
   void ListExtra(const TVorm& vorm, Grid& g, int slot);
