@@ -195,9 +195,14 @@ int TUserBlockList::LoadFromFile(const std::string& fileName) {
 }
 
 int TUserBlockList::LoadFromStream(TStream& stream) {
-  while (stream.GetPosition() < stream.GetSize()) {
+  // A damaged file may be of any size; no list the program writes is longer than this.
+  TMemoryStream records;
+  const int64_t size = std::min(stream.Remaining(), MaxListSize);
+  if (size > 0) records.CopyFrom(stream, size);
+  records.SetPosition(0);
+  while (records.Remaining() > 0 && GetCount() < MaxBlocks) {
     auto block = std::make_unique<TUserBlock>();
-    if (block->LoadFromStream(stream) == 0) Add(std::move(block));
+    if (block->LoadFromStream(records) == 0) Add(std::move(block));
   }
   return 0;
 }

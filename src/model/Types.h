@@ -53,6 +53,12 @@ std::string UserBlockKey(int32_t id1, int32_t id2);
 
 class TUserBlockList {
 public:
+  // Kinds 15 + i are one byte.
+  static constexpr int MaxBlocks = 241;
+  static constexpr int64_t MaxRecordSize = 58 + TUserBlock::MaxNameLength + 2 * TUserBlock::MaxPoints;
+  // The longest list the program writes; reading goes no further.
+  static constexpr int64_t MaxListSize = MaxBlocks * MaxRecordSize;
+
   TUserBlockList() = default;
   ~TUserBlockList();
   TUserBlockList(const TUserBlockList&) = delete;

@@ -5,8 +5,7 @@
 #include "Func.h"
 #include "LinkPoints.h"
 #include "Metafile.h"
-#include "MonoBitmap.h"
-#include "RasterCanvas.h"
+#include "MonoCanvas.h"
 #include "Vorm.h"
 
 #include <algorithm>
@@ -35,6 +34,14 @@ PictureFrame CheckedFrame(const TVorm& vorm, int scale) {
   if (frame.Width > INT32_MAX || frame.Height > INT32_MAX)
     throw EPlatformError("The picture of the diagram is too large");
   return frame;
+}
+
+TMonoBitmap Bitmap(const TVorm& vorm, int scale, const TFont& font) {
+  const PictureFrame frame = CheckedFrame(vorm, scale);
+  TMonoBitmap bitmap(static_cast<int>(frame.Width), static_cast<int>(frame.Height));
+  TMonoCanvas canvas(bitmap);
+  vorm.Draw(scale, font, canvas);
+  return bitmap;
 }
 
 }  // namespace
@@ -66,10 +73,7 @@ TPoint TVorm::PictureSize(int scale) const {
 }
 
 void TVorm::SaveBitmap(TStream& stream, int scale, const TFont& font) const {
-  const PictureFrame frame = CheckedFrame(*this, scale);
-  TRasterCanvas canvas(static_cast<int>(frame.Width), static_cast<int>(frame.Height));
-  Draw(scale, font, canvas);
-  TMonoBitmap::FromCanvas(canvas).SaveToStream(stream);
+  Bitmap(*this, scale, font).SaveToStream(stream);
 }
 
 void TVorm::SaveMetafile(TStream& stream, int scale, const TFont& font) const {
@@ -88,12 +92,14 @@ void TVorm::ExportPicture(const std::string& fileName, int scale, const TFont& f
   const std::string extension =
       dot != std::string::npos && (slash == std::string::npos || dot > slash) ? fileName.substr(dot) : std::string();
   const std::string format = AsciiLowerCase(extension);
-  TMemoryStream picture;
-  if (format == ".bmp")
-    SaveBitmap(picture, scale, font);
-  else if (format == ".emf")
-    SaveMetafile(picture, scale, font);
-  else
+  if (format == ".bmp") {
+    // The bitmap holds its file's bytes: they go to the file as they are.
+    Bitmap(*this, scale, font).SaveToFile(fileName);
+    return;
+  }
+  if (format != ".emf")
     throw EPlatformError("Cannot export a picture as \"" + extension + "\": the file name must end in .bmp or .emf");
-  SaveBytesToFile(fileName, picture.Memory(), picture.Bytes().size());
+  TMemoryStream picture;
+  SaveMetafile(picture, scale, font);
+  picture.SaveToFile(fileName);
 }

@@ -25,49 +25,18 @@ int64_t Saturate(long double x) {
   constexpr long double hi = static_cast<long double>(std::numeric_limits<int64_t>::max());
   if (x <= lo) return std::numeric_limits<int64_t>::min();
   if (x >= hi) return std::numeric_limits<int64_t>::max();
-  return static_cast<int64_t>(x);
+  // x is a whole number: converting in the current rounding mode is exact, and spares the switch
+  // of the rounding mode that a cast makes.
+  return std::llrint(x);
 }
 
 }  // namespace
 
-// The program never leaves the default rounding mode, so rint rounds halves to even.
-int64_t Round(long double x) { return Saturate(std::rint(x)); }
+int64_t numeric_detail::RoundFar(long double x) { return Saturate(std::rint(x)); }
 
 int64_t Trunc(long double x) { return Saturate(std::trunc(x)); }
 
-namespace {
-
-// The x87 extended format: a 64-bit significand with its leading bit, then sign and exponent.
-constexpr bool kExtended = std::numeric_limits<long double>::digits == 64 && sizeof(long double) >= 10;
-
-// The significand's 24 lowest bits are dropped in place, without the library's scaling; false
-// for zeros, subnormals, infinities and NaNs and a carry out of the largest exponent.
-bool Real48InPlace(long double& x) {
-  uint64_t significand;
-  uint16_t signAndExponent;
-  std::memcpy(&significand, &x, 8);
-  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + 8, 2);
-  const int exponent = signAndExponent & 0x7FFF;
-  if (exponent == 0 || exponent == 0x7FFF || !(significand >> 63)) return false;
-  uint64_t kept = (significand >> 24) + ((significand >> 23) & 1);
-  uint16_t head = signAndExponent;
-  if (kept >> 40) {
-    if (exponent + 1 == 0x7FFF) return false;
-    kept >>= 1;
-    ++head;
-  }
-  significand = kept << 24;
-  std::memcpy(&x, &significand, 8);
-  std::memcpy(reinterpret_cast<char*>(&x) + 8, &head, 2);
-  return true;
-}
-
-}  // namespace
-
-long double ToReal48(long double x) {
-  if constexpr (kExtended) {
-    if (Real48InPlace(x)) return x;
-  }
+long double numeric_detail::ToReal48Far(long double x) {
   if (x == 0 || !std::isfinite(x)) return x;
   int exponent = 0;
   long double mantissa = std::frexp(std::fabs(x), &exponent);  // in [0.5, 1)

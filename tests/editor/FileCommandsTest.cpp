@@ -440,6 +440,7 @@ TEST_F(FileCommands, UserBlocksComeFromTheirFileAndMakeButtons) {
     block->AddPoint({0, 0});
     block->AddPoint({100, 50});
     block->AddPoint({0, 100});
+    block->ToolImage.fill(i == 0 ? 0x0000 : 0xFFFF);
     source.Add(std::move(block));
   }
   TMemoryStream bytes;
@@ -466,6 +467,25 @@ TEST_F(FileCommands, UserBlocksComeFromTheirFileAndMakeButtons) {
   EXPECT_TRUE(Form.UserBlocks->isHidden());
   Logic.FileNewItemClick();
   EXPECT_FALSE(Form.UserBlocks->isHidden());
+
+  // The object list shows each user block's row with that block's own picture.
+  TVorm& v = *Form.ActiveDocument()->FVorm;
+  AddBlock(v, bkFirstUserBlock + 1, {0, 0, 80, 20});
+  AddBlock(v, bkFirstUserBlock, {0, 40, 80, 60});
+  AddBlock(v, bkMissingUserBlock, {0, 80, 80, 100});
+  Form.ToolButtonListClick();
+  v.FillListView();
+  auto colour = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage().pixel(8, 8); };
+  auto rowPicture = [&](int row) {
+    return Form.ListView1->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
+  };
+  ASSERT_EQ(RowCount(Form.ListView1), 3);
+  ASSERT_FALSE(rowPicture(0).isNull());
+  ASSERT_FALSE(rowPicture(1).isNull());
+  EXPECT_EQ(colour(rowPicture(0)), colour(Form.UserBlocks->actions()[1]->icon()));
+  EXPECT_EQ(colour(rowPicture(1)), colour(Form.UserBlocks->actions()[0]->icon()));
+  EXPECT_NE(colour(rowPicture(0)), colour(rowPicture(1)));
+  EXPECT_TRUE(rowPicture(2).isNull()) << "a missing user block has no picture";
   Logic.FileCloseItemClick();
   Settle();
   EXPECT_TRUE(Form.UserBlocks->isHidden());

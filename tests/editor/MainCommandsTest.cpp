@@ -288,6 +288,18 @@ TEST_F(MainCommandsTest, CopyPictureShowsTheClipboardAtTheWindowsZoom) {
   EXPECT_EQ(Clipboard.Pictures[0][28], 1) << "one bit a pixel";
 }
 
+TEST_F(MainCommandsTest, ACopiedPictureTooLargeForTheClipboardIsLeftOutSilently) {
+  ChildDLogic& doc = NewWindow();
+  // Over 2^28 pixels, and over what any picture may hold.
+  for (const auto& [rect, scale] : {std::pair{TRect{0, 0, 16390, 16390}, 1}, {TRect{0, 0, 65535, 65535}, 8}}) {
+    Form.Logic().FClipboard->Clear();
+    AddBlock(*Form.Logic().FClipboard, bkSquare, rect);
+    doc.FScale = scale;
+    EXPECT_NO_THROW(Commands.CopyPicture(doc)) << scale;
+    EXPECT_TRUE(Clipboard.Pictures.empty()) << scale;
+  }
+}
+
 TEST_F(MainCommandsTest, ReplaceToChangesBlocksButNotPoints) {
   ChildDLogic& doc = NewWindow();
   TVormObj* a = AddBlock(*doc.FVorm, bkSquare, {10, 10, 90, 30});

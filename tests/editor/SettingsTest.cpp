@@ -6,6 +6,7 @@
 #include "SettingsValues.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QSettings>
 #include <QToolBar>
 #include <QTreeView>
@@ -349,7 +350,7 @@ TEST(Settings, DockedBarsTakeTheirRowsAndKeepThem) {
     ini.setValue("Software/Morvasse/FullWind", 0);
     ini.setValue("Software/Morvasse/LWind", 20);
     ini.setValue("Software/Morvasse/TWind", 30);
-    ini.setValue("Software/Morvasse/WWind", 900);
+    ini.setValue("Software/Morvasse/WWind", 700);
     ini.setValue("Software/Morvasse/HWind", 600);
     ini.setValue("Software/Morvasse/StandRow", 1);
     ini.setValue("Software/Morvasse/SpecDock", 1);
@@ -365,7 +366,7 @@ TEST(Settings, DockedBarsTakeTheirRowsAndKeepThem) {
     Settle();
     EXPECT_FALSE(form.isMaximized());
     EXPECT_EQ(form.pos(), QPoint(20, 30));
-    EXPECT_EQ(form.size(), QSize(900, 600));
+    EXPECT_EQ(form.size(), QSize(700, 600));
     auto* standart = form.findChild<QToolBar*>("Standart");
     EXPECT_EQ(form.toolBarArea(form.Special), Qt::TopToolBarArea);
     EXPECT_GT(standart->y(), form.Special->y());
@@ -374,11 +375,84 @@ TEST(Settings, DockedBarsTakeTheirRowsAndKeepThem) {
     form.close();
   }
   QSettings ini(QString::fromStdString(config.File()), QSettings::IniFormat);
-  const std::pair<const char*, int> values[] = {{"FullWind", 0}, {"WWind", 900}, {"StandDock", 1}, {"StandRow", 1},
+  const std::pair<const char*, int> values[] = {{"FullWind", 0}, {"WWind", 700}, {"StandDock", 1}, {"StandRow", 1},
                                                 {"SpecDock", 1}, {"SpecRow", 0}, {"AlignDock", 4}, {"AlignRow", 0},
                                                 {"AlignVis", 1}, {"SpecVis", 1}};
   for (const auto& [name, value] : values)
     EXPECT_EQ(ini.value(QString("Software/Morvasse/") + name).toInt(), value) << name;
+}
+
+TEST(Settings, StoredGeometryIsKeptWithinTheScreen) {
+  const TRect own{10, 20, 610, 420};
+  const TRect screen{0, 0, 800, 800};
+  const int32_t big = 2147483647;
+  const int32_t small = -2147483647 - 1;
+  const struct {
+    std::optional<int32_t> Left, Top, Width, Height;
+    TRect Screen;
+    TRect Placed;
+  } cases[] = {
+      {std::nullopt, std::nullopt, std::nullopt, std::nullopt, screen, own},
+      {20, 30, 700, 600, screen, {20, 30, 720, 630}},
+      {0, 0, 800, 800, screen, {0, 0, 800, 800}},
+      // Sticking out: moved inside, the size kept.
+      {big, big, 300, 200, screen, {500, 600, 800, 800}},
+      {small, -2246, 300, 200, screen, {0, 0, 300, 200}},
+      {700, std::nullopt, std::nullopt, std::nullopt, screen, {200, 20, 800, 420}},
+      // Larger than the screen, or no size at all: the window's own placement.
+      {20, 30, big, 500, screen, own},
+      {0, -2246, 1000, 32767, screen, own},
+      {20, 30, 801, 600, screen, own},
+      {20, 30, 300, 0, screen, own},
+      {20, 30, -300, 200, screen, own},
+      {big, big, big, big, screen, own},
+      // A screen to the right of another.
+      {2000, 100, 300, 200, {800, 0, 1824, 768}, {1524, 100, 1824, 300}},
+  };
+  for (const auto& c : cases) {
+    SettingsRead r;
+    r.FullWind = false;
+    r.Left = c.Left, r.Top = c.Top, r.Width = c.Width, r.Height = c.Height;
+    const TRect placed = PlaceMainWindow(r, own, c.Screen);
+    EXPECT_EQ(placed, c.Placed) << c.Left.value_or(-1) << "," << c.Top.value_or(-1) << " " << c.Width.value_or(-1)
+                                << "x" << c.Height.value_or(-1);
+  }
+}
+
+TEST(Settings, TheMainWindowOpensOnTheScreenWhateverWasStoredAndWritesThatBack) {
+  FakeDialogs dialogs;
+  QRect defaults, area;
+  {
+    OwnConfigFolder config;
+    TMainForm form(dialogs);
+    defaults = form.geometry();
+    area = form.screen()->availableGeometry();
+  }
+  const int big = 2147483647;
+  const struct {
+    int Left, Top, Width, Height;
+    QRect Placed;
+  } cases[] = {{big, big, big, big, defaults},
+               {0, -2246, 1000, 32767, defaults},
+               {big, big, 300, 200, QRect(area.right() + 1 - 300, area.bottom() + 1 - 200, 300, 200)},
+               {-big, -big, 400, 300, QRect(area.topLeft(), QSize(400, 300))}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Left << "," << c.Top << " " << c.Width << "x" << c.Height);
+    OwnConfigFolder config;
+    config.Write({{"FullWind", 0}, {"LWind", c.Left}, {"TWind", c.Top}, {"WWind", c.Width}, {"HWind", c.Height}});
+    {
+      TMainForm form(dialogs);
+      EXPECT_EQ(form.geometry(), c.Placed);
+      // A window as large as it was stored would ask for a picture of many gigabytes.
+      if (form.geometry() != c.Placed) continue;
+      form.show();
+      form.close();
+    }
+    QSettings ini(QString::fromStdString(config.File()), QSettings::IniFormat);
+    const QRect written(ini.value("Software/Morvasse/LWind").toInt(), ini.value("Software/Morvasse/TWind").toInt(),
+                        ini.value("Software/Morvasse/WWind").toInt(), ini.value("Software/Morvasse/HWind").toInt());
+    EXPECT_EQ(written, c.Placed);
+  }
 }
 
 TEST(Settings, ARestoredFloatingBarAppearsAboveItsMainWindow) {

@@ -314,6 +314,31 @@ TEST_F(UserBlockList, ClosingAChangedListAsksWhetherToSaveIt) {
   EXPECT_EQ(Logic.FList->GetCount(), 1);
 }
 
+TEST_F(UserBlockList, AListThatCannotBeSavedKeepsTheWindowOpenAndTheChange) {
+  Fill(1);
+  // A folder that is not there, and a folder where the file should be.
+  std::filesystem::create_directories(Folder.Path("UserBlock.qvu"));
+  for (const std::string& listFile : {Folder.Path("gone/UserBlock.qvu"), Folder.Path("UserBlock.qvu")}) {
+    SCOPED_TRACE(listFile);
+    UBLViewLogic logic{View, Main, Host, listFile};
+    logic.FList = Main.FUserBlockList.get();
+    logic.FModified = true;
+    Dialogs.Answers.push_back(MsgResult::Yes);
+    EXPECT_FALSE(logic.FormCloseQuery());
+    EXPECT_TRUE(logic.FModified);
+    ASSERT_EQ(Dialogs.Messages.size(), 2u);
+    EXPECT_EQ(Dialogs.Messages[0].Text, SListModified);
+    EXPECT_EQ(Dialogs.Messages[1].Text, "Cannot create file " + listFile);
+    EXPECT_EQ(Dialogs.Messages[1].Icon, MsgIcon::Error);
+    Dialogs.Messages.clear();
+    // The question comes again, and No still lets the window go.
+    Dialogs.Answers.push_back(MsgResult::No);
+    EXPECT_TRUE(logic.FormCloseQuery());
+    Dialogs.Messages.clear();
+  }
+  EXPECT_EQ(Logic.FList->GetCount(), 1);
+}
+
 TEST(UserBlockListWindow, ImportsAndDeletionsReachTheMainWindowsToolBar) {
   FakeDialogs dialogs;
   TMainForm form(dialogs);
@@ -358,6 +383,24 @@ TEST(UserBlockListWindow, ImportsAndDeletionsReachTheMainWindowsToolBar) {
   EXPECT_FALSE(view.isVisible());
   EXPECT_EQ(dialogs.Messages.back().Text, SListModified);
   EXPECT_EQ(form.Logic().FUserBlockList->GetCount(), 2);
+}
+
+TEST(UserBlockListWindow, StaysOpenWhenItsListCannotBeSaved) {
+  FakeDialogs dialogs;
+  TMainForm form(dialogs);
+  TempFolder folder;
+  TUBLView view(form.Logic(), form, folder.Path("gone/UserBlock.qvu"), &form);
+  form.Logic().FUserBlockList->Add(MakeBlock("kept", 5, 5));
+  view.Logic().FList = form.Logic().FUserBlockList.get();
+  view.show();
+  view.Logic().FModified = true;
+  dialogs.Answers.push_back(MsgResult::Yes);
+  view.close();
+  EXPECT_TRUE(view.isVisible());
+  EXPECT_EQ(dialogs.Messages.back().Text, "Cannot create file " + folder.Path("gone/UserBlock.qvu"));
+  dialogs.Answers.push_back(MsgResult::No);
+  view.close();
+  EXPECT_FALSE(view.isVisible());
 }
 
 TEST(UserBlockListWindow, RebuildingTheToolBarFreesItsOldButtons) {

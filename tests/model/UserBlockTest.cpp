@@ -113,6 +113,57 @@ TEST(UserBlockList, ReadingGoesOnAfterABadRecord) {
   EXPECT_EQ(list.GetBlock(0)->Name, "After");
 }
 
+// A block whose record is as long as a record can be: a 255-byte name and 255 points.
+std::unique_ptr<TUserBlock> Largest(int32_t id2) {
+  auto b = Box(1, id2, std::string(TUserBlock::MaxNameLength, 'n'));
+  while (b->AddPoint({50, 50})) {
+  }
+  return b;
+}
+
+TEST(UserBlockList, AFullListOfTheLargestRecordsIsReadWholeAndReadingStopsThere) {
+  TMemoryStream file;
+  for (int i = 0; i < TUserBlockList::MaxBlocks + 5; ++i) Largest(i)->SaveToStream(file);
+  EXPECT_EQ(RecordOf(*Largest(0)).size(), static_cast<size_t>(TUserBlockList::MaxRecordSize));
+  file.SetPosition(0);
+  TUserBlockList list;
+  list.LoadFromStream(file);
+  ASSERT_EQ(list.GetCount(), 241);
+  EXPECT_EQ(list.GetBlock(240)->Id2, 240);
+  EXPECT_EQ(list.GetBlock(240)->Count, 255);
+  EXPECT_EQ(file.GetPosition(), TUserBlockList::MaxListSize);
+}
+
+TEST(UserBlockList, ADamagedFileIsReadNoFurtherThanAFullListReaches) {
+  const int64_t big = 20 * TUserBlockList::MaxListSize;
+  std::vector<uint8_t> endlessName = RecordOf(*Box(1, 1));
+  endlessName.resize(12);
+  endlessName.resize(big, 'n');
+  std::vector<uint8_t> goodThenJunk = RecordOf(*Box(2, 2, "good"));
+  goodThenJunk.resize(big, 0xA5);
+  const struct {
+    const char* Name;
+    std::vector<uint8_t> Bytes;
+    int Blocks;
+  } cases[] = {{"zeros", std::vector<uint8_t>(big, 0), 0},
+               {"a name without its end", endlessName, 0},
+               {"a record, then junk", goodThenJunk, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TMemoryStream file(c.Bytes);
+    TUserBlockList list;
+    list.LoadFromStream(file);
+    EXPECT_EQ(list.GetCount(), c.Blocks);
+    EXPECT_LE(file.GetPosition(), TUserBlockList::MaxListSize);
+  }
+  // Nothing left to read adds nothing.
+  TMemoryStream read(RecordOf(*Box(3, 3)));
+  read.SetPosition(read.GetSize());
+  TUserBlockList list;
+  list.LoadFromStream(read);
+  EXPECT_EQ(list.GetCount(), 0);
+}
+
 TEST(UserBlockList, SavesInListOrderAndDeletes) {
   TUserBlockList list;
   list.Add(Box(1, 1, "a"));

@@ -531,6 +531,27 @@ TEST(PictureExport, RefusesWithoutTouchingTheFile) {
   EXPECT_EQ(s.GetSize(), 0);
 }
 
+TEST(PictureExport, BitmapsPastAGigabyteOfColourPixels) {
+  // 16,390 pixels square is over 2^28 pixels, which as 32-bit colour would take a gigabyte; as a
+  // one-bit picture it is 33 MB.
+  TVorm v;
+  AddBlock(v, bkSquare, {2, 2, 12, 12});
+  AddBlock(v, bkSquare, {16380, 16380, 16390, 16390});
+  TMemoryStream s;
+  v.SaveBitmap(s, 1, PictureFont());
+  const std::vector<uint8_t>& b = s.Bytes();
+  auto u32 = [&](size_t at) { return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24; };
+  ASSERT_EQ(u32(18), 16390u);
+  ASSERT_EQ(u32(22), 16390u);
+  const size_t rowBytes = (16390 + 31) / 32 * 4;
+  ASSERT_EQ(b.size(), 62 + rowBytes * 16390);
+  auto black = [&](int x, int y) { return !(b[62 + (16389 - y) * rowBytes + x / 8] & (0x80 >> (x % 8))); };
+  EXPECT_TRUE(black(2, 2));
+  EXPECT_TRUE(black(16380, 16389));
+  EXPECT_FALSE(black(16381, 16388));
+  EXPECT_FALSE(black(8000, 8000));
+}
+
 TEST(PictureExport, MetafilePlaybackMatchesTheBitmap) {
   TUserBlockList list;
   auto ub = std::make_unique<TUserBlock>();

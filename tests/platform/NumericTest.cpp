@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -69,40 +70,41 @@ TEST(Numeric, Real48KeepsFortySignificantBits) {
   EXPECT_EQ(ToReal48(halfStep), 1.0L + 0x1p-39L);
   EXPECT_EQ(ToReal48(-halfStep), -(1.0L + 0x1p-39L));
   EXPECT_EQ(ToReal48(1.0L + 0x1p-41L), 1.0L);
+  // Rounding up may carry into the next power of two, past the largest value to infinity.
+  EXPECT_EQ(ToReal48(1.0L - 0x1p-41L), 1.0L);
+  EXPECT_EQ(ToReal48(-std::numeric_limits<long double>::max()), -std::numeric_limits<long double>::infinity());
 }
 
-// The rule step by step: the magnitude's 64-bit fraction scaled to 40 bits, plus a half, floored.
-long double Real48StepByStep(long double x) {
-  if (x == 0 || !std::isfinite(x)) return x;
-  int exponent = 0;
-  const long double mantissa = std::frexp(std::fabs(x), &exponent);
-  const long double result = std::ldexp(std::floor(std::ldexp(mantissa, 40) + 0.5L), exponent - 40);
-  return x < 0 ? -result : result;
-}
-
-TEST(Numeric, Real48AnswersAsTheRuleStepByStep) {
+TEST(Numeric, RoundingMatchesItsDefinitionOnRandomValues) {
+  // Random bit patterns over the whole range (tiny, huge, subnormal, infinite) and values near
+  // the integers and near a change of the 40th bit.
+  auto real48 = [](long double x) {
+    if (x == 0 || !std::isfinite(x)) return x;
+    int exponent = 0;
+    const long double kept = std::floor(std::ldexp(std::frexp(std::fabs(x), &exponent), 40) + 0.5L);
+    return std::copysign(std::ldexp(kept, exponent - 40), x);
+  };
+  auto same = [](long double a, long double b) { return std::memcmp(&a, &b, 10) == 0 || (a != a && b != b); };
   std::mt19937_64 rng(3);
-  std::vector<long double> values = {std::numeric_limits<long double>::max(),
-                                     -std::numeric_limits<long double>::max(),
-                                     std::numeric_limits<long double>::min(),
-                                     std::numeric_limits<long double>::denorm_min(),
-                                     std::numeric_limits<long double>::infinity(),
-                                     1.0L - 0x1p-41L,  // rounds up to the next power of two
-                                     -(2.0L - 0x1p-40L),
-                                     0x1p-16400L};
-  for (int k = 0; k < 20000; ++k) {
-    // 64 significant bits of every pattern over a spread of exponents; a third of them with
-    // the dropped bits at exactly a half, a third just below it.
-    uint64_t bits = rng() | uint64_t{1} << 63;
-    if (k % 3 == 1) bits = (bits & ~uint64_t{0xFFFFFF}) | 0x800000;
-    if (k % 3 == 2) bits = (bits & ~uint64_t{0xFFFFFF}) | 0x7FFFFF;
-    long double x = std::ldexp(static_cast<long double>(bits), static_cast<int>(rng() % 400) - 264);
-    if (k % 5 == 2) x = -x;
-    values.push_back(x);
+  std::uniform_real_distribution<double> near(-1e6, 1e6);
+  for (int i = 0; i < 200000; ++i) {
+    long double x;
+    if (i % 3 == 0) {
+      const uint64_t mantissa = rng() | (i % 7 ? uint64_t{1} << 63 : 0);
+      const uint16_t signAndExponent = static_cast<uint16_t>(rng());
+      std::memcpy(&x, &mantissa, 8);
+      std::memcpy(reinterpret_cast<char*>(&x) + 8, &signAndExponent, 2);
+      if (!std::isnormal(x) && x != 0 && std::isfinite(x) && !(mantissa >> 63)) continue;
+    } else if (i % 3 == 1) {
+      x = std::round(near(rng)) + (static_cast<int>(rng() % 5) - 2) * 0.25L;
+    } else {
+      x = std::ldexp(1.0L + std::ldexp(static_cast<long double>(rng() >> 24), -40) + (rng() % 3) * 0x1p-41L,
+                     static_cast<int>(rng() % 200) - 100);
+    }
+    ASSERT_TRUE(same(ToReal48(x), real48(x))) << static_cast<double>(x);
+    if (std::isfinite(x) && std::fabs(x) < 0x1p62L) {
+      ASSERT_EQ(Round(x), static_cast<int64_t>(std::nearbyint(x))) << static_cast<double>(x);
+      ASSERT_EQ(Trunc(x), static_cast<int64_t>(std::trunc(x))) << static_cast<double>(x);
+    }
   }
-  for (long double x : values) {
-    const long double expected = Real48StepByStep(x);
-    EXPECT_EQ(ToReal48(x), expected) << static_cast<double>(x);
-  }
-  EXPECT_TRUE(std::isnan(ToReal48(std::numeric_limits<long double>::quiet_NaN())));
 }

@@ -1,6 +1,7 @@
 #include "EmfPlayer.h"
 #include "Metafile.h"
 #include "MonoBitmap.h"
+#include "MonoCanvas.h"
 #include "RasterCanvas.h"
 
 #include <gtest/gtest.h>
@@ -86,11 +87,11 @@ TEST(MonoBitmap, WritesAOneBitBottomUpBmp) {
             (std::vector<uint8_t>{0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
 }
 
-TEST(MonoBitmap, DarkPixelsOfACanvasBecomeBlack) {
-  TRasterCanvas c(3, 1);
+TEST(MonoBitmap, DarkColoursDrawBlack) {
+  TMonoBitmap bmp(3, 1);
+  TMonoCanvas c(bmp);
   c.SetPixel(0, 0, 0x202020);
   c.SetPixel(1, 0, 0xE0E0E0);
-  const TMonoBitmap bmp = TMonoBitmap::FromCanvas(c);
   EXPECT_FALSE(bmp.IsWhite(0, 0));
   EXPECT_TRUE(bmp.IsWhite(1, 0));
   EXPECT_TRUE(bmp.IsWhite(2, 0));

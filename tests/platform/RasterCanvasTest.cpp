@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -68,6 +68,39 @@ TEST(RasterCanvas, SlopedLinesStepOnePixelPerColumnOrRow) {
   EXPECT_EQ(BlackCount(d), 6);
   EXPECT_EQ(d.Pixel(6, 6), 0u);
   EXPECT_EQ(d.Pixel(2, 0), White);
+}
+
+TEST(RasterCanvas, LinesRoundTheirMinorCoordinateHalvesAwayFromTheStart) {
+  // Step i of n along the major axis lands floor((2 i d + n) / 2n) of a minor distance d on; the
+  // lines are long, flat, steep, dotted, clipped and placed by an origin.
+  std::mt19937 rng(11);
+  auto pick = [&](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<uint32_t>(hi - lo + 1)); };
+  for (int k = 0; k < 400; ++k) {
+    TRasterCanvas c(64, 48);
+    const TRect clip{pick(0, 20), pick(0, 20), pick(30, 64), pick(24, 48)};
+    const TPoint origin{pick(-40, 40), pick(-40, 40)};
+    c.SetClipRect(clip);
+    c.SetOrigin(origin);
+    c.PenStyle = k % 3 == 0 ? psDot : psSolid;
+    const int spread = k % 4 == 0 ? 100000 : 100;
+    const TPoint a{pick(-spread, spread), pick(-spread, spread)}, b{pick(-spread, spread), pick(-spread, spread)};
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+
+    std::vector<std::string> expected(48, std::string(64, '.'));
+    const int64_t dx = int64_t{b.X} - a.X, dy = int64_t{b.Y} - a.Y;
+    const int64_t n = std::max(std::abs(dx), std::abs(dy));
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const int64_t d = xMajor ? std::abs(dy) : std::abs(dx);
+    for (int64_t i = 0; i < n; ++i) {
+      if (c.PenStyle == psDot && i % 6 >= 3) continue;
+      const int64_t minor = (2 * i * d + n) / (2 * n);
+      const int64_t x = a.X + origin.X + (xMajor ? (dx < 0 ? -i : i) : (dx < 0 ? -minor : minor));
+      const int64_t y = a.Y + origin.Y + (xMajor ? (dy < 0 ? -minor : minor) : (dy < 0 ? -i : i));
+      if (x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom) expected[y][x] = '#';
+    }
+    ASSERT_EQ(Rows(c), expected) << "from " << a.X << "," << a.Y << " to " << b.X << "," << b.Y;
+  }
 }
 
 TEST(RasterCanvas, RectangleLeavesOutRightColumnAndBottomRow) {
@@ -292,49 +325,6 @@ TEST(RasterCanvas, HugeShapesFarOutsideCostOnlyTheirVisiblePart) {
   EXPECT_EQ(c.Pixel(25, 18), 0x0000FFu);  // its inside
   EXPECT_EQ(c.Pixel(25, 30), 0u);         // the polygon's top edge
   EXPECT_EQ(c.Pixel(25, 40), 0x0000FFu);  // and its inside
-}
-
-// Lines from anywhere, many passing beside the clip rectangle or through a corner of it, solid,
-// dotted and inverting, drawn in runs of LineTo: every pixel inside the clip rectangle is the
-// one the rule gives step by step, and none outside is touched.
-TEST(RasterCanvas, ClippedLinesDrawWhatTheStepByStepRuleDraws) {
-  std::mt19937 rng(17);
-  auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  const TRect clip{13, 9, 47, 31};
-  for (int round = 0; round < 300; ++round) {
-    TRasterCanvas c(60, 40);
-    c.SetClipRect(clip);
-    c.PenStyle = round % 3 == 0 ? psDot : psSolid;
-    c.PenMode = round % 5 == 0 ? pmNotXor : pmCopy;
-    // How often each pixel is drawn; an inverting pen leaves it black when that is odd.
-    std::vector<int> expected(60 * 40, 0);
-    const int reach = round % 2 ? 200 : 100000;
-    TPoint at{coord(-reach, reach), coord(-reach, reach)};
-    c.MoveTo(at.X, at.Y);
-    int64_t phase = 0;
-    for (int k = 0; k < 4; ++k) {
-      const TPoint to{coord(-reach, reach), coord(-reach, reach)};
-      c.LineTo(to.X, to.Y);
-      const int64_t dx = to.X - at.X, dy = to.Y - at.Y, n = std::max(std::abs(dx), std::abs(dy));
-      const bool xMajor = std::abs(dx) >= std::abs(dy);
-      for (int64_t i = 0; i < n; ++i) {
-        const int64_t major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
-        const int64_t offset = (2 * i * std::abs(minor) + n) / (2 * n);
-        const int64_t along = (xMajor ? at.X : at.Y) + (major < 0 ? -i : i);
-        const int64_t across = (xMajor ? at.Y : at.X) + (minor < 0 ? -offset : offset);
-        const int64_t x = xMajor ? along : across, y = xMajor ? across : along;
-        if (x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom &&
-            (c.PenStyle != psDot || (phase + i) % 6 < 3))
-          ++expected[y * 60 + x];
-      }
-      phase += n;
-      at = to;
-    }
-    for (int y = 0; y < 40; ++y)
-      for (int x = 0; x < 60; ++x)
-        ASSERT_EQ(c.Pixel(x, y) == 0, c.PenMode == pmNotXor ? expected[y * 60 + x] % 2 == 1 : expected[y * 60 + x] > 0)
-            << "round " << round << " at " << x << "," << y;
-  }
 }
 
 TEST(RasterCanvas, BitsAreOpaqueRgbRows) {

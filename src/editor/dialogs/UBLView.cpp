@@ -157,8 +157,13 @@ bool UBLViewLogic::FormCloseQuery() {
   switch (FMain.GetDialogs().MessageBox(SListModified, ApplicationTitle, MsgIcon::Information,
                                         MsgButtons::YesNoCancel)) {
     case MsgResult::Yes:
-      Saveblocklist1Click();
-      return true;
+      // A list that could not be written keeps the window open, with the change still to save.
+      try {
+        Saveblocklist1Click();
+      } catch (const std::exception& e) {
+        FMain.ReportError(e.what());
+      }
+      return !FModified;
     case MsgResult::No: return true;
     default: return false;
   }

@@ -38,8 +38,7 @@ struct ImportTime {
 
 class UBLViewLogic {
 public:
-  // Kinds 15 + i are one byte.
-  static constexpr int MaxUserBlocks = 241;
+  static constexpr int MaxUserBlocks = TUserBlockList::MaxBlocks;
   static constexpr const char* TextFilter = "Text files (*.txt)|*.txt|All files|*.*";
   static constexpr const char* BinaryFilter = "Binary files (*.qvu)|*.qvu|All files|*.*";
 

@@ -84,15 +84,14 @@ UserBlockText ParseUserBlockText(const std::string& text) {
   std::replace(block.Name.begin(), block.Name.end(), '\0', ' ');
   if (block.Name.size() > TUserBlock::MaxNameLength) result.Refusal = NameTooLong;
 
-  std::string rest = Line(lines, 1);
-  bool more = true;
-  while (more) {
-    more = rest.find(';') != std::string::npos;
-    const std::string point = more ? Before(rest, ';') : rest;
+  // Each point is taken from where the last one ended, so a long line costs its length once.
+  const std::string& outline = Line(lines, 1);
+  for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+    end = outline.find(';', start);
+    const std::string point = outline.substr(start, end == std::string::npos ? std::string::npos : end - start);
     const TPoint p{StrToInt(Trim(Before(point, ','))), StrToInt(Trim(After(point, ',')))};
     if (!InByte(p.X) || !InByte(p.Y)) result.Refusal = OutOfRange;
     if (!block.AddPoint(p) && result.Refusal.empty()) result.Refusal = TooManyPoints;
-    if (more) rest = After(rest, ';');
   }
 
   std::string area = Line(lines, 2);

@@ -153,6 +153,10 @@ void MainCommands::BMP1Click() {
 void MainCommands::CopyPicture(const ChildDLogic& document) {
   const TVorm& clipboard = *FLogic.FClipboard;
   if (!FPictureClipboard || !HasBlocks(clipboard)) return;
+  // The system clipboard holds the picture decoded, and programs that paste it take it as colour
+  // pixels: past a gigabyte of those it gets none.
+  const TPoint size = clipboard.PictureSize(document.FScale);
+  if (int64_t{size.X} * size.Y > MaxClipboardPixels) return;
   TMemoryStream bitmap;
   try {
     clipboard.SaveBitmap(bitmap, document.FScale, CanvasFont(document));

@@ -61,8 +61,10 @@ public:
   MenuContext Context() const;
   void Print1Click();
   void BMP1Click();
+  static constexpr int64_t MaxClipboardPixels = int64_t{1} << 28;
   // Puts a monochrome picture of the internal clipboard's entries, at the window's zoom, on the
-  // system clipboard; nothing when the internal clipboard is empty or its picture cannot be made.
+  // system clipboard; nothing when the internal clipboard is empty or the picture would have more
+  // than MaxClipboardPixels.
   void CopyPicture(const ChildDLogic& document);
   void ChangeBlockTypeClick(int kind);
   // A block of the kind's standard size where the context menu was opened, selected alone and

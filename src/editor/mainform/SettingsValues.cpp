@@ -29,7 +29,22 @@ std::optional<bool> ReadBool(const SettingsStore& store, const char* name) {
   return *v != 0;
 }
 
+// The start of a span of length size moved into [low, high).
+int64_t Inside(int64_t start, int64_t size, int64_t low, int64_t high) { return std::clamp(start, low, high - size); }
+
 }  // namespace
+
+TRect PlaceMainWindow(const SettingsRead& read, const TRect& own, const TRect& screen) {
+  const int64_t width = read.Width.value_or(own.Right - own.Left);
+  const int64_t height = read.Height.value_or(own.Bottom - own.Top);
+  if (width <= 0 || height <= 0 || width > int64_t{screen.Right} - screen.Left ||
+      height > int64_t{screen.Bottom} - screen.Top)
+    return own;
+  const int64_t left = Inside(read.Left.value_or(own.Left), width, screen.Left, screen.Right);
+  const int64_t top = Inside(read.Top.value_or(own.Top), height, screen.Top, screen.Bottom);
+  return {static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(left + width),
+          static_cast<int32_t>(top + height)};
+}
 
 SettingsRead MainSettings::Read(const SettingsStore& store, const std::string& programFolder) {
   SettingsRead r;

@@ -56,6 +56,11 @@ struct SettingsWritten {
   std::array<TPoint, 10> StandardSizes{};
 };
 
+// Where the main window opens: own (left, top, right, bottom) with the stored values put in, moved
+// inside screen (the free area of the screen it opens on) when it sticks out; own unchanged when
+// the stored size is empty or larger than the screen, so a broken placement is never kept.
+TRect PlaceMainWindow(const SettingsRead& read, const TRect& own, const TRect& screen);
+
 class MainSettings {
 public:
   static constexpr const char* Key = "Software/Morvasse";

@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QToolBar>
 #include <QTreeView>
 
@@ -29,8 +31,12 @@ void TMainForm::LoadSettings() {
   if (r.FullWind == true) {
     setWindowState(windowState() | Qt::WindowMaximized);
   } else if (r.FullWind == false) {
-    move(r.Left.value_or(x()), r.Top.value_or(y()));
-    resize(r.Width.value_or(width()), r.Height.value_or(height()));
+    const QScreen* opensOn = QGuiApplication::screenAt(QPoint(r.Left.value_or(x()), r.Top.value_or(y())));
+    const QRect area = (opensOn ? opensOn : screen())->availableGeometry();
+    const TRect screenArea{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+    const TRect placed = PlaceMainWindow(r, {x(), y(), x() + width(), y() + height()}, screenArea);
+    move(placed.Left, placed.Top);
+    resize(placed.Right - placed.Left, placed.Bottom - placed.Top);
   }
   const std::array<QToolBar*, 4> bars = SettingsBars(*this);
   std::vector<ToolBarMove> moves;
