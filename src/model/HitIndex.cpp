@@ -292,8 +292,8 @@ void THitIndex::Leave(const TVorm& vorm, Grid& g, int slot) {
   }
   if (s >= g.Shadowed.size()) return;
   if (g.Shadowed[s] == 2) {
-    // The next slot still of this outline leads the rest of the chain; those that left it since
-    // are passed over.
+    // The next block still on this rectangle leads the rest of the chain; those that left it
+    // since are passed over.
     int next = g.ShadowNext[s];
     while (next >= 0 && (g.Shadowed[next] != 1 || !FSlots[next].Entry)) next = g.ShadowNext[next];
     if (next >= 0) {
@@ -354,7 +354,7 @@ void THitIndex::Inserted(const TVorm& vorm, int index) {
 }
 
 void THitIndex::Removed(const TVorm& vorm, const std::vector<int>& places) {
-  // All go first, so that none of them leads a chain of its outline afterwards.
+  // All go first, so that none of them is listed in the stead of another.
   for (int place : places) {
     FSlots[FSlotAt[place]].Entry = nullptr;
     ++FDead;

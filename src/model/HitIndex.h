@@ -6,7 +6,6 @@
 #include "Geometry.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -159,7 +158,8 @@ private:
           f(Range{c.data(), c.data() + c.size()});
         }
     }
-    // Whether slots changed since the compact part was made weigh so much that making it anew pays.
+    // Whether slots changed since the compact levels were made weigh so much that making them
+    // anew pays.
     bool Worn() const;
   };
 
@@ -177,9 +177,10 @@ private:
   void UnlistExtra(Grid& g, int slot);
   // Lists every slot of ExtraSlots in the extra cells again, from scratch.
   void RelistExtra(const TVorm& vorm, Grid& g);
-  // slot no longer stands where it stood: it leaves the grid's compact part or its extra cells,
-  // and the next slot of its outline is listed in its stead.
+  // slot no longer stands where it stood: it leaves the grid's extra cells, or stands stale in
+  // its compact levels, and the next block of its kind and rectangle is listed in its stead.
   void Leave(const TVorm& vorm, Grid& g, int slot);
+  // Leave, then for a moved slot its listing where it stands now; a worn layer is dropped.
   void Forget(const TVorm& vorm, std::unique_ptr<Grid>& layer, int slot, bool moved);
   // A key between the slots at list places before and after, renumbering all when none is free.
   int64_t KeyBetween(int before, int after);
