@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -27,33 +28,40 @@ constexpr size_t kBatch = 64;
 // List places two apart in key; inserts between two places halve the gap.
 constexpr int64_t kKeyGap = int64_t{1} << 32;
 
-// All a point hit test looks at in a block.
-struct Outline {
-  int32_t Kind, A, B, C, D;
-  friend bool operator==(const Outline&, const Outline&) = default;
-};
+// All a point hit test looks at in a block: its kind and rectangle.
+bool SameOutline(const Block& a, const Block& b) {
+  return a.Kind == b.Kind && a.Rect.Left == b.Rect.Left && a.Rect.Top == b.Rect.Top && a.Rect.Right == b.Rect.Right &&
+         a.Rect.Bottom == b.Rect.Bottom;
+}
 
-// The last slot seen of each outline: open addressing, no node to allocate per entry.
+// The last block seen of each outline, by its number: open addressing on a few bytes a block, no
+// node to allocate per entry.
 class OutlineTable {
 public:
   explicit OutlineTable(size_t expected) {
     size_t size = 64;
     while (size < 2 * expected) size *= 2;
-    FCells.assign(size, {{}, -1});
+    FCells.assign(size, {-1, -1});
   }
-  // The slot's place in the table: its value is the last slot of the outline, -1 when new.
-  int& operator[](const Outline& o) {
-    uint64_t h = static_cast<uint32_t>(o.Kind);
-    for (int32_t v : {o.A, o.B, o.C, o.D}) h = (h ^ static_cast<uint32_t>(v)) * 0x9E3779B97F4A7C15ull;
+  // The number of the last block of block's outline given to Note, -1 for none; block becomes the
+  // last, as number.
+  template <typename BlockOf>
+  int Note(const Block& block, int number, BlockOf blockOf) {
+    uint64_t h = block.Kind;
+    for (int32_t v : {block.Rect.Left, block.Rect.Top, block.Rect.Right, block.Rect.Bottom})
+      h = (h ^ static_cast<uint32_t>(v)) * 0x9E3779B97F4A7C15ull;
     for (size_t i = (h ^ (h >> 29)) & (FCells.size() - 1);; i = (i + 1) & (FCells.size() - 1)) {
-      auto& [outline, slot] = FCells[i];
-      if (slot < 0) outline = o;
-      if (slot < 0 || outline == o) return slot;
+      auto& [first, last] = FCells[i];
+      if (first < 0) {
+        first = last = number;
+        return -1;
+      }
+      if (SameOutline(blockOf(first), block)) return std::exchange(last, number);
     }
   }
 
 private:
-  std::vector<std::pair<Outline, int>> FCells;
+  std::vector<std::pair<int, int>> FCells;  // the first and the last block of an outline
 };
 
 }  // namespace
@@ -176,10 +184,9 @@ void THitIndex::Make(const TVorm& vorm, Grid& g) const {
     const int slot = FSlotAt[place];
     const TVormObj* e = FSlots[slot].Entry;
     if (g.Kind == kHitLayer && e->IsBlock()) {
-      const Block& b = e->AsBlock()->Data;
-      int& last = lastOfOutline[{b.Kind, b.Rect.Left, b.Rect.Top, b.Rect.Right, b.Rect.Bottom}];
-      const int before = last;
-      last = slot;
+      const int before = lastOfOutline.Note(e->AsBlock()->Data, slot, [&](int other) -> const Block& {
+        return FSlots[other].Entry->AsBlock()->Data;
+      });
       if (before >= 0) {
         // The earlier block of this outline answers every test first; this one follows it.
         g.ShadowNext[before] = slot;
