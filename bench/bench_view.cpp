@@ -83,7 +83,8 @@ void LongLinksInto(TVorm& v) { shapes::MakeLongLinkLayout(v, 65530, 3); }
 void StarInto(TVorm& v) { shapes::MakeStar(v, 3); }
 
 // A document window over the diagram fill makes, at the benchmark's zoom, scrolled away from the
-// plane's corner, or for a middle window to the middle of the plane; grid: with the dot grid.
+// plane's corner, or for a middle window to the middle of the plane with the pointer moved over
+// it; grid: with the dot grid.
 struct ScrolledWindow {
   NoHost Host;
   NoServices Services;
@@ -103,6 +104,8 @@ struct ScrolledWindow {
     const TPoint at = shapes::MiddleView(1600 / Doc.FScale, 1170 / Doc.FScale);
     Doc.ScrollBar1Scroll(at.X);
     Doc.ScrollBar2Scroll(at.Y);
+    // The pointer has passed over the window, as in use: the hit tests have made the index.
+    Doc.FormMouseMove({}, 800, 585);
   }
 };
 

@@ -68,7 +68,7 @@ void TVorm::Insert(int index, TVormItem item) {
 
 // The hit index takes in a new entry where it is; the walk over an area measures its links again.
 void TVorm::EntryCame(int index) {
-  FLinkPoints.reset();
+  FLinkPointsMeasured = false;
   if (FHitIndex) FHitIndex->Inserted(*this, index);
 }
 
@@ -152,7 +152,7 @@ RemovedEntries TVorm::RemoveCascade(std::vector<const TVormObj*> entries) {
       removed.push_back(Items[i].get());
       places.push_back(i);
     }
-  FLinkPoints.reset();
+  FLinkPointsMeasured = false;
   if (FHitIndex) {
     FHitIndex->Removed(*this, places);
     if (FHitIndex->Worn()) FHitIndex.reset();

@@ -205,6 +205,7 @@ private:
   // The same for the links' end points, which a walk over an area takes link by link.
   TLinkPoints* LinkPoints() const;
   mutable std::shared_ptr<TLinkPoints> FLinkPoints;
+  mutable bool FLinkPointsMeasured = false;
   mutable int FAreaHint = 0;  // where NextInRect found its last entry
 
   // The entries changed in place and the links whose end points follow from them.

@@ -40,7 +40,7 @@ void TVorm::SetLinkEnd(TVormObj* link, bool end1, TVormObj* target, TPoint pos) 
 // needed.
 void TVorm::GeometryChangedAt(const std::vector<const TVormObj*>& changed) {
   if (changed.empty()) return;
-  FLinkPoints.reset();
+  FLinkPointsMeasured = false;
   if (!FHitIndex) return;
   const int count = GetCount();
   EntryNumbers affected(changed.size());

@@ -25,7 +25,7 @@ bool IsPointBlock(const TVormObj* e) { return e && e->IsBlock() && e->AsBlock()-
 
 void TVorm::GeometryChanged() {
   FHitIndex.reset();
-  FLinkPoints.reset();
+  FLinkPointsMeasured = false;
 }
 
 THitIndex* TVorm::HitIndex() const {
@@ -36,7 +36,11 @@ THitIndex* TVorm::HitIndex() const {
 
 TLinkPoints* TVorm::LinkPoints() const {
   if (GetCount() < kIndexFrom) return nullptr;
-  if (!FLinkPoints) FLinkPoints = std::make_shared<TLinkPoints>(*this);
+  if (!FLinkPoints) FLinkPoints = std::make_shared<TLinkPoints>();
+  // Measured again in the storage it has, which a repaint after each change would otherwise
+  // allocate anew.
+  if (!FLinkPointsMeasured) FLinkPoints->Measure(*this);
+  FLinkPointsMeasured = true;
   return FLinkPoints.get();
 }
 
@@ -73,23 +77,31 @@ TVormObj* TVorm::ObjectAt(TPoint p) const {
   });
 }
 
+// The index serves once a hit test has made it. A diagram just read or swapped in is painted
+// before anything is hit there, by a walk over every entry that costs less than making the index.
 void TVorm::ForEachInArea(const TRect& area, const std::function<void(const TVormObj*, TPoint, TPoint)>& f) const {
-  if (THitIndex* index = HitIndex()) {
-    index->ForEachMeeting(*this, area, f);
+  if (FHitIndex && GetCount() >= kIndexFrom) {
+    FHitIndex->ForEachMeeting(*this, area, f);
     return;
   }
   auto meets = [&area](const TRect& r) {
     return std::min(r.Left, r.Right) <= area.Right && std::max(r.Left, r.Right) >= area.Left &&
            std::min(r.Top, r.Bottom) <= area.Bottom && std::max(r.Top, r.Bottom) >= area.Top;
   };
-  TLinkPoints points(*this);
+  TLinkPoints local;
+  TLinkPoints* points = LinkPoints();
+  if (!points) {
+    local.Measure(*this);
+    points = &local;
+  }
   for (int i = 0; i < GetCount(); ++i) {
     const TVormObj* e = Items[i].get();
     if (e->IsBlock()) {
       if (meets(e->AsBlock()->Data.Rect)) f(e, {}, {});
       continue;
     }
-    const TPoint p1 = points.End1(i), p2 = points.End2(i);
+    if (!meets(points->Box(i))) continue;
+    const TPoint p1 = points->End1(i), p2 = points->End2(i);
     if (meets({p1.X, p1.Y, p2.X, p2.Y})) f(e, p1, p2);
   }
 }

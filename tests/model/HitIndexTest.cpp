@@ -223,9 +223,8 @@ TRect AreaNear(const Diagram& d, std::mt19937& rng) {
 }
 
 // Rounds of every edit the diagram makes in place or by its own operations, over diagrams with
-// stacks of entries of the same outline, which the index lists once: the hit tests and the walks
-// over areas answer as plain scans all along. The walk's index is made first on some diagrams,
-// the hit tests' first on others.
+// stacks of blocks on one rectangle, which the index lists once: the hit tests and the walks over
+// areas answer as plain scans all along.
 TEST(HitIndex, FollowsEveryEditOfTheDiagram) {
   TUserBlockList list;
   for (unsigned seed = 3; seed <= 6; ++seed) {
@@ -242,8 +241,20 @@ TEST(HitIndex, FollowsEveryEditOfTheDiagram) {
       v.Insert(at, e->IsBlock() ? TVormItem::OfBlock(e->AsBlock()->Data) : TVormItem::OfLink(e->AsLink()->Data));
     }
     NoteEnds(v);
-    if (seed % 2) ExpectAreaAsScan(v, AreaNear(d, rng));
-    for (int k = 0; k < 50; ++k) ExpectSameAsScan(v, NearSomeEntry(d, rng));
+    ExpectAreaAsScan(v, AreaNear(d, rng));  // before any hit test, by the plain walk
+    if (seed % 2) {
+      // Every block moved at once: the index keeps its entries and makes its grids anew when
+      // asked, here the walk's first, the hit tests' only after the edits of the first round.
+      ASSERT_EQ(v.ObjectAt({-100, -100}), nullptr);
+      std::vector<TVormObj*> blocks;
+      for (int i = 0; i < v.GetCount(); ++i)
+        if (v.GetItem(i)->IsBlock()) blocks.push_back(v.GetItem(i));
+      v.MoveBlocks(blocks, {7, -3});
+      NoteEnds(v);
+      ExpectAreaAsScan(v, AreaNear(d, rng));
+    } else {
+      for (int k = 0; k < 50; ++k) ExpectSameAsScan(v, NearSomeEntry(d, rng));
+    }
     for (int round = 0; round < 12; ++round) {
       auto any = [&] { return v.GetItem(coord(0, v.GetCount() - 1)); };
       std::vector<TVormObj*> blocks;
