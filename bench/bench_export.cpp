@@ -1,4 +1,7 @@
-// Exporting a structured diagram of about 10,000 blocks, from the stream to the indented text.
+// Exporting, from the stream to the indented text: a structured diagram of about 10,000 blocks,
+// if statements nested 1,000 to 9,000 deep, and the error on a chain of 65,536 links hung on
+// links.
+#include "DeepDiagram.h"
 #include "EditLines.h"
 #include "ExpUnit.h"
 #include "StructuredDiagram.h"
@@ -13,9 +16,7 @@ struct CountingSink : ExportErrorSink {
   void ShowExportError(const std::string&) override { ++Count; }
 };
 
-void BM_ExportStructuredDiagram(benchmark::State& state) {
-  TVorm diagram;
-  StructuredDiagram(2027, static_cast<int>(state.range(0))).Build(diagram);
+void Export(benchmark::State& state, const TVorm& diagram) {
   int blocks = 0;
   for (int i = 0; i < diagram.GetCount(); ++i) blocks += diagram.GetItem(i)->IsBlock();
   TUserBlockList userBlocks;
@@ -24,17 +25,46 @@ void BM_ExportStructuredDiagram(benchmark::State& state) {
   TExpForm form(userBlocks, code, errors);
   diagram.SaveToStream(form.FDiagramStream);
   for (auto _ : state) {
+    errors.Count = 0;
     form.FormShow();
     benchmark::DoNotOptimize(code.Count());
   }
   state.counters["blocks"] = blocks;
   state.counters["entries"] = diagram.GetCount();
   state.counters["lines"] = code.Count();
-  state.counters["errors"] = errors.Count;
+  // Indentation grows with the nesting, so deep nesting writes far more characters than it reads.
+  double characters = 0;
+  for (const std::string& line : code.Strings()) characters += static_cast<double>(line.size());
+  state.counters["characters"] = characters;
+  state.counters["errors"] = errors.Count;  // of the last showing
 }
 
-}  // namespace
-
+void BM_ExportStructuredDiagram(benchmark::State& state) {
+  TVorm diagram;
+  StructuredDiagram(2027, static_cast<int>(state.range(0))).Build(diagram);
+  Export(state, diagram);
+}
 BENCHMARK(BM_ExportStructuredDiagram)->Arg(4640)->Unit(benchmark::kMillisecond);
+
+// Goals: 50, 150 and 500 ms at depths 1,000, 3,000 and 9,000.
+void BM_ExportNestedIfThen(benchmark::State& state) {
+  TVorm diagram;
+  NestedIfThen(diagram, static_cast<int>(state.range(0)), state.range(1) != 0);
+  Export(state, diagram);
+}
+BENCHMARK(BM_ExportNestedIfThen)
+    ->ArgsProduct({{1000, 3000, 9000}, {0, 1}})
+    ->ArgNames({"depth", "after_each"})
+    ->Unit(benchmark::kMillisecond);
+
+// Goal: under 50 ms.
+void BM_ExportChainOfHungLinks(benchmark::State& state) {
+  TVorm diagram;
+  ChainOfHungLinks(diagram, 65536);
+  Export(state, diagram);
+}
+BENCHMARK(BM_ExportChainOfHungLinks)->Unit(benchmark::kMillisecond);
+
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
-// Find Next over a 65,536-entry diagram whose only match is its last block (under 20 ms), and
-// Replace All on 10,000 matching blocks with the object list's rows shown (under 200 ms).
+// Find Next over a 65,536-entry diagram whose only match is its last block (under 20 ms),
+// Replace All on 10,000 matching blocks with the object list's rows shown (under 200 ms), and
+// Replace All in 100 blocks of 60,000 characters, a third of them the letter replaced (under
+// 100 ms).
 #include "ChildDLogic.h"
 #include "MainFormLogic.h"
 #include "ObjectList.h"
@@ -94,6 +96,28 @@ void ReplaceAllWithTheObjectList(benchmark::State& state) {
   state.counters["blocks"] = blocks;
 }
 BENCHMARK(ReplaceAllWithTheObjectList)->Unit(benchmark::kMillisecond);
+
+void ReplaceAllInLongTexts(benchmark::State& state) {
+  OneWindow main(nullptr);
+  TVorm& v = *main.Window->FVorm;
+  const int blocks = 100;
+  std::string text;
+  while (text.size() < 60000) text += "A banana, a papaya and an apple. ";
+  text.resize(60000);
+  for (auto _ : state) {
+    state.PauseTiming();
+    v.Clear();
+    Blocks(v, 2 * blocks - 1, [&](int) { return text; });
+    state.ResumeTiming();
+    main.Logic.ReplaceDialog1Replace("a", "e", false, true);
+  }
+  for (int i = 0; i < v.GetCount(); ++i)
+    if (v.GetItem(i)->IsBlock() && v.GetItem(i)->AsBlock()->Data.Text.find_first_of("aA") != std::string::npos)
+      state.SkipWithError("not replaced");
+  state.counters["blocks"] = blocks;
+  state.counters["characters"] = static_cast<double>(text.size());
+}
+BENCHMARK(ReplaceAllInLongTexts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // points, meet at junctions and hang on other links.
 #include "DiagramBuilder.h"
 #include "ExportErrors.h"
+#include "LinkGraph.h"
 #include "LinkNormalize.h"
 
 #include <benchmark/benchmark.h>
@@ -49,10 +50,14 @@ void BM_NormalizeLinks(benchmark::State& state) {
     QuietSink sink;
     state.counters["entries_before"] = d.vorm().GetCount();
     state.ResumeTiming();
-    NormalizeLinks(d.vorm(), sink);
-    benchmark::DoNotOptimize(d.vorm().GetCount());
+    LinkGraph g(d.vorm());
+    MergeLinkedPoints(g);
+    MergeBendPoints(g);
+    SplitJoinedLinks(g);
+    RemoveJunctionPoints(g, sink);
+    const size_t after = g.InOrder().size();
     state.PauseTiming();
-    state.counters["entries_after"] = d.vorm().GetCount();
+    state.counters["entries_after"] = static_cast<double>(after);
     state.counters["errors"] = sink.Count;
     state.ResumeTiming();
   }

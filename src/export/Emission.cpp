@@ -7,7 +7,9 @@ namespace {
 
 int FindBeginEllipse(const FlowGraph& graph) {
   for (int id = 0; id < graph.Size(); ++id)
-    if (graph[id].Alive && graph.IsBlockOfKind(id, bkEllipse) && AsciiLowerCase(graph[id].Data.Text) == "begin")
+    // A text that comes out as "begin" holds no line break, so nothing in it collapsed.
+    if (graph[id].Alive && graph.IsBlockOfKind(id, bkEllipse) && graph.TextOf(id).Size() == 5 &&
+        AsciiLowerCase(graph.TextOf(id).Str()) == "begin")
       return id;
   return FlowGraph::None;
 }
@@ -39,6 +41,6 @@ bool EmitProcedureText(const FlowGraph& graph, ExportErrorSink& errors, std::vec
     errors.ShowExportError("Link instead of block");
     return false;
   }
-  lines = SplitTextLines("begin\r\n" + graph[body].Data.Text + "\r\nend;");
+  lines = SplitTextLines("begin\r\n" + graph.TextOf(body).Str() + "\r\nend;");
   return true;
 }

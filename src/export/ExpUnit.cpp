@@ -2,6 +2,7 @@
 
 #include "Emission.h"
 #include "FlowGraph.h"
+#include "LinkGraph.h"
 #include "LinkNormalize.h"
 #include "Reductions.h"
 #include "StatementText.h"
@@ -31,12 +32,13 @@ void TExpForm::FormShow() {
   FVorm->UserBlockList = &UserBlocks;
   if (!step([&] { FVorm->LoadFromStream(FDiagramStream); })) FVorm->Clear();
 
-  step([&] { MergeLinkedPoints(*FVorm); });
-  step([&] { MergeBendPoints(*FVorm); });
-  step([&] { SplitJoinedLinks(*FVorm); });
-  step([&] { RemoveJunctionPoints(*FVorm, Errors); });
-  // The reductions work on an indexed copy, so each looks only at the neighbourhood of what changed.
-  FlowGraph graph(*FVorm);
+  // The steps work on indexed copies, so each looks only at the neighbourhood of what changed.
+  LinkGraph links(*FVorm);
+  step([&] { MergeLinkedPoints(links); });
+  step([&] { MergeBendPoints(links); });
+  step([&] { SplitJoinedLinks(links); });
+  step([&] { RemoveJunctionPoints(links, Errors); });
+  FlowGraph graph(links);
   Reductions reductions(graph, Errors);
   step([&] { reductions.MergeSequences(); });
   step([&] { reductions.ReduceConditions(); });

@@ -1,41 +1,40 @@
 #include "FlowGraph.h"
 
-
 #include <algorithm>
-#include <unordered_map>
 
-FlowGraph::FlowGraph(const TVorm& diagram) {
-  const int count = diagram.GetCount();
-  Entries.resize(count);
-  std::unordered_map<const TVormObj*, int> ids;
-  ids.reserve(count);
-  for (int i = 0; i < count; ++i) ids.emplace(diagram.GetItem(i), i);
-  auto idOf = [&](const TVormObj* obj) {
-    auto it = obj ? ids.find(obj) : ids.end();
-    return it == ids.end() ? None : it->second;
-  };
-  for (int i = 0; i < count; ++i) {
-    const TVormObj* obj = diagram.GetItem(i);
+FlowGraph::FlowGraph(const LinkGraph& links) {
+  const std::vector<LinkGraph::Node> live = links.InOrder();
+  std::vector<int> idOf(static_cast<size_t>(links.Count()), None);
+  for (size_t i = 0; i < live.size(); ++i) idOf[live[i]] = static_cast<int>(i);
+  Entries.resize(live.size());
+  for (size_t i = 0; i < live.size(); ++i) {
+    const LinkGraph::Node n = live[i];
     Entry& e = Entries[i];
-    if (obj->IsBlock()) {
-      e.Data = obj->AsBlock()->Data;
+    if (!links.IsLink(n)) {
+      const Block& b = links.BlockOf(n);
+      e.Kind = b.Kind;
+      e.Rect = b.Rect;
+      e.Text = ComposedText(b.Text);
       continue;
     }
-    const Link& link = obj->AsLink()->Data;
+    const Link& link = links.LinkOf(n);
+    const int id = static_cast<int>(i);
     e.IsLink = true;
     e.Style = link.Style;
-    e.End1 = idOf(link.End1);
-    e.End2 = idOf(link.End2);
+    auto end = [&](int which) { return links.End(n, which) == LinkGraph::None ? None : idOf[links.End(n, which)]; };
+    e.End1 = end(1);
+    e.End2 = end(2);
     e.Pos1 = link.Pos1;
     e.Pos2 = link.Pos2;
     // Entries come in list order, so appending keeps every Attached list sorted.
-    if (e.End1 != None) Entries[e.End1].Attached.push_back(i);
-    if (e.End2 != None && e.End2 != e.End1) Entries[e.End2].Attached.push_back(i);
+    if (e.End1 != None) Entries[e.End1].Attached.push_back(id);
+    if (e.End2 != None && e.End2 != e.End1) Entries[e.End2].Attached.push_back(id);
+    CountFlow(id, 1);
   }
 }
 
 bool FlowGraph::IsBlockOfKind(int id, uint8_t kind) const {
-  return id != None && !Entries[id].IsLink && Entries[id].Data.Kind == kind;
+  return id != None && !Entries[id].IsLink && Entries[id].Kind == kind;
 }
 
 bool FlowGraph::Leaves(int link, int x) const {
@@ -54,10 +53,8 @@ int FlowGraph::FarEnd(int link, int x) const {
 }
 
 int FlowGraph::OutgoingLinkOf(int x) const {
-  if (x == None) return None;
-  for (int link : Entries[x].Attached)
-    if (Leaves(link, x)) return link;
-  return None;
+  if (x == None || Entries[x].Leaving.empty()) return None;
+  return Entries[x].Leaving.front();
 }
 
 int FlowGraph::Successor(int x) const {
@@ -66,7 +63,7 @@ int FlowGraph::Successor(int x) const {
 }
 
 TPoint FlowGraph::PointOnBlock(TPoint pos, int x) const {
-  return OnBlock(Entries[x].Data.Rect, pos);
+  return OnBlock(Entries[x].Rect, pos);
 }
 
 void FlowGraph::Attach(int link, int target) {
@@ -83,15 +80,32 @@ void FlowGraph::Detach(int link, int target) {
   Touch(target);
 }
 
+void FlowGraph::CountFlow(int link, int sign) {
+  const Entry& l = Entries[link];
+  auto count = [&](int end) {
+    Entry& e = Entries[end];
+    if (Leaves(link, end)) {
+      auto it = std::lower_bound(e.Leaving.begin(), e.Leaving.end(), link);
+      if (sign > 0 && (it == e.Leaving.end() || *it != link)) e.Leaving.insert(it, link);
+      if (sign < 0 && it != e.Leaving.end() && *it == link) e.Leaving.erase(it);
+    }
+    if (Enters(link, end)) e.Entering += sign;
+  };
+  if (l.End1 != None) count(l.End1);
+  if (l.End2 != None && l.End2 != l.End1) count(l.End2);
+}
+
 void FlowGraph::SetEnd(int link, int whichEnd, int target) {
   Entry& l = Entries[link];
   int& end = whichEnd == 1 ? l.End1 : l.End2;
   const int other = whichEnd == 1 ? l.End2 : l.End1;
   const int old = end;
   if (old == target) return;
+  CountFlow(link, -1);
   end = target;
   if (old != None && old != other) Detach(link, old);
   if (target != None) Attach(link, target);
+  CountFlow(link, 1);
   Touch(link);
 }
 
@@ -109,13 +123,13 @@ int FlowGraph::AddLink(uint8_t style, int end1, TPoint pos1, int end2, TPoint po
 }
 
 void FlowGraph::SetKind(int id, uint8_t kind) {
-  if (Entries[id].Data.Kind == bkText || kind == bkText) ++Labels;
-  Entries[id].Data.Kind = kind;
+  if (Entries[id].Kind == bkText || kind == bkText) ++Labels;
+  Entries[id].Kind = kind;
   Touch(id);
 }
 
 void FlowGraph::TextChanged(int id) {
-  if (Entries[id].Data.Kind == bkText) ++Labels;
+  if (Entries[id].Kind == bkText) ++Labels;
 }
 
 void FlowGraph::Remove(int id) {
@@ -141,14 +155,18 @@ void FlowGraph::Remove(int id) {
   for (int t : Taken) {
     Entry& e = Entries[t];
     e.Alive = false;
-    if (!e.IsLink && e.Data.Kind == bkText) ++Labels;
+    if (!e.IsLink && e.Kind == bkText) ++Labels;
     Touch(t);
   }
+  for (int t : Taken)
+    if (Entries[t].IsLink) CountFlow(t, -1);
   for (int t : Taken) {
     Entry& e = Entries[t];
     if (e.IsLink)
       for (int end : {e.End1, e.End2})
         if (end != None && TakenStamp[end] != stamp) Detach(t, end);
     e.Attached.clear();
+    e.Leaving.clear();
+    e.Entering = 0;
   }
 }

@@ -1,6 +1,8 @@
 // The export's working copy of a diagram: its entries in list order, each knowing the links
 // attached to it, so that the reductions look at neighbours instead of scanning the whole list.
 #pragma once
+#include "ComposedText.h"
+#include "LinkGraph.h"
 #include "Vorm.h"
 
 #include <cstdint>
@@ -15,16 +17,21 @@ public:
   struct Entry {
     bool IsLink = false;
     bool Alive = true;
-    Block Data;  // blocks only
+    uint8_t Kind = bkSquare;  // blocks only, as Kind, Rect and Text
+    TRect Rect{};
+    ComposedText Text;
     uint8_t Style = 0;
     int End1 = None;
     int End2 = None;
     TPoint Pos1{};
     TPoint Pos2{};
     std::vector<int> Attached;  // links whose End1 or End2 is this entry, in list order
+    std::vector<int> Leaving;   // those of them that leave it, in list order
+    int Entering = 0;           // how many of them enter it
   };
 
-  explicit FlowGraph(const TVorm& diagram);
+  // The live entries of the normalized graph, in list order.
+  explicit FlowGraph(const LinkGraph& links);
 
   int Size() const { return static_cast<int>(Entries.size()); }
   const Entry& operator[](int id) const { return Entries[id]; }
@@ -38,14 +45,15 @@ public:
   // The first link, in list order, that leaves x; None when there is none.
   int OutgoingLinkOf(int x) const;
   int Successor(int x) const;
+  int EnteringCount(int x) const { return Entries[x].Entering; }
   // Where a relative position lies on block x, in document units.
   TPoint PointOnBlock(TPoint pos, int x) const;
 
   void SetEnd(int link, int whichEnd, int target);
   int AddLink(uint8_t style, int end1, TPoint pos1, int end2, TPoint pos2);
   void SetKind(int id, uint8_t kind);
-  std::string& TextOf(int id) { return Entries[id].Data.Text; }
-  const std::string& TextOf(int id) const { return Entries[id].Data.Text; }
+  ComposedText& TextOf(int id) { return Entries[id].Text; }
+  const ComposedText& TextOf(int id) const { return Entries[id].Text; }
   // Call after changing the text of a block in place.
   void TextChanged(int id);
   // Takes the entry out with every link attached to it, the links hung on those, and a Point at
@@ -61,6 +69,8 @@ public:
 private:
   void Attach(int link, int target);
   void Detach(int link, int target);
+  // Adds (sign 1) or takes back (sign -1) the link's flow at its ends: Leaving and Entering.
+  void CountFlow(int link, int sign);
   void Touch(int id) { Changes.push_back(id); }
 
   std::vector<Entry> Entries;

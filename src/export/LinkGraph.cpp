@@ -1,46 +1,37 @@
 #include "LinkGraph.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <utility>
 
 LinkGraph::LinkGraph(const TVorm& vorm) : FVorm(vorm) {
   const int count = vorm.GetCount();
   Nodes.reserve(count);
-  std::unordered_map<const TVormObj*, Node> nodeOf;
+  // Entries by address, to find the node of a link's end.
+  std::vector<std::pair<const TVormObj*, Node>> nodeOf;
   nodeOf.reserve(count);
-  for (int i = 0; i < count; ++i) nodeOf.emplace(vorm.GetItem(i), AddNode(vorm.GetItem(i), ++LastPlace));
+  for (int i = 0; i < count; ++i) nodeOf.emplace_back(vorm.GetItem(i), AddNode(vorm.GetItem(i), ++LastPlace));
+  std::sort(nodeOf.begin(), nodeOf.end());
   for (Node n = 0; n < count; ++n) {
     if (!IsLink(n)) continue;
     const Link& l = LinkOf(n);
     for (int which : {1, 2}) {
       const TVormObj* end = which == 1 ? l.End1 : l.End2;
-      auto it = nodeOf.find(end);
-      if (it == nodeOf.end()) continue;
+      auto it = std::lower_bound(nodeOf.begin(), nodeOf.end(), std::pair<const TVormObj*, Node>{end, None});
+      if (!end || it == nodeOf.end() || it->first != end) continue;
       Nodes[n].Ends[which - 1] = it->second;
       Attach(it->second, n);
     }
   }
 }
 
-LinkGraph::Node LinkGraph::AddNode(TVormObj* obj, int64_t place) {
-  NodeData d;
-  d.Obj = obj;
-  d.Place = place;
-  Nodes.push_back(std::move(d));
+LinkGraph::Node LinkGraph::AddNode(TVormObj* obj, int32_t place) {
+  Nodes.push_back({obj, place, true, {None, None}, {}});
   return static_cast<Node>(Nodes.size() - 1);
 }
 
-void LinkGraph::Attach(Node x, Node link) {
-  std::vector<Node>& a = Nodes[x].Attached;
-  auto at = std::lower_bound(a.begin(), a.end(), link, [&](Node p, Node q) { return Place(p) < Place(q); });
-  if (at == a.end() || *at != link) a.insert(at, link);
-}
+void LinkGraph::Attach(Node x, Node link) { Nodes[x].Attached.Insert({Place(link), link}); }
 
-void LinkGraph::Detach(Node x, Node link) {
-  std::vector<Node>& a = Nodes[x].Attached;
-  auto at = std::lower_bound(a.begin(), a.end(), link, [&](Node p, Node q) { return Place(p) < Place(q); });
-  if (at != a.end() && *at == link) a.erase(at);
-}
+void LinkGraph::Detach(Node x, Node link) { Nodes[x].Attached.Erase({Place(link), link}); }
 
 void LinkGraph::SetEnd(Node link, int which, Node target) {
   NodeData& d = Nodes[link];
@@ -52,85 +43,47 @@ void LinkGraph::SetEnd(Node link, int which, Node target) {
   if (target != None) Attach(target, link);
 }
 
-LinkGraph::Node LinkGraph::FirstAttached(Node x) const {
-  const std::vector<Node>& a = Nodes[x].Attached;
-  return a.empty() ? None : a.front();
-}
+LinkGraph::Node LinkGraph::FirstAttached(Node x) const { return Nodes[x].Attached.First(); }
 
-LinkGraph::Node LinkGraph::NextAttached(Node x, Node after) const {
-  const std::vector<Node>& a = Nodes[x].Attached;
-  auto at = std::upper_bound(a.begin(), a.end(), Place(after), [&](int64_t place, Node q) { return place < Place(q); });
-  return at == a.end() ? None : *at;
-}
+LinkGraph::Node LinkGraph::NextAttached(Node x, Node after) const { return Nodes[x].Attached.After(Place(after)); }
 
-LinkGraph::Node LinkGraph::Append(TVormItem item) {
-  Made.push_back(std::make_unique<TVormObj>(std::move(item)));
-  return AddNode(Made.back().get(), ++LastPlace);
-}
+LinkGraph::Node LinkGraph::Append(TVormItem item) { return AddNode(&Made.emplace_back(std::move(item)), ++LastPlace); }
 
 LinkGraph::Node LinkGraph::InsertFirst(TVormItem item) {
-  Made.push_back(std::make_unique<TVormObj>(std::move(item)));
-  return AddNode(Made.back().get(), --FirstPlace);
+  return AddNode(&Made.emplace_back(std::move(item)), --FirstPlace);
 }
 
 void LinkGraph::Remove(Node x) {
   // The closure of TVorm's cascade: every link attached to anything taken out, and the Points at
   // the ends of every link taken out.
-  std::vector<Node> doomed{x}, work{x};
+  Doomed.assign(1, x);
+  Work.assign(1, x);
   Nodes[x].Alive = false;
   auto take = [&](Node n) {
     if (n == None || !Nodes[n].Alive) return;
     Nodes[n].Alive = false;
-    doomed.push_back(n);
-    work.push_back(n);
+    Doomed.push_back(n);
+    Work.push_back(n);
   };
-  while (!work.empty()) {
-    const Node n = work.back();
-    work.pop_back();
-    for (Node l : Nodes[n].Attached) take(l);
+  while (!Work.empty()) {
+    const Node n = Work.back();
+    Work.pop_back();
+    Nodes[n].Attached.ForEach(take);
     if (IsLink(n))
       for (Node end : Nodes[n].Ends)
         if (IsPoint(end)) take(end);
   }
-  for (Node n : doomed)
+  for (Node n : Doomed)
     if (IsLink(n))
       for (Node end : Nodes[n].Ends)
         if (end != None && Nodes[end].Alive) Detach(end, n);
 }
 
-void LinkGraph::WriteBack(TVorm& vorm) const {
-  std::vector<Node> live;
+std::vector<LinkGraph::Node> LinkGraph::InOrder() const {
+  // Places are unique and lie between the first and the last given out.
+  std::vector<Node> byPlace(static_cast<size_t>(LastPlace - FirstPlace + 1), None);
   for (Node n = 0; n < Count(); ++n)
-    if (Nodes[n].Alive) live.push_back(n);
-  std::sort(live.begin(), live.end(), [&](Node p, Node q) { return Place(p) < Place(q); });
-  std::vector<int> indexOf(Nodes.size(), -1);
-  for (size_t i = 0; i < live.size(); ++i) indexOf[live[i]] = static_cast<int>(i);
-  // Everything is copied out first: clearing the diagram frees the entries read here.
-  struct Copy {
-    TVormItem Item;
-    int End1 = -1, End2 = -1;
-  };
-  std::vector<Copy> copies;
-  copies.reserve(live.size());
-  for (Node n : live) {
-    const TVormObj* e = Nodes[n].Obj;
-    if (e->IsBlock()) {
-      copies.push_back({TVormItem::OfBlock(e->AsBlock()->Data)});
-      continue;
-    }
-    Link l = e->AsLink()->Data;
-    l.End1 = l.End2 = nullptr;
-    auto at = [&](Node end) { return end == None ? -1 : indexOf[end]; };
-    copies.push_back({TVormItem::OfLink(l), at(End(n, 1)), at(End(n, 2))});
-  }
-  vorm.Clear();
-  for (Copy& c : copies) vorm.Add(std::move(c.Item));
-  for (size_t i = 0; i < copies.size(); ++i) {
-    TVormObj* e = vorm.GetItem(static_cast<int>(i));
-    if (!e->IsLink()) continue;
-    Link& l = e->AsLink()->Data;
-    l.End1 = copies[i].End1 < 0 ? nullptr : vorm.GetItem(copies[i].End1);
-    l.End2 = copies[i].End2 < 0 ? nullptr : vorm.GetItem(copies[i].End2);
-  }
-  vorm.GeometryChanged();
+    if (Nodes[n].Alive) byPlace[static_cast<size_t>(Place(n) - FirstPlace)] = n;
+  byPlace.erase(std::remove(byPlace.begin(), byPlace.end(), None), byPlace.end());
+  return byPlace;
 }

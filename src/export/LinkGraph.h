@@ -1,11 +1,12 @@
 // A working copy of a diagram for the export's rewriting steps. Each entry keeps its place in
 // list order and the links attached to it, so "the first link attached to X" and the removal
-// cascade cost no scan of the whole diagram; the result is written back in one go.
+// cascade cost no scan of the whole diagram. The steps run one after another on the same copy.
 #pragma once
+#include "AttachedLinks.h"
 #include "Vorm.h"
 
 #include <cstdint>
-#include <memory>
+#include <deque>
 #include <vector>
 
 class LinkGraph {
@@ -22,7 +23,7 @@ public:
   // Set the ends only through SetEnd.
   Link& LinkOf(Node n) const { return Nodes[n].Obj->AsLink()->Data; }
   const TVormObj* Entry(Node n) const { return n == None ? nullptr : Nodes[n].Obj; }
-  int64_t Place(Node n) const { return Nodes[n].Place; }
+  int32_t Place(Node n) const { return Nodes[n].Place; }
   int Count() const { return static_cast<int>(Nodes.size()); }
 
   Node End(Node link, int which) const { return Nodes[link].Ends[which - 1]; }
@@ -33,7 +34,7 @@ public:
   // The links attached to x in list order: the first, and the first after link `after`.
   Node FirstAttached(Node x) const;
   Node NextAttached(Node x, Node after) const;
-  bool HasAttached(Node x) const { return !Nodes[x].Attached.empty(); }
+  bool HasAttached(Node x) const { return !Nodes[x].Attached.Empty(); }
 
   Node Append(TVormItem item);
   Node InsertFirst(TVormItem item);
@@ -45,24 +46,25 @@ public:
   // Whether link may hang on target without a cycle of links hung on links.
   bool CanAttach(Node link, Node target) const { return FVorm.CanAttach(Entry(link), Entry(target)); }
 
-  // Replaces the diagram's entries by the live ones in list order; the entries are new.
-  void WriteBack(TVorm& vorm) const;
+  // The live nodes in list order.
+  std::vector<Node> InOrder() const;
 
 private:
   struct NodeData {
     TVormObj* Obj = nullptr;
-    int64_t Place = 0;
+    int32_t Place = 0;
     bool Alive = true;
     Node Ends[2] = {None, None};
-    std::vector<Node> Attached;  // links with an end here, ascending Place
+    AttachedLinks Attached;
   };
 
-  Node AddNode(TVormObj* obj, int64_t place);
+  Node AddNode(TVormObj* obj, int32_t place);
   void Attach(Node x, Node link);
   void Detach(Node x, Node link);
 
   const TVorm& FVorm;
   std::vector<NodeData> Nodes;
-  std::vector<std::unique_ptr<TVormObj>> Made;  // entries the steps added
-  int64_t FirstPlace = 0, LastPlace = -1;
+  std::deque<TVormObj> Made;  // entries the steps added
+  std::vector<Node> Doomed, Work;  // of Remove
+  int32_t FirstPlace = 0, LastPlace = -1;
 };

@@ -6,7 +6,8 @@
 #include "LinkGraph.h"
 
 #include <algorithm>
-#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,32 +23,32 @@ TPoint& PosAt(Link& l, int which) { return which == 1 ? l.Pos1 : l.Pos2; }
 // comes up, finds the same one a rescan from the start would.
 class Candidates {
 public:
-  explicit Candidates(const LinkGraph& g) : G(g), Order(ByPlace{&g}) {}
-  void Add(Node n) { Order.insert(n); }
+  explicit Candidates(const LinkGraph& g) : G(g) {}
+  // An entry added twice is tested again when it comes up a second time.
+  void Add(Node n) {
+    Order.push_back({G.Place(n), n});
+    std::push_heap(Order.begin(), Order.end(), Later);
+  }
   template <typename Qualifies>
   Node First(Qualifies qualifies) {
     while (!Order.empty()) {
-      const Node n = *Order.begin();
+      const Node n = Order.front().second;
       if (G.Alive(n) && qualifies(n)) return n;
-      Order.erase(Order.begin());
+      std::pop_heap(Order.begin(), Order.end(), Later);
+      Order.pop_back();
     }
     return None;
   }
 
 private:
-  struct ByPlace {
-    const LinkGraph* G;
-    bool operator()(Node p, Node q) const { return G->Place(p) < G->Place(q); }
-  };
+  static bool Later(const std::pair<int32_t, Node>& p, const std::pair<int32_t, Node>& q) { return p.first > q.first; }
   const LinkGraph& G;
-  std::set<Node, ByPlace> Order;
+  std::vector<std::pair<int32_t, Node>> Order;  // a heap, the earliest place on top
 };
 
 std::vector<Node> PointsInOrder(const LinkGraph& g) {
-  std::vector<Node> points;
-  for (Node n = 0; n < g.Count(); ++n)
-    if (g.Alive(n) && g.IsPoint(n)) points.push_back(n);
-  std::sort(points.begin(), points.end(), [&](Node p, Node q) { return g.Place(p) < g.Place(q); });
+  std::vector<Node> points = g.InOrder();
+  points.erase(std::remove_if(points.begin(), points.end(), [&](Node n) { return !g.IsPoint(n); }), points.end());
   return points;
 }
 
@@ -66,8 +67,7 @@ uint8_t ReverseArrow(uint8_t style) { return style == 1 ? 2 : style == 2 ? 1 : s
 
 }  // namespace
 
-void MergeLinkedPoints(TVorm& vorm) {
-  LinkGraph g(vorm);
+void MergeLinkedPoints(LinkGraph& g) {
   auto joinsPoints = [&](Node e) { return g.IsLink(e) && g.IsPoint(g.End(e, 1)) && g.IsPoint(g.End(e, 2)); };
   Candidates links(g);
   auto recheck = [&](Node l) {
@@ -88,11 +88,9 @@ void MergeLinkedPoints(TVorm& vorm) {
     g.Remove(e);
     if (p2 != p1) g.Remove(p2);
   }
-  g.WriteBack(vorm);
 }
 
-void MergeBendPoints(TVorm& vorm) {
-  LinkGraph g(vorm);
+void MergeBendPoints(LinkGraph& g) {
   for (Node p : PointsInOrder(g)) {
     if (!g.Alive(p) || g.BlockOf(p).Mark == 1) continue;
     const Node l1 = g.FirstAttached(p);
@@ -159,11 +157,9 @@ void MergeBendPoints(TVorm& vorm) {
     rehang(l2, [](TPoint pos) { return AddPoints({32766, 32766}, ScalePoint(pos, 0.5L)); });
     g.Remove(p);
   }
-  g.WriteBack(vorm);
 }
 
-void SplitJoinedLinks(TVorm& vorm) {
-  LinkGraph g(vorm);
+void SplitJoinedLinks(LinkGraph& g) {
   auto carries = [&](Node e) { return g.IsLink(e) && g.HasAttached(e); };
   Candidates links(g);
   for (Node n = 0; n < g.Count(); ++n)
@@ -188,11 +184,9 @@ void SplitJoinedLinks(TVorm& vorm) {
     split.Pos1 = kMiddle;
     MoveAttached(g, e, p, [&](Node h, int which) { PosAt(g.LinkOf(h), which) = kMiddle; });
   }
-  g.WriteBack(vorm);
 }
 
-void RemoveJunctionPoints(TVorm& vorm, ExportErrorSink& errors) {
-  LinkGraph g(vorm);
+void RemoveJunctionPoints(LinkGraph& g, ExportErrorSink& errors) {
   const std::vector<Node> points = PointsInOrder(g);
   // A Point whose leaving link carries hung links is passed over until a later change; the
   // scan restarts at the first Point after every change.
@@ -207,7 +201,6 @@ void RemoveJunctionPoints(TVorm& vorm, ExportErrorSink& errors) {
       while (out != None && !LinkLeaves(g.LinkOf(out), g.Entry(p))) out = g.NextAttached(p, out);
       if (out == None) {
         errors.ShowExportError("No outgoing link");
-        g.WriteBack(vorm);
         return;
       }
       if (g.HasAttached(out)) continue;
@@ -229,12 +222,4 @@ void RemoveJunctionPoints(TVorm& vorm, ExportErrorSink& errors) {
       break;
     }
   }
-  g.WriteBack(vorm);
-}
-
-void NormalizeLinks(TVorm& vorm, ExportErrorSink& errors) {
-  MergeLinkedPoints(vorm);
-  MergeBendPoints(vorm);
-  SplitJoinedLinks(vorm);
-  RemoveJunctionPoints(vorm, errors);
 }

@@ -1,13 +1,11 @@
 #include "Reductions.h"
 
 #include "Func.h"
-#include "StatementText.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr const char* CrLf = "\r\n";
 constexpr TPoint BottomMiddle{32767, 65535};
 constexpr TPoint TopMiddle{32767, 0};
 
@@ -15,13 +13,29 @@ constexpr TPoint TopMiddle{32767, 0};
 
 Reductions::Reductions(FlowGraph& graph, ExportErrorSink& errors) : Graph(graph), Errors(errors) {
   CollectLabels();
-  for (int id = 0; id < Graph.Size(); ++id) {
-    if (!Graph[id].Alive) continue;
-    if (Graph.IsBlockOfKind(id, bkSquare) && MergeStatus(id) != Merge::Skip) MergeCandidates.insert(id);
-    if (Graph.IsBlockOfKind(id, bkRhomb) && Examine(id).Kind != Pattern::None) ConditionCandidates.insert(id);
+  for (Reader* reader : {&Merges, &Conditions}) {
+    reader->Logged = Graph.ChangeLog().size();
+    reader->Last.resize(Graph.Size());
   }
-  MergeSeen = ConditionSeen = Graph.ChangeLog().size();
-  CleanLength.assign(Graph.Size(), 0);
+  for (int id = 0; id < Graph.Size(); ++id) {
+    Merges.Last[id] = Conditions.Last[id] = SeenOf(id);
+    if (IsMergeCandidate(id)) Merges.Candidates.insert(id);
+    if (IsConditionCandidate(id)) Conditions.Candidates.insert(id);
+  }
+}
+
+bool Reductions::IsMergeCandidate(int id) const {
+  return Graph[id].Alive && Graph.IsBlockOfKind(id, bkSquare) && MergeStatus(id) != Merge::Skip;
+}
+
+bool Reductions::IsConditionCandidate(int id) const {
+  return Graph[id].Alive && Graph.IsBlockOfKind(id, bkRhomb) && Examine(id).Kind != Pattern::None;
+}
+
+Reductions::Seen Reductions::SeenOf(int id) const {
+  const FlowGraph::Entry& e = Graph[id];
+  const int out = Graph.OutgoingLinkOf(id);
+  return {e.Alive, e.Kind, out, out == FlowGraph::None ? FlowGraph::None : Graph.FarEnd(out, id), e.Entering};
 }
 
 Reductions::Merge Reductions::MergeStatus(int b) const {
@@ -30,22 +44,18 @@ Reductions::Merge Reductions::MergeStatus(int b) const {
   const int r = Graph.FarEnd(p, b);
   // A Square that flows into itself would be joined to itself and vanish with its statement.
   if (r == b || !Graph.IsBlockOfKind(r, bkSquare)) return Merge::Skip;
-  int entering = 0;
-  for (int link : Graph[r].Attached)
-    if (Graph.Enters(link, r)) ++entering;
-  if (entering != 1 || !Graph[p].Attached.empty()) return Merge::Skip;
+  if (Graph.EnteringCount(r) != 1 || !Graph[p].Attached.empty()) return Merge::Skip;
   return Merge::Join;
 }
 
 void Reductions::Join(int b) {
   const int p = Graph.OutgoingLinkOf(b);
   const int r = Graph.FarEnd(p, b);
-  std::string& text = Graph.TextOf(b);
-  NormalizeStatementText(text, CleanLength[b]);
-  if (text.empty() || text.back() != ';') text += ';';
-  CleanLength[b] = text.size();
-  text += CrLf;
-  text += Graph.TextOf(r);
+  ComposedText& text = Graph.TextOf(b);
+  text.Normalize();
+  if (text.Empty() || text.Back() != ';') text.Append(";");
+  text.Append("\r\n");
+  text.Append(std::move(Graph.TextOf(r)));
   Graph.TextChanged(b);
   const std::vector<int> onR = Graph[r].Attached;
   for (int link : onR) {
@@ -55,9 +65,11 @@ void Reductions::Join(int b) {
   Graph.Remove(r);
 }
 
-void Reductions::CatchUp(size_t& seen, std::vector<int>& affected) {
+void Reductions::CatchUp(Reader& reader, bool (*countMatters)(int), std::vector<int>& affected) {
   const std::vector<int>& log = Graph.ChangeLog();
-  if (Stamp.size() < static_cast<size_t>(Graph.Size())) Stamp.resize(Graph.Size(), 0);
+  const size_t size = static_cast<size_t>(Graph.Size());
+  if (Stamp.size() < size) Stamp.resize(size, 0);
+  if (reader.Last.size() < size) reader.Last.resize(size);
   ++StampValue;
   affected.clear();
   auto add = [&](int id) {
@@ -66,39 +78,60 @@ void Reductions::CatchUp(size_t& seen, std::vector<int>& affected) {
       affected.push_back(id);
     }
   };
-  for (; seen < log.size(); ++seen) {
-    const int id = log[seen];
+  for (; reader.Logged < log.size(); ++reader.Logged) {
+    const int id = log[reader.Logged];
     add(id);
     const FlowGraph::Entry& e = Graph[id];
-    if (!e.Alive) continue;
-    for (int link : e.Attached) {
-      add(Graph[link].End1);
-      add(Graph[link].End2);
-    }
-    if (e.IsLink) {
+    if (e.IsLink && e.Alive) {
       add(e.End1);
       add(e.End2);
     }
   }
+  // A test reads an entry its flow leads into for its kind, its successor and how many links
+  // enter it; only a change there reaches the entries whose links enter it, so that an entry many
+  // links run into is not the cause of testing all their sources again at every change.
+  const size_t changed = affected.size();
+  for (size_t i = 0; i < changed; ++i) {
+    const int x = affected[i];
+    const Seen now = SeenOf(x);
+    Seen& before = reader.Last[x];
+    const bool reached = now.Alive != before.Alive || now.Kind != before.Kind || now.Outgoing != before.Outgoing ||
+                         now.Successor != before.Successor ||
+                         (now.Entering != before.Entering && countMatters(now.Entering));
+    before = now;
+    if (!reached) continue;
+    for (int link : Graph[x].Attached)
+      if (Graph.Enters(link, x)) add(Graph.FarEnd(link, x));
+  }
+}
+
+template <typename Qualifies>
+int Reductions::FirstCandidate(Reader& reader, Qualifies qualifies) {
+  while (!reader.Candidates.empty()) {
+    const int id = *reader.Candidates.begin();
+    if (qualifies(id)) return id;
+    reader.Candidates.erase(reader.Candidates.begin());
+  }
+  return FlowGraph::None;
 }
 
 void Reductions::RefreshMerges() {
   std::vector<int> affected;
-  CatchUp(MergeSeen, affected);
-  if (CleanLength.size() < static_cast<size_t>(Graph.Size())) CleanLength.resize(Graph.Size(), 0);
+  // Only a single entering link lets a Square join its predecessor.
+  CatchUp(Merges, [](int entering) { return entering == 1; }, affected);
   for (int id : affected) {
-    if (Graph[id].Alive && Graph.IsBlockOfKind(id, bkSquare) && MergeStatus(id) != Merge::Skip)
-      MergeCandidates.insert(id);
+    if (IsMergeCandidate(id))
+      Merges.Candidates.insert(id);
     else
-      MergeCandidates.erase(id);
+      Merges.Candidates.erase(id);
   }
 }
 
 void Reductions::MergeSequences() {
   for (;;) {
     RefreshMerges();
-    if (MergeCandidates.empty()) return;
-    const int b = *MergeCandidates.begin();
+    const int b = FirstCandidate(Merges, [this](int id) { return IsMergeCandidate(id); });
+    if (b == FlowGraph::None) return;
     if (MergeStatus(b) == Merge::NoOutgoing) {
       Errors.ShowExportError("No outgoing link");
       return;
@@ -111,8 +144,9 @@ void Reductions::CollectLabels() {
   std::vector<TPoint> centres;
   for (int id = 0; id < Graph.Size(); ++id) {
     const FlowGraph::Entry& e = Graph[id];
-    if (e.Alive && Graph.IsBlockOfKind(id, bkText) && e.Data.Text == "yes") {
-      const TRect& r = e.Data.Rect;
+    // A text that comes out as "yes" holds no line break, so nothing in it collapsed.
+    if (e.Alive && Graph.IsBlockOfKind(id, bkText) && e.Text.Size() == 3 && e.Text.Str() == "yes") {
+      const TRect& r = e.Rect;
       centres.push_back(MidPoint({r.Left, r.Top}, {r.Right, r.Bottom}));
     }
   }
@@ -122,27 +156,18 @@ void Reductions::CollectLabels() {
 
 Reductions::Condition Reductions::Examine(int d) const {
   Condition c;
-  int a = FlowGraph::None;
-  int b = FlowGraph::None;
-  int notLeaving = 0;
-  for (int link : Graph[d].Attached) {
-    if (!Graph.Leaves(link, d)) {
-      ++notLeaving;
-      continue;
-    }
-    if (a == FlowGraph::None) {
-      a = link;
-    } else if (b == FlowGraph::None) {
-      b = link;
-    } else {
-      c.Kind = Pattern::TooManyLeaving;
-      return c;
-    }
+  const FlowGraph::Entry& rhomb = Graph[d];
+  if (rhomb.Leaving.size() > 2) {
+    c.Kind = Pattern::TooManyLeaving;
+    return c;
   }
-  if (b == FlowGraph::None) {
+  if (rhomb.Leaving.size() < 2) {
     c.Kind = Pattern::TooFewLeaving;
     return c;
   }
+  const int a = rhomb.Leaving[0];
+  const int b = rhomb.Leaving[1];
+  const size_t notLeaving = rhomb.Attached.size() - rhomb.Leaving.size();
   const TPoint pa = Graph.PointOnBlock(Graph[a].End1 == d ? Graph[a].Pos1 : Graph[a].Pos2, d);
   const TPoint pb = Graph.PointOnBlock(Graph[b].End1 == d ? Graph[b].Pos1 : Graph[b].Pos2, d);
   // Labels are taken in list order, PA before PB, and only a distance below the running
@@ -175,10 +200,7 @@ Reductions::Condition Reductions::Examine(int d) const {
     c.Kind = Pattern::IfThenElse;
     return c;
   }
-  int enteringM = 0;
-  if (m != FlowGraph::None)
-    for (int link : Graph[m].Attached)
-      if (Graph.Enters(link, m)) ++enteringM;
+  const int enteringM = m == FlowGraph::None ? 0 : Graph.EnteringCount(m);
   if (sm == d && notLeaving >= 2 && enteringM == 1) {
     c.Kind = Pattern::While;
     return c;
@@ -188,17 +210,25 @@ Reductions::Condition Reductions::Examine(int d) const {
 }
 
 void Reductions::ApplyCondition(int d, const Condition& c) {
-  std::string& cond = Graph.TextOf(d);
-  const std::string& m = Graph.TextOf(c.M);
+  ComposedText& cond = Graph.TextOf(d);
   switch (c.Kind) {
     case Pattern::IfThen:
-      cond = "if " + cond + CrLf + "then" + CrLf + "begin" + CrLf + m + CrLf + "end;";
+      cond.Prepend("if ");
+      cond.Append("\r\nthen\r\nbegin\r\n");
+      cond.Append(std::move(Graph.TextOf(c.M)));
+      cond.Append("\r\nend;");
       Graph.Remove(c.M);
       Graph.SetKind(d, bkSquare);
       break;
-    case Pattern::IfThenElse:
-      cond = "if " + cond + CrLf + "then" + CrLf + "begin" + CrLf + m + CrLf + "end" + CrLf + "else" + CrLf +
-             "begin" + CrLf + Graph.TextOf(c.H) + CrLf + "end;";
+    case Pattern::IfThenElse: {
+      // The same block on both branches gives its text twice.
+      ComposedText no = c.H == c.M ? Graph.TextOf(c.H) : std::move(Graph.TextOf(c.H));
+      cond.Prepend("if ");
+      cond.Append("\r\nthen\r\nbegin\r\n");
+      cond.Append(std::move(Graph.TextOf(c.M)));
+      cond.Append("\r\nend\r\nelse\r\nbegin\r\n");
+      cond.Append(std::move(no));
+      cond.Append("\r\nend;");
       Graph.Remove(c.M);
       // M's removal may have taken H along: the same block on both branches, or a Point left
       // over from a failed link pass.
@@ -206,46 +236,54 @@ void Reductions::ApplyCondition(int d, const Condition& c) {
       Graph.SetKind(d, bkSquare);
       Graph.AddLink(1, d, BottomMiddle, c.SH, TopMiddle);
       break;
+    }
     case Pattern::While:
-      cond = "while " + cond + " do" + CrLf + "begin" + CrLf + m + CrLf + "end;";
+      cond.Prepend("while ");
+      cond.Append(" do\r\nbegin\r\n");
+      cond.Append(std::move(Graph.TextOf(c.M)));
+      cond.Append("\r\nend;");
       Graph.Remove(c.M);
       Graph.SetKind(d, bkSquare);
       break;
-    case Pattern::Repeat:
-      Graph.TextOf(c.M) = "repeat" + std::string(CrLf) + m + CrLf + "until not(" + cond + ");";
+    case Pattern::Repeat: {
+      ComposedText& body = Graph.TextOf(c.M);
+      body.Prepend("repeat\r\n");
+      body.Append("\r\nuntil not(");
+      body.Append(std::move(cond));
+      body.Append(");");
       Graph.TextChanged(c.M);
       Graph.SetEnd(c.No, Graph[c.No].End1 == d ? 1 : 2, c.M);
       Graph.Remove(d);
       break;
+    }
     default:
       return;
   }
   Graph.TextChanged(d);
-  if (CleanLength.size() > static_cast<size_t>(d)) CleanLength[d] = 0;
-  if (CleanLength.size() > static_cast<size_t>(c.M)) CleanLength[c.M] = 0;
 }
 
 void Reductions::RefreshConditions() {
   std::vector<int> affected;
-  CatchUp(ConditionSeen, affected);
+  // A while loop wants one link into its body, a repeat loop two.
+  CatchUp(Conditions, [](int entering) { return entering == 1 || entering == 2; }, affected);
   if (LabelsSeen != Graph.LabelVersion()) {
     CollectLabels();
     affected.clear();
     for (int id = 0; id < Graph.Size(); ++id) affected.push_back(id);
   }
   for (int id : affected) {
-    if (Graph[id].Alive && Graph.IsBlockOfKind(id, bkRhomb) && Examine(id).Kind != Pattern::None)
-      ConditionCandidates.insert(id);
+    if (IsConditionCandidate(id))
+      Conditions.Candidates.insert(id);
     else
-      ConditionCandidates.erase(id);
+      Conditions.Candidates.erase(id);
   }
 }
 
 void Reductions::ReduceConditions() {
   for (;;) {
     RefreshConditions();
-    if (ConditionCandidates.empty()) return;
-    const int d = *ConditionCandidates.begin();
+    const int d = FirstCandidate(Conditions, [this](int id) { return IsConditionCandidate(id); });
+    if (d == FlowGraph::None) return;
     const Condition c = Examine(d);
     if (c.Kind == Pattern::TooManyLeaving) {
       Errors.ShowExportError("More then 2 outgoing links");

@@ -31,25 +31,44 @@ private:
   Merge MergeStatus(int square) const;
   void Join(int square);
   void ApplyCondition(int rhomb, const Condition& c);
+  bool IsMergeCandidate(int id) const;
+  bool IsConditionCandidate(int id) const;
 
-  // Re-examines what the changes since a reader's last visit can have affected: each changed
-  // entry and its neighbours.
-  void CatchUp(size_t& seen, std::vector<int>& affected);
+  // What the tests of a Square or Rhomb read of an entry its flow leads into.
+  struct Seen {
+    bool Alive = false;
+    uint8_t Kind = 0;
+    int Outgoing = FlowGraph::None - 1;  // no entry's: an entry not seen yet differs
+    int Successor = FlowGraph::None;
+    int Entering = 0;
+  };
+  Seen SeenOf(int id) const;
+
+  // Squares that would join or report, or Rhombs that fit a pattern or report, by list order.
+  // Every one that qualifies is held; one that stopped qualifying may still be, until it comes
+  // first and is tested again.
+  struct Reader {
+    std::set<int> Candidates;
+    size_t Logged = 0;        // how much of the graph's change log it has caught up with
+    std::vector<Seen> Last;   // per entry, as of that catch-up
+  };
+  // Gives the entries the changes since the reader's last visit can have affected: each changed
+  // entry, the ends of each changed link, and the entries whose flow leads into a changed entry
+  // when what they read of it changed. An entry's count of entering links matters to a reader
+  // only when countMatters tells it can make a test pass.
+  void CatchUp(Reader& reader, bool (*countMatters)(int), std::vector<int>& affected);
+  template <typename Qualifies>
+  static int FirstCandidate(Reader& reader, Qualifies qualifies);
   void RefreshMerges();
   void RefreshConditions();
   void CollectLabels();
 
   FlowGraph& Graph;
   ExportErrorSink& Errors;
-  // Squares that would join or report, and Rhombs that fit a pattern or report, by list order:
-  // the first of each is what a scan from the start of the list would act on.
-  std::set<int> MergeCandidates;
-  std::set<int> ConditionCandidates;
-  size_t MergeSeen = 0;
-  size_t ConditionSeen = 0;
+  Reader Merges;
+  Reader Conditions;
   int LabelsSeen = -1;
   LabelIndex Labels;  // centres of the Text blocks reading "yes", in list order
-  std::vector<size_t> CleanLength;  // per block: how much of its text holds no empty line
   std::vector<int> Stamp;
   int StampValue = 0;
 };

@@ -4,10 +4,6 @@
 
 namespace {
 
-bool EndsWithCrLf(const std::string& s, size_t end) {
-  return end >= 2 && s[end - 2] == '\r' && s[end - 1] == '\n';
-}
-
 bool IsBlankLine(const std::string& line) {
   for (unsigned char c : line)
     if (c > ' ') return false;
@@ -15,18 +11,6 @@ bool IsBlankLine(const std::string& line) {
 }
 
 }  // namespace
-
-void NormalizeStatementText(std::string& text, size_t cleanPrefix) {
-  // Replacing the first CR LF CR LF by CR LF never makes an earlier one, so one pass that keeps
-  // collapsing at its write end does the same as replacing the first occurrence again and again.
-  size_t write = cleanPrefix > 3 ? cleanPrefix - 3 : 0;
-  for (size_t read = write; read < text.size(); ++read) {
-    text[write++] = text[read];
-    if (write >= 4 && EndsWithCrLf(text, write) && EndsWithCrLf(text, write - 2)) write -= 2;
-  }
-  text.resize(write);
-  if (EndsWithCrLf(text, text.size())) text.resize(text.size() - 2);
-}
 
 std::string IndentString(int n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
 
@@ -58,7 +42,11 @@ void IndentCode(std::vector<std::string>& lines) {
     if (semicolon != std::string::npos) word.resize(semicolon);
     const int keyword = KeywordNumber(word);
     if (keyword == kwEnd || keyword == kwUntil) level -= 2;
-    result.push_back(IndentString(level) + line);
+    // Built in place: deep nesting makes the indentation most of the text.
+    const size_t indent = level > 0 ? static_cast<size_t>(level) : 0;
+    std::string& indented = result.emplace_back();
+    indented.reserve(indent + line.size());
+    indented.append(indent, ' ').append(line);
     if (keyword == kwBegin || keyword == kwRepeat) level += 2;
   }
   lines = std::move(result);

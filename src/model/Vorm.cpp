@@ -252,24 +252,75 @@ TVormObj* TVorm::FindText(const TVormObj* after, const std::string& s, bool matc
   return nullptr;
 }
 
+bool ReplacementCycles(const std::string& s, const std::string& replacement, bool matchCase) {
+  if (s.empty()) return false;
+  return matchCase ? replacement.find(s) != std::string::npos
+                   : AsciiLowerCase(replacement).find(AsciiLowerCase(s)) != std::string::npos;
+}
+
+namespace {
+
+// Replacing the first occurrence and searching again from the beginning, until none is left, in
+// one pass: the text before the first occurrence holds none, so only characters after it and the
+// replacement itself can start the next one. The text read so far is kept with the matcher's
+// state after each character; a match drops its characters, rewinds to the state before them, and
+// reads the replacement next, ahead of the rest of the text. False, with text unchanged, once the
+// text would pass MaxBlockText.
+bool ReplaceAgainAndAgain(std::string& text, const std::string& needle, const std::string& replacement,
+                          bool matchCase) {
+  auto fold = [matchCase](char c) { return !matchCase && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  const size_t m = needle.size();
+  // fail[q]: the longest proper border of the needle's first q characters.
+  std::vector<size_t> fail(m + 1, 0);
+  for (size_t q = 1, k = 0; q < m; ++q) {
+    while (k > 0 && needle[q] != needle[k]) k = fail[k];
+    if (needle[q] == needle[k]) ++k;
+    fail[q + 1] = k;
+  }
+  std::string done;
+  std::vector<size_t> states;  // after each character of done
+  done.reserve(text.size());
+  states.reserve(text.size());
+  std::string ahead;  // replacement characters still to read, the next one last
+  size_t next = 0;    // in text, after ahead
+  size_t length = text.size();
+  size_t state = 0;
+  while (!ahead.empty() || next < text.size()) {
+    char c;
+    if (!ahead.empty()) {
+      c = ahead.back();
+      ahead.pop_back();
+    } else {
+      c = text[next++];
+    }
+    const char f = fold(c);
+    while (state > 0 && needle[state] != f) state = fail[state];
+    if (needle[state] == f) ++state;
+    done += c;
+    states.push_back(state);
+    if (state < m) continue;
+    if (length - m + replacement.size() > MaxBlockText) return false;
+    length = length - m + replacement.size();
+    done.resize(done.size() - m);
+    states.resize(states.size() - m);
+    state = states.empty() ? 0 : states.back();
+    ahead.append(replacement.rbegin(), replacement.rend());
+  }
+  text = std::move(done);
+  return true;
+}
+
+}  // namespace
+
 TVormObj* TVorm::ReplaceText(const TVormObj* after, const std::string& s, const std::string& replacement,
                              bool matchCase, bool* tooLong) {
   if (tooLong) *tooLong = false;
   TVormObj* e = FindText(after, s, matchCase);
   if (!e) return nullptr;
-  std::string needle = matchCase ? s : AsciiLowerCase(s);
-  std::string& text = e->AsBlock()->Data.Text;
-  const std::string original = text;
-  for (;;) {
-    size_t at = (matchCase ? text : AsciiLowerCase(text)).find(needle);
-    if (at == std::string::npos) break;
-    if (text.size() - s.size() + replacement.size() > MaxBlockText) {
-      text = original;
-      if (tooLong) *tooLong = true;
-      break;
-    }
-    text = text.substr(0, at) + replacement + text.substr(at + s.size());
-  }
+  const bool replaced = !ReplacementCycles(s, replacement, matchCase) &&
+                        ReplaceAgainAndAgain(e->AsBlock()->Data.Text, matchCase ? s : AsciiLowerCase(s),
+                                             replacement, matchCase);
+  if (!replaced && tooLong) *tooLong = true;
   return e;
 }
 

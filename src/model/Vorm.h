@@ -53,6 +53,9 @@ TPoint OnBlock(const TRect& r, TPoint pos);
 TPoint OnLink(TPoint a, TPoint b, TPoint pos);
 // The smallest rectangle holding the blocks among entries; {65535, 65535, 0, 0} without one.
 TRect BlocksBounds(const std::vector<TVormObj*>& entries);
+// Whether replacing s by replacement would meet s again in the replacement, under the case
+// rule of FindText, so that replacing until none is left would never end.
+bool ReplacementCycles(const std::string& s, const std::string& replacement, bool matchCase);
 
 struct Block {
   uint8_t Kind = bkSquare;
@@ -140,8 +143,10 @@ public:
   int FindLinkTo(const TVormObj* after, const TVormObj* target) const;
   TPoint EndPoint(TPoint pos, const TVormObj* target) const;
   TVormObj* FindText(const TVormObj* after, const std::string& s, bool matchCase) const;
-  // When a replacement would make the text longer than MaxBlockText, the block keeps its
-  // old text and tooLong (when given) is set; the block is still the result.
+  // Replaces every occurrence in the first matching block after `after`, searching again from
+  // the beginning after each replacement. When a replacement would make the text longer than
+  // MaxBlockText, or the replacement holds s again so that replacing would never end, the block
+  // keeps its old text and tooLong (when given) is set; the block is still the result.
   TVormObj* ReplaceText(const TVormObj* after, const std::string& s, const std::string& replacement,
                         bool matchCase, bool* tooLong = nullptr);
   TRect GetBounds() const;

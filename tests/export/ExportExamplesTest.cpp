@@ -223,7 +223,8 @@ TEST(PascalExport, BeginOnALinkIsReported) {
   auto* y = d.Square("y");
   auto* xy = d.Flow(x, y);
   d.Flow(b, xy);
-  FlowGraph graph(d.Vorm);
+  LinkGraph links(d.Vorm);
+  FlowGraph graph(links);
   RecordingSink errors;
   Lines lines{"old"};
   EXPECT_FALSE(EmitProcedureText(graph, errors, lines));

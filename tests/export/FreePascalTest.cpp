@@ -1,4 +1,5 @@
 // Exported statement parts, wrapped in procedures, must compile with Free Pascal.
+#include "DeepDiagram.h"
 #include "ExportSupport.h"
 #include "StructuredDiagram.h"
 #include "Types.h"
@@ -88,6 +89,12 @@ TEST(FreePascal, ExportedProceduresCompile) {
   for (unsigned seed = 1; seed <= 8; ++seed) {
     owned.push_back(std::make_unique<TVorm>());
     StructuredDiagram(seed, 20 + 15 * seed).Build(*owned.back());
+    diagrams.push_back(owned.back().get());
+  }
+  // If statements nested a thousand deep.
+  for (bool statementAfterEach : {false, true}) {
+    owned.push_back(std::make_unique<TVorm>());
+    NestedIfThen(*owned.back(), 1000, statementAfterEach);
     diagrams.push_back(owned.back().get());
   }
 

@@ -1,7 +1,8 @@
+#include "DeepDiagram.h"
 #include "DiagramBuilder.h"
 #include "ExportErrors.h"
-#include "LinkNormalize.h"
 #include "LiteralNormalize.h"
+#include "NormalizeOnDiagram.h"
 
 #include <gtest/gtest.h>
 
@@ -337,6 +338,25 @@ TEST(LinkNormalize, AllFourPassesGiveExactlyWhatTheProcedureGives) {
   // The random diagrams reach both ends of the last pass.
   EXPECT_GT(reported, 0);
   EXPECT_LT(reported, 200);
+}
+
+TEST(LinkNormalize, ChainsOfLinksHungOnLinksGiveExactlyWhatTheProcedureGives) {
+  for (bool intoTheChain : {false, true})
+    for (int entries : {4, 7, 60, 400}) {
+      SCOPED_TRACE(entries);
+      TVorm fast, slow;
+      ChainOfHungLinks(fast, entries, intoTheChain);
+      ChainOfHungLinks(slow, entries, intoTheChain);
+      RecordingSink sink;
+      NormalizeLinks(fast, sink);
+      std::vector<std::string> errors;
+      literal::MergeLinkedPoints(slow);
+      literal::MergeBendPoints(slow);
+      literal::SplitJoinedLinks(slow);
+      literal::RemoveJunctionPoints(slow, errors);
+      ASSERT_EQ(Dump(fast), Dump(slow)) << intoTheChain;
+      ASSERT_EQ(sink.Messages, errors);
+    }
 }
 
 }  // namespace

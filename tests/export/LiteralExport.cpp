@@ -52,6 +52,12 @@ bool PlainBlock(const TVormObj* x) { return x && x->IsBlock() && !IsKind(x, bkRh
 
 }  // namespace
 
+std::string LiteralNormalizeStatementText(std::string s) {
+  for (size_t at; (at = s.find("\r\n\r\n")) != std::string::npos;) s.replace(at, 4, "\r\n");
+  if (s.size() >= 2 && s.compare(s.size() - 2, 2, "\r\n") == 0) s.resize(s.size() - 2);
+  return s;
+}
+
 void LiteralMergeSequences(TVorm& v, std::vector<std::string>& errors) {
   for (bool changed = true; changed;) {
     changed = false;
@@ -66,7 +72,7 @@ void LiteralMergeSequences(TVorm& v, std::vector<std::string>& errors) {
       TVormObj* r = FarEnd(L(p), b);
       if (r == b || !IsKind(r, bkSquare)) continue;
       if (CountEntering(v, r) != 1 || v.FindLinkTo(nullptr, p) >= 0) continue;
-      NormalizeStatementText(Text(b));
+      Text(b) = LiteralNormalizeStatementText(Text(b));
       if (Text(b).empty() || Text(b).back() != ';') Text(b) += ';';
       Text(b) += CrLf + Text(r);
       for (int k = v.FindLinkTo(nullptr, r); k >= 0; k = v.FindLinkTo(v.GetItem(k), r))

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+// Replaces the first CR LF CR LF until none is left, then drops one final CR LF.
+std::string LiteralNormalizeStatementText(std::string s);
 void LiteralMergeSequences(TVorm& v, std::vector<std::string>& errors);
 void LiteralReduceConditions(TVorm& v, std::vector<std::string>& errors);
 bool LiteralEmit(const TVorm& v, std::vector<std::string>& errors, std::vector<std::string>& lines);

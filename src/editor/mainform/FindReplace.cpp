@@ -2,21 +2,12 @@
 // the matching blocks in list order.
 #include "MainFormLogic.h"
 
-#include "CodePage.h"
-
 #include <algorithm>
 
 namespace {
 
 constexpr const char* NotFoundText = "Search string not found";
 constexpr const char* CyclingText = "Possible cycling. Can not replased. ";
-
-// Replacing s by a text that holds it again would never end.
-bool WouldCycle(const std::string& s, const std::string& replacement, bool matchCase) {
-  if (s.empty()) return false;
-  if (replacement.find(s) != std::string::npos) return true;
-  return !matchCase && AsciiLowerCase(replacement).find(AsciiLowerCase(s)) != std::string::npos;
-}
 
 TVormObj* SearchStart(const ChildDLogic& document) {
   return document.FSelection.empty() ? nullptr : document.FSelection.front();
@@ -44,7 +35,7 @@ void MainFormLogic::ReplaceDialog1Replace(const std::string& s, const std::strin
   // A block text holds no NUL byte.
   std::string t = replacement;
   std::replace(t.begin(), t.end(), '\0', ' ');
-  if (WouldCycle(s, t, matchCase)) {
+  if (ReplacementCycles(s, t, matchCase)) {
     FDialogs.MessageBox(CyclingText, MessageCaption, MsgIcon::Information, MsgButtons::Ok);
     return;
   }

@@ -158,12 +158,7 @@ void MainCommands::CopyPicture(const ChildDLogic& document) {
   const TPoint size = clipboard.PictureSize(document.FScale);
   if (int64_t{size.X} * size.Y > MaxClipboardPixels) return;
   TMemoryStream bitmap;
-  try {
-    clipboard.SaveBitmap(bitmap, document.FScale, CanvasFont(document));
-  } catch (const EPlatformError&) {
-    // Entries too large for a picture are copied all the same, only without one.
-    return;
-  }
+  clipboard.SaveBitmap(bitmap, document.FScale, CanvasFont(document));
   FPictureClipboard->SetBitmap(bitmap);
 }
 

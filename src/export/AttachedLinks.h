@@ -1,0 +1,45 @@
+// The links attached to one entry of the export's link graph, by their place in list order. Most
+// entries hold a few, kept in line; an entry that many links run into keeps them in sorted runs
+// of bounded length, so that links come and go anywhere among thousands without moving the rest.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class AttachedLinks {
+public:
+  static constexpr int None = -1;
+  // Places are unique: each belongs to one link.
+  struct Item {
+    int32_t Place;
+    int Link;
+    bool operator<(const Item& other) const { return Place < other.Place; }
+  };
+
+  bool Empty() const { return Count == 0; }
+  void Insert(Item item);
+  void Erase(Item item);
+  // The first link, and the first whose place comes after place; None when there is none.
+  int First() const;
+  int After(int32_t place) const;
+  template <typename Visit>
+  void ForEach(Visit visit) const {
+    if (!Runs.empty()) {
+      for (const std::vector<Item>& run : Runs)
+        for (const Item& item : run) visit(item.Link);
+      return;
+    }
+    for (int i = 0; i < Count; ++i) visit(Few[i].Link);
+  }
+
+private:
+  static constexpr int InLine = 4;
+  static constexpr size_t RunLength = 128;  // a run this long splits in two
+  // The first run that holds place or a later one; the last run when none does.
+  size_t RunFor(int32_t place) const;
+
+  std::array<Item, InLine> Few{};  // sorted, while Runs is empty
+  int Count = 0;
+  std::vector<std::vector<Item>> Runs;  // each sorted and not empty, in order of their places
+};
