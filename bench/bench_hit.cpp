@@ -1,5 +1,7 @@
-// The hit tests of one mouse move over a diagram of 65,536 entries.
+// The hit tests of one mouse move over a diagram of 65,536 entries, and the first hit test after
+// an entry comes or goes in the random long-link layout: under 5 ms each.
 #include "DiagramBuilder.h"
+#include "Shapes.h"
 #include "Types.h"
 
 #include <benchmark/benchmark.h>
@@ -107,6 +109,114 @@ void BM_RubberBandWalk(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RubberBandWalk)->Unit(benchmark::kMillisecond);
+
+constexpr int kLongLinkEntries = 65530;
+
+// The long-link layout with its hit index made; a point in the middle of the plane.
+TVorm& LongLinks() {
+  static TVorm* v = [] {
+    auto* made = new TVorm;
+    shapes::MakeLongLinkLayout(*made, kLongLinkEntries, 11);
+    made->ObjectAt({32767, 32767});
+    return made;
+  }();
+  return *v;
+}
+
+Block SmallBlock(int k) {
+  Block b;
+  b.Rect = {30000 + k % 1000 * 3, 30000 + k % 700 * 5, 30060 + k % 1000 * 3, 30030 + k % 700 * 5};
+  return b;
+}
+
+// Each round adds a block and tests at it, then takes it away again untimed; the rounds are
+// counted, as the untimed part costs more than the timed one.
+void BM_FirstHitAfterAdd(benchmark::State& state) {
+  TVorm& v = LongLinks();
+  int k = 0;
+  for (auto _ : state) {
+    const Block b = SmallBlock(++k);
+    v.Add(TVormItem::OfBlock(b));
+    benchmark::DoNotOptimize(v.ObjectAt({b.Rect.Left + 5, b.Rect.Top + 5}));
+    state.PauseTiming();
+    v.Delete(v.GetCount() - 1);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstHitAfterAdd)->Iterations(400)->Unit(benchmark::kMillisecond);
+
+// The same with the block put first in the list, or in its middle, where every later entry moves
+// up one place.
+void BM_FirstHitAfterInsert(benchmark::State& state) {
+  TVorm& v = LongLinks();
+  const int at = static_cast<int>(state.range(0));
+  int k = 0;
+  for (auto _ : state) {
+    const Block b = SmallBlock(++k);
+    v.Insert(at, TVormItem::OfBlock(b));
+    benchmark::DoNotOptimize(v.ObjectAt({b.Rect.Left + 5, b.Rect.Top + 5}));
+    state.PauseTiming();
+    v.Delete(at);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstHitAfterInsert)->Arg(0)->Arg(kLongLinkEntries / 2)->Iterations(400)->Unit(benchmark::kMillisecond);
+
+// Each round takes away a block from the first half of the list with its links and tests where it
+// was; untimed, the block comes back at the end with copies of its links.
+void BM_FirstHitAfterRemove(benchmark::State& state) {
+  TVorm& v = LongLinks();
+  int k = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TVormObj* block = nullptr;
+    while (!block) {
+      TVormObj* e = v.GetItem(k++ * 7919 % (v.GetCount() / 2));
+      if (e->IsBlock()) block = e;
+    }
+    const Block data = block->AsBlock()->Data;
+    std::vector<Link> links;
+    for (int i = v.FindLinkTo(nullptr, block); i >= 0; i = v.FindLinkTo(v.GetItem(i), block))
+      links.push_back(v.GetItem(i)->AsLink()->Data);
+    state.ResumeTiming();
+    v.Remove(block);
+    benchmark::DoNotOptimize(v.ObjectAt({data.Rect.Left + 5, data.Rect.Top + 5}));
+    state.PauseTiming();
+    TVormObj* back = v.GetItem(v.Add(TVormItem::OfBlock(data)));
+    for (Link l : links) {
+      if (l.End1 == block) l.End1 = back;
+      if (l.End2 == block) l.End2 = back;
+      v.Add(TVormItem::OfLink(l));
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstHitAfterRemove)->Iterations(400)->Unit(benchmark::kMillisecond);
+
+// The first hit test after the diagram changed in a way the index is not told of (a file read,
+// an undo) makes the index anew.
+void BM_FirstHitAfterGeometryChanged(benchmark::State& state) {
+  TVorm& v = LongLinks();
+  for (auto _ : state) {
+    v.GeometryChanged();
+    benchmark::DoNotOptimize(v.ObjectAt({32767, 32767}));
+  }
+}
+BENCHMARK(BM_FirstHitAfterGeometryChanged)->Unit(benchmark::kMillisecond);
+
+// The hit tests of a pointer over and around a stack of 65,536 blocks in one spot, all on one
+// rectangle or spread over 16 units.
+void BM_StackHitTests(benchmark::State& state) {
+  const int spread = static_cast<int>(state.range(0));
+  TVorm stack;
+  shapes::MakeStack(stack, 2, shapes::kEntries, spread);
+  std::vector<TPoint> moves;
+  for (int y = 32000 - 6; y <= 32010 + spread + 6; y += 2)
+    for (int x = 32000 - 6; x <= 32020 + spread + 6; x += 3) moves.push_back({x, y});
+  size_t k = 0;
+  for (auto _ : state) MouseMove(stack, moves[k++ % moves.size()]);
+}
+BENCHMARK(BM_StackHitTests)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,10 +1,12 @@
 // Mouse editing in a 1280 by 1024 document window on a 65,536-entry diagram, at zoom 1 and 8:
 // one pointer move while 1,000 selected blocks are dragged should take under 2 ms, one while a
 // new link snaps to outlines under 1 ms, and the release of the move of the 1,000 blocks, with
-// its repaint and the first hit test after it, under 30 ms.
+// its repaint and the first hit test after it, under 30 ms. One pointer move over a stack of
+// 65,536 blocks in one spot, with its hit tests and snapping, should take under 1 ms.
 #include "ChildDLogic.h"
 #include "QuietHosts.h"
 #include "RandomDiagram.h"
+#include "Shapes.h"
 #include "Vorm.h"
 
 #include <benchmark/benchmark.h>
@@ -123,6 +125,35 @@ void BM_MoveRelease(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MoveRelease)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// The pointer wanders over the stack and around its edges with no button down, with the select
+// tool (handles, hint, link ends) or the link tool (snapping to outlines); the first of the
+// stack is selected. The stack lies on one rectangle or spreads over 16 units.
+void BM_StackPointerMove(benchmark::State& state) {
+  NoHost host;
+  NoServices services;
+  ChildDLogic doc{host, services, {nullptr, nullptr, "Courier New", 0xC0C0C0}};
+  const int spread = static_cast<int>(state.range(2));
+  shapes::MakeStack(*doc.FVorm, 2, shapes::kEntries, spread);
+  doc.FScale = static_cast<uint8_t>(state.range(0));
+  services.Choice.FTool = state.range(1) ? etLink : etSelect;
+  doc.FormShow(1280, 1024);
+  doc.ScrollBar1Scroll(32000 - 20);
+  doc.ScrollBar2Scroll(32000 - 20);
+  doc.FSelection = {doc.FVorm->GetItem(0)};
+  const TPoint from = doc.DocToScreen({32000 - 6, 32000 - 6});
+  const TPoint to = doc.DocToScreen({32020 + spread + 6, 32010 + spread + 6});
+  std::vector<TPoint> moves;
+  const int step = std::max(1, doc.FScale / 2);
+  for (int y = from.Y; y <= to.Y; y += step * 2)
+    for (int x = from.X; x <= to.X; x += step * 3) moves.push_back({x, y});
+  size_t k = 0;
+  for (auto _ : state) {
+    const TPoint at = moves[k++ % moves.size()];
+    doc.FormMouseMove({}, at.X, at.Y);
+  }
+}
+BENCHMARK(BM_StackPointerMove)->ArgsProduct({{1, 8}, {0, 1}, {1, 16}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

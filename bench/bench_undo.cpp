@@ -7,7 +7,7 @@
 #include "ObjectList.h"
 #include "QtBenchmarks.h"
 #include "QuietHosts.h"
-#include "StarStack.h"
+#include "Shapes.h"
 #include "Vorm.h"
 
 #include <QApplication>

@@ -1,10 +1,12 @@
 // Repainting a 1280 by 1024 document window, and the full-screen preview on a 1920 by 1080
 // screen, that show part of a 65,536-entry diagram, at zoom 1 and at zoom 8: each repaint should
-// take under 16 ms.
+// take under 16 ms. The same for a 1600 by 1170 window and the preview in the middle of the
+// random long-link layout, and under 30 ms in the middle of the star of links hung on one link.
 #include "ChildDLogic.h"
 #include "FullViewLogic.h"
 #include "QuietHosts.h"
 #include "RandomDiagram.h"
+#include "Shapes.h"
 #include "Vorm.h"
 
 #include <benchmark/benchmark.h>
@@ -77,25 +79,38 @@ void ShuffledDiagramInto(TVorm& v) {
   v.LoadFromStream(shuffled);
 }
 
-// A 1280 by 1024 document window over the diagram fill makes, at the benchmark's zoom, scrolled
-// away from the plane's corner; grid: with the dot grid.
+void LongLinksInto(TVorm& v) { shapes::MakeLongLinkLayout(v, 65530, 3); }
+void StarInto(TVorm& v) { shapes::MakeStar(v, 3); }
+
+// A document window over the diagram fill makes, at the benchmark's zoom, scrolled away from the
+// plane's corner, or for a middle window to the middle of the plane with the pointer moved over
+// it; grid: with the dot grid.
 struct ScrolledWindow {
   NoHost Host;
   NoServices Services;
   ChildDLogic Doc{Host, Services, {nullptr, nullptr, "Courier New", 0xC0C0C0}};
 
-  ScrolledWindow(const benchmark::State& state, void (*fill)(TVorm&), bool grid) {
+  ScrolledWindow(const benchmark::State& state, void (*fill)(TVorm&), bool grid, bool middle = false) {
     fill(*Doc.FVorm);
     Doc.FScale = static_cast<uint8_t>(state.range(0));
     Doc.FShowGrid = grid;
-    Doc.FormShow(1280, 1024);
-    Doc.ScrollBar1Scroll(2000);
-    Doc.ScrollBar2Scroll(1000);
+    if (!middle) {
+      Doc.FormShow(1280, 1024);
+      Doc.ScrollBar1Scroll(2000);
+      Doc.ScrollBar2Scroll(1000);
+      return;
+    }
+    Doc.FormShow(1600, 1170);
+    const TPoint at = shapes::MiddleView(1600 / Doc.FScale, 1170 / Doc.FScale);
+    Doc.ScrollBar1Scroll(at.X);
+    Doc.ScrollBar2Scroll(at.Y);
+    // The pointer has passed over the window, as in use: the hit tests have made the index.
+    Doc.FormMouseMove({}, 800, 585);
   }
 };
 
-void Repaint(benchmark::State& state, void (*fill)(TVorm&)) {
-  ScrolledWindow shown(state, fill, true);
+void Repaint(benchmark::State& state, void (*fill)(TVorm&), bool middle = false) {
+  ScrolledWindow shown(state, fill, true, middle);
   ChildDLogic& window = shown.Doc;
   for (int i = 0; i < window.FVorm->GetCount(); i += 97) window.FSelection.push_back(window.FVorm->GetItem(i));
   for (auto _ : state) window.PaintDocument();
@@ -109,8 +124,8 @@ public:
   void Close() override {}
 };
 
-void PreviewRepaint(benchmark::State& state, void (*fill)(TVorm&)) {
-  ScrolledWindow shown(state, fill, false);
+void PreviewRepaint(benchmark::State& state, void (*fill)(TVorm&), bool middle = false) {
+  ScrolledWindow shown(state, fill, false, middle);
   ChildDLogic& window = shown.Doc;
   NoPreviewHost previewHost;
   FullViewLogic preview(previewHost, 0xF0F0F0);
@@ -124,18 +139,27 @@ void BM_PreviewDense(benchmark::State& state) { PreviewRepaint(state, DenseDiagr
 void BM_PreviewRandom(benchmark::State& state) { PreviewRepaint(state, RandomDiagramInto); }
 void BM_PreviewWideDocuments(benchmark::State& state) { PreviewRepaint(state, WideDocumentsDiagram); }
 
+void BM_PreviewLongLinksMiddle(benchmark::State& state) { PreviewRepaint(state, LongLinksInto, true); }
+void BM_PreviewStarMiddle(benchmark::State& state) { PreviewRepaint(state, StarInto, true); }
+
 void BM_RepaintDense(benchmark::State& state) { Repaint(state, DenseDiagram); }
 void BM_RepaintRandom(benchmark::State& state) { Repaint(state, RandomDiagramInto); }
 void BM_RepaintShuffled(benchmark::State& state) { Repaint(state, ShuffledDiagramInto); }
 void BM_RepaintWideDocuments(benchmark::State& state) { Repaint(state, WideDocumentsDiagram); }
+void BM_RepaintLongLinksMiddle(benchmark::State& state) { Repaint(state, LongLinksInto, true); }
+void BM_RepaintStarMiddle(benchmark::State& state) { Repaint(state, StarInto, true); }
 
 BENCHMARK(BM_RepaintDense)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintRandom)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintShuffled)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintWideDocuments)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintLongLinksMiddle)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintStarMiddle)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewDense)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewRandom)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewWideDocuments)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewLongLinksMiddle)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewStarMiddle)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "EntryNumbers.h"
 #include "Errors.h"
 #include "Func.h"
+#include "HitIndex.h"
 #include "Numeric.h"
 #include "ObjectListView.h"
 
@@ -51,7 +52,7 @@ void TVorm::Clear() {
 
 int TVorm::Add(TVormItem item) {
   Items.push_back(std::make_unique<TVormObj>(std::move(item)));
-  GeometryChanged();
+  EntryCame(GetCount() - 1);
   AddListItem(Items.back().get());
   return GetCount() - 1;
 }
@@ -61,8 +62,14 @@ void TVorm::Insert(int index, TVormItem item) {
   auto entry = std::make_unique<TVormObj>(std::move(item));
   TVormObj* raw = entry.get();
   Items.insert(Items.begin() + index, std::move(entry));
-  GeometryChanged();
+  EntryCame(index);
   AddListItem(raw);
+}
+
+// The hit index takes in a new entry where it is; the walk over an area measures its links again.
+void TVorm::EntryCame(int index) {
+  FLinkPointsMeasured = false;
+  if (FHitIndex) FHitIndex->Inserted(*this, index);
 }
 
 TVormObj* TVorm::GetItem(int index) const {
@@ -100,36 +107,57 @@ RemovedEntries TVorm::RemoveAll(const std::vector<TVormObj*>& entries) {
 
 // The cascade takes out the entries, every link hung on anything taken out, and the Point blocks at
 // the ends of every link taken out; that closure is found without recursion and removed at once.
+// Links mostly come after what they hang on, so a pass or two in list order finds it; when passes
+// keep finding more, a table of the links on each entry finishes it.
 RemovedEntries TVorm::RemoveCascade(std::vector<const TVormObj*> entries) {
-  std::unordered_map<const TVormObj*, std::vector<TVormObj*>> linksOn;
-  for (const auto& e : Items) {
-    if (!e->IsLink()) continue;
-    const Link& l = e->AsLink()->Data;
-    if (l.End1) linksOn[l.End1].push_back(e.get());
-    if (l.End2 && l.End2 != l.End1) linksOn[l.End2].push_back(e.get());
-  }
-  std::unordered_set<const TVormObj*> doomed(entries.begin(), entries.end());
-  std::vector<const TVormObj*> work(doomed.begin(), doomed.end());
+  EntryNumbers doomed(entries.size());
+  std::vector<const TVormObj*> work;
   auto take = [&](const TVormObj* e) {
-    if (doomed.insert(e).second) work.push_back(e);
+    if (doomed.Insert(e, 0)) work.push_back(e);
   };
-  while (!work.empty()) {
-    const TVormObj* e = work.back();
-    work.pop_back();
-    if (auto it = linksOn.find(e); it != linksOn.end())
-      for (TVormObj* l : it->second) take(l);
-    if (e->IsLink()) {
+  for (const TVormObj* e : entries) take(e);
+  auto takeEnds = [&](const Link& l) {
+    for (const TVormObj* end : {l.End1, l.End2})
+      if (end && end->IsBlock() && end->AsBlock()->Data.Kind == bkPoint) take(end);
+  };
+  for (int pass = 0; !work.empty() && pass < 3; ++pass) {
+    work.clear();
+    for (const auto& e : Items) {
+      if (!e->IsLink()) continue;
       const Link& l = e->AsLink()->Data;
-      for (const TVormObj* end : {l.End1, l.End2})
-        if (end && end->IsBlock() && end->AsBlock()->Data.Kind == bkPoint) take(end);
+      if (doomed.Contains(l.End1) || doomed.Contains(l.End2)) take(e.get());
+      if (doomed.Contains(e.get())) takeEnds(l);
+    }
+  }
+  if (!work.empty()) {
+    std::unordered_map<const TVormObj*, std::vector<TVormObj*>> linksOn;
+    for (const auto& e : Items) {
+      if (!e->IsLink()) continue;
+      const Link& l = e->AsLink()->Data;
+      if (l.End1) linksOn[l.End1].push_back(e.get());
+      if (l.End2 && l.End2 != l.End1) linksOn[l.End2].push_back(e.get());
+    }
+    while (!work.empty()) {
+      const TVormObj* e = work.back();
+      work.pop_back();
+      if (auto it = linksOn.find(e); it != linksOn.end())
+        for (TVormObj* l : it->second) take(l);
+      if (e->IsLink()) takeEnds(e->AsLink()->Data);
     }
   }
   RemovedEntries removed;
-  removed.reserve(doomed.size());
-  for (const auto& e : Items)
-    if (doomed.count(e.get())) removed.push_back(e.get());
-  std::erase_if(Items, [&](const std::unique_ptr<TVormObj>& e) { return doomed.count(e.get()) > 0; });
-  GeometryChanged();
+  std::vector<int> places;
+  for (int i = 0; i < GetCount(); ++i)
+    if (doomed.Contains(Items[i].get())) {
+      removed.push_back(Items[i].get());
+      places.push_back(i);
+    }
+  FLinkPointsMeasured = false;
+  if (FHitIndex) {
+    FHitIndex->Removed(*this, places);
+    if (FHitIndex->Worn()) FHitIndex.reset();
+  }
+  std::erase_if(Items, [&](const std::unique_ptr<TVormObj>& e) { return doomed.Contains(e.get()); });
   return removed;
 }
 

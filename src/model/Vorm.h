@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -194,22 +195,27 @@ public:
   // handleNo: 1 top, then clockwise to 8 top-left; 0 when nothing is found.
   TVormObj* HandleAt(TPoint p, uint8_t& handleNo) const;
   TVormObj* LinkEndAt(TPoint p, bool& atEnd1) const;
-  // The point hit tests keep a spatial index of the entries, which the diagram's own operations
-  // refresh. Code that changes a block's Rect or Kind, or a link's ends or positions, in place
-  // calls this before the next hit test.
+  // Every block whose rectangle meets area and every link whose end points' box meets it, in
+  // list order, with a link's end points: what a view of area paints. area is normalised.
+  void ForEachInArea(const TRect& area, const std::function<void(const TVormObj*, TPoint, TPoint)>& f) const;
+  // The point hit tests and ForEachInArea keep a spatial index of the entries, which the
+  // diagram's own operations keep up to date. Code that changes a block's Rect or Kind, or a
+  // link's ends or positions, in place calls this before the next hit test.
   void GeometryChanged();
 
 private:
   // Null on diagrams small enough for a plain scan.
-  const THitIndex* HitIndex() const;
-  mutable std::shared_ptr<const THitIndex> FHitIndex;
+  THitIndex* HitIndex() const;
+  mutable std::unique_ptr<THitIndex> FHitIndex;
   // The same for the links' end points, which a walk over an area takes link by link.
   TLinkPoints* LinkPoints() const;
   mutable std::shared_ptr<TLinkPoints> FLinkPoints;
+  mutable bool FLinkPointsMeasured = false;
   mutable int FAreaHint = 0;  // where NextInRect found its last entry
 
   // The entries changed in place and the links whose end points follow from them.
   void GeometryChangedAt(const std::vector<const TVormObj*>& changed);
+  void EntryCame(int index);
   int StartIndexAfter(const TVormObj* after) const;
   // Puts the entry at index order[k] in place k.
   void Reorder(const std::vector<int>& order);

@@ -36,10 +36,12 @@ void TVorm::SetLinkEnd(TVormObj* link, bool end1, TVormObj* target, TPoint pos) 
   GeometryChangedAt({link});
 }
 
-// The index is kept and told which entries moved, as long as they are few; past that, or
-// without an index yet, it is made anew when next needed.
+// The index is kept and told which entries moved; without an index yet, it is made when next
+// needed.
 void TVorm::GeometryChangedAt(const std::vector<const TVormObj*>& changed) {
-  if (!FHitIndex || changed.empty()) return;
+  if (changed.empty()) return;
+  FLinkPointsMeasured = false;
+  if (!FHitIndex) return;
   const int count = GetCount();
   EntryNumbers affected(changed.size());
   for (const TVormObj* e : changed) affected.Insert(e, 0);
@@ -65,9 +67,5 @@ void TVorm::GeometryChangedAt(const std::vector<const TVormObj*>& changed) {
   std::vector<int> moved;
   for (int i = 0; i < count; ++i)
     if (listed[i]) moved.push_back(i);
-  if (FHitIndex->MovedCount() + moved.size() > static_cast<size_t>(count) / 8) {
-    GeometryChanged();
-    return;
-  }
-  FHitIndex = std::make_shared<const THitIndex>(*FHitIndex, *this, moved);
+  FHitIndex->Moved(*this, moved);
 }

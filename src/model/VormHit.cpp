@@ -3,19 +3,13 @@
 #include "LinkPoints.h"
 #include "Vorm.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace {
 
 // Below this size a plain scan costs less than building the index.
 constexpr int kIndexFrom = 256;
-
-template <typename Test>
-int ScanFirst(const TVorm& vorm, Test&& test) {
-  for (int i = 0; i < vorm.GetCount(); ++i)
-    if (test(i)) return i;
-  return -1;
-}
 
 struct LinkEnds {
   TPoint P1, P2;
@@ -31,47 +25,85 @@ bool IsPointBlock(const TVormObj* e) { return e && e->IsBlock() && e->AsBlock()-
 
 void TVorm::GeometryChanged() {
   FHitIndex.reset();
-  FLinkPoints.reset();
+  FLinkPointsMeasured = false;
 }
 
-const THitIndex* TVorm::HitIndex() const {
+THitIndex* TVorm::HitIndex() const {
   if (GetCount() < kIndexFrom) return nullptr;
-  if (!FHitIndex) FHitIndex = std::make_shared<const THitIndex>(*this);
+  if (!FHitIndex) FHitIndex = std::make_unique<THitIndex>(*this);
   return FHitIndex.get();
 }
 
 TLinkPoints* TVorm::LinkPoints() const {
   if (GetCount() < kIndexFrom) return nullptr;
-  if (!FLinkPoints) FLinkPoints = std::make_shared<TLinkPoints>(*this);
+  if (!FLinkPoints) FLinkPoints = std::make_shared<TLinkPoints>();
+  // Measured again in the storage it has, which a repaint after each change would otherwise
+  // allocate anew.
+  if (!FLinkPointsMeasured) FLinkPoints->Measure(*this);
+  FLinkPointsMeasured = true;
   return FLinkPoints.get();
 }
 
 namespace {
 
-// The first entry in list order that passes test at p, by the index on large diagrams. A debug
-// build checks every indexed answer against the plain scan, which catches an in-place change
-// made without GeometryChanged.
+// The first entry in list order that passes test(entry, end1, end2) at p, by the index on large
+// diagrams. A debug build checks every indexed answer against the plain scan, which catches an
+// in-place change made without GeometryChanged.
 template <typename Test>
-int FirstAt(const TVorm& vorm, const THitIndex* index, TPoint p, Test&& test) {
-  if (!index) return ScanFirst(vorm, test);
-  const int found = index->FirstHit(p, test);
-  assert(found == ScanFirst(vorm, test) && "entries changed in place without TVorm::GeometryChanged");
-  return found;
+TVormObj* FirstAt(const TVorm& vorm, THitIndex* index, TPoint p, Test&& test) {
+  auto scan = [&]() -> const TVormObj* {
+    for (int i = 0; i < vorm.GetCount(); ++i) {
+      const TVormObj* e = vorm.GetItem(i);
+      const LinkEnds ends = e->IsLink() ? EndsOf(vorm, e->AsLink()->Data) : LinkEnds{};
+      if (test(e, ends.P1, ends.P2)) return e;
+    }
+    return nullptr;
+  };
+  if (!index) return const_cast<TVormObj*>(scan());
+  const TVormObj* found = index->FirstHit(vorm, p, test);
+  assert(found == scan() && "entries changed in place without TVorm::GeometryChanged");
+  return const_cast<TVormObj*>(found);
 }
 
 }  // namespace
 
 TVormObj* TVorm::ObjectAt(TPoint p) const {
-  const int i = FirstAt(*this, HitIndex(), p, [&](int k) {
-    const TVormObj* e = Items[k].get();
+  return FirstAt(*this, HitIndex(), p, [&](const TVormObj* e, TPoint p1, TPoint p2) {
     if (e->IsBlock()) {
       const Block& b = e->AsBlock()->Data;
       return BlockContains(b, UserBlockOf(b, UserBlockList), p);
     }
-    const LinkEnds ends = EndsOf(*this, e->AsLink()->Data);
-    return LinkContains(ends.P1, ends.P2, p);
+    return LinkContains(p1, p2, p);
   });
-  return i < 0 ? nullptr : Items[i].get();
+}
+
+// The index serves once a hit test has made it. A diagram just read or swapped in is painted
+// before anything is hit there, by a walk over every entry that costs less than making the index.
+void TVorm::ForEachInArea(const TRect& area, const std::function<void(const TVormObj*, TPoint, TPoint)>& f) const {
+  if (FHitIndex && GetCount() >= kIndexFrom) {
+    FHitIndex->ForEachMeeting(*this, area, f);
+    return;
+  }
+  auto meets = [&area](const TRect& r) {
+    return std::min(r.Left, r.Right) <= area.Right && std::max(r.Left, r.Right) >= area.Left &&
+           std::min(r.Top, r.Bottom) <= area.Bottom && std::max(r.Top, r.Bottom) >= area.Top;
+  };
+  TLinkPoints local;
+  TLinkPoints* points = LinkPoints();
+  if (!points) {
+    local.Measure(*this);
+    points = &local;
+  }
+  for (int i = 0; i < GetCount(); ++i) {
+    const TVormObj* e = Items[i].get();
+    if (e->IsBlock()) {
+      if (meets(e->AsBlock()->Data.Rect)) f(e, {}, {});
+      continue;
+    }
+    if (!meets(points->Box(i))) continue;
+    const TPoint p1 = points->End1(i), p2 = points->End2(i);
+    if (meets({p1.X, p1.Y, p2.X, p2.Y})) f(e, p1, p2);
+  }
 }
 
 TVormObj* TVorm::NextInRect(const TVormObj* after, const TRect& area) const {
@@ -103,40 +135,34 @@ TVormObj* TVorm::NextInRect(const TVormObj* after, const TRect& area) const {
 
 TVormObj* TVorm::BorderOfPoint(TPoint p, TPoint& snap) const {
   TPoint at{};
-  const int i = FirstAt(*this, HitIndex(), p, [&](int k) {
-    const TVormObj* e = Items[k].get();
+  TVormObj* found = FirstAt(*this, HitIndex(), p, [&](const TVormObj* e, TPoint p1, TPoint p2) {
     if (e->IsBlock()) {
       const Block& b = e->AsBlock()->Data;
       return BlockBorderAt(b, UserBlockOf(b, UserBlockList), p, at);
     }
-    const LinkEnds ends = EndsOf(*this, e->AsLink()->Data);
-    return LinkBorderAt(ends.P1, ends.P2, p, at);
+    return LinkBorderAt(p1, p2, p, at);
   });
-  if (i < 0) return nullptr;
-  snap = at;
-  return Items[i].get();
+  if (found) snap = at;
+  return found;
 }
 
 TVormObj* TVorm::HandleAt(TPoint p, uint8_t& handleNo) const {
   uint8_t no = 0;
-  const int i = FirstAt(*this, HitIndex(), p, [&](int k) {
-    const TVormObj* e = Items[k].get();
+  TVormObj* found = FirstAt(*this, HitIndex(), p, [&](const TVormObj* e, TPoint, TPoint) {
     return e->IsBlock() && (no = BlockHandleAt(e->AsBlock()->Data, p)) != 0;
   });
-  handleNo = i < 0 ? 0 : no;
-  return i < 0 ? nullptr : Items[i].get();
+  handleNo = found ? no : 0;
+  return found;
 }
 
 TVormObj* TVorm::LinkEndAt(TPoint p, bool& atEnd1) const {
   int end = 0;
-  const int i = FirstAt(*this, HitIndex(), p, [&](int k) {
-    const TVormObj* e = Items[k].get();
+  TVormObj* found = FirstAt(*this, HitIndex(), p, [&](const TVormObj* e, TPoint p1, TPoint p2) {
     if (!e->IsLink()) return false;
     const Link& l = e->AsLink()->Data;
-    const LinkEnds ends = EndsOf(*this, l);
-    end = LinkEndUnder(ends.P1, ends.P2, IsPointBlock(l.End1), IsPointBlock(l.End2), p);
+    end = LinkEndUnder(p1, p2, IsPointBlock(l.End1), IsPointBlock(l.End2), p);
     return end != 0;
   });
-  atEnd1 = i < 0 || end == 1;
-  return i < 0 ? nullptr : Items[i].get();
+  atEnd1 = !found || end == 1;
+  return found;
 }

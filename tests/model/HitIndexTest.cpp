@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -187,23 +188,80 @@ TEST(HitIndex, FollowsTheDiagramThroughItsOwnOperationsAndGeometryChanged) {
   EXPECT_EQ(v.ObjectAt({30025, 30025}), nullptr);
 }
 
-TEST(HitIndex, FollowsMovesResizesAndReattachmentsMadeInPlace) {
+// What a view of area paints, by a plain scan in list order.
+std::vector<std::tuple<const TVormObj*, TPoint, TPoint>> ScanArea(const TVorm& v, const TRect& area) {
+  std::vector<std::tuple<const TVormObj*, TPoint, TPoint>> found;
+  auto meets = [&](TPoint a, TPoint b) {
+    return std::min(a.X, b.X) <= area.Right && std::max(a.X, b.X) >= area.Left && std::min(a.Y, b.Y) <= area.Bottom &&
+           std::max(a.Y, b.Y) >= area.Top;
+  };
+  for (int i = 0; i < v.GetCount(); ++i) {
+    const TVormObj* e = v.GetItem(i);
+    if (e->IsBlock()) {
+      const TRect& r = e->AsBlock()->Data.Rect;
+      if (meets({r.Left, r.Top}, {r.Right, r.Bottom})) found.emplace_back(e, TPoint{}, TPoint{});
+    } else if (meets(gEnds[i].first, gEnds[i].second)) {
+      found.emplace_back(e, gEnds[i].first, gEnds[i].second);
+    }
+  }
+  return found;
+}
+
+void ExpectAreaAsScan(const TVorm& v, const TRect& area) {
+  std::vector<std::tuple<const TVormObj*, TPoint, TPoint>> walked;
+  v.ForEachInArea(area, [&](const TVormObj* e, TPoint p1, TPoint p2) {
+    walked.emplace_back(e, e->IsLink() ? p1 : TPoint{}, e->IsLink() ? p2 : TPoint{});
+  });
+  EXPECT_EQ(walked, ScanArea(v, area)) << "area " << area.Left << ", " << area.Top << ", " << area.Right << ", "
+                                       << area.Bottom;
+}
+
+TRect AreaNear(const Diagram& d, std::mt19937& rng) {
+  auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const TPoint at = NearSomeEntry(d, rng);
+  return {at.X - coord(0, 300), at.Y - coord(0, 300), at.X + coord(0, 300), at.Y + coord(0, 300)};
+}
+
+// Rounds of every edit the diagram makes in place or by its own operations, over diagrams with
+// stacks of blocks on one rectangle, which the index lists once: the hit tests and the walks over
+// areas answer as plain scans all along.
+TEST(HitIndex, FollowsEveryEditOfTheDiagram) {
   TUserBlockList list;
-  for (unsigned seed = 3; seed <= 4; ++seed) {
+  for (unsigned seed = 3; seed <= 6; ++seed) {
     std::mt19937 rng(seed);
     auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     Diagram d;
     d.users(&list);
     FillRandom(d, rng, 900, 3000);
     TVorm& v = d.vorm();
+    // Stacks: copies of blocks, and links with the same ends as others, some right after them.
+    for (int k = 0; k < 150; ++k) {
+      const TVormObj* e = v.GetItem(coord(0, v.GetCount() - 1));
+      const int at = coord(0, 1) ? v.IndexOf(e) + 1 : v.GetCount();
+      v.Insert(at, e->IsBlock() ? TVormItem::OfBlock(e->AsBlock()->Data) : TVormItem::OfLink(e->AsLink()->Data));
+    }
     NoteEnds(v);
-    for (int k = 0; k < 50; ++k) ExpectSameAsScan(v, NearSomeEntry(d, rng));
-    // Rounds of changes pile up on the index until it is made anew.
+    ExpectAreaAsScan(v, AreaNear(d, rng));  // before any hit test, by the plain walk
+    if (seed % 2) {
+      // Every block moved at once: the index keeps its entries and makes its grids anew when
+      // asked, here the walk's first, the hit tests' only after the edits of the first round.
+      ASSERT_EQ(v.ObjectAt({-100, -100}), nullptr);
+      std::vector<TVormObj*> blocks;
+      for (int i = 0; i < v.GetCount(); ++i)
+        if (v.GetItem(i)->IsBlock()) blocks.push_back(v.GetItem(i));
+      v.MoveBlocks(blocks, {7, -3});
+      NoteEnds(v);
+      ExpectAreaAsScan(v, AreaNear(d, rng));
+    } else {
+      for (int k = 0; k < 50; ++k) ExpectSameAsScan(v, NearSomeEntry(d, rng));
+    }
     for (int round = 0; round < 12; ++round) {
+      auto any = [&] { return v.GetItem(coord(0, v.GetCount() - 1)); };
       std::vector<TVormObj*> blocks;
       std::vector<TPoint> oldPlaces;
-      for (int k = 0; k < 15; ++k) {
-        TVormObj* e = v.GetItem(coord(0, v.GetCount() - 1));
+      // Every third round moves a hundred blocks at once.
+      for (int k = 0; k < (round % 3 == 2 ? 100 : 15); ++k) {
+        TVormObj* e = any();
         if (!e->IsBlock()) continue;
         blocks.push_back(e);
         oldPlaces.push_back({e->AsBlock()->Data.Rect.Left + 2, e->AsBlock()->Data.Rect.Top + 2});
@@ -214,14 +272,63 @@ TEST(HitIndex, FollowsMovesResizesAndReattachmentsMadeInPlace) {
         v.SetBlockRect(blocks[0], {r.Left, r.Top, r.Right + coord(0, 200), r.Bottom + coord(0, 100)});
       }
       for (int k = 0; k < 5; ++k) {
-        TVormObj* link = v.GetItem(coord(0, v.GetCount() - 1));
-        TVormObj* target = v.GetItem(coord(0, v.GetCount() - 1));
+        TVormObj* link = any();
+        TVormObj* target = any();
         if (link->IsLink() && v.CanAttach(link, target)) v.SetLinkEnd(link, coord(0, 1) == 1, target, {coord(0, 65535), 0});
+      }
+      // New entries at the end, first, anywhere, and on the places of entries about to go.
+      for (int k = 0; k < 8; ++k) {
+        const TVormObj* e = any();
+        TVormItem item = e->IsBlock() ? TVormItem::OfBlock(e->AsBlock()->Data) : TVormItem::OfLink(e->AsLink()->Data);
+        if (item.Kind == 0 && coord(0, 1)) item.BlockData.Rect.Left -= coord(0, 40);
+        const int at = k % 4 == 0 ? v.GetCount() : k % 4 == 1 ? 0 : coord(0, v.GetCount());
+        v.Insert(at, std::move(item));
+        oldPlaces.push_back(NearSomeEntry(d, rng));
+      }
+      Block b;
+      b.Rect = {coord(0, 3000), coord(0, 3000), 0, 0};
+      b.Rect.Right = b.Rect.Left + coord(0, 100), b.Rect.Bottom = b.Rect.Top + coord(0, 60);
+      v.Add(TVormItem::OfBlock(b));
+      Link l{0, any(), any(), {coord(0, 65535), coord(0, 65535)}, {coord(0, 65535), coord(0, 65535)}};
+      v.Add(TVormItem::OfLink(l));
+      for (int k = 0; k < 6; ++k) {
+        TVormObj* gone = any();
+        oldPlaces.push_back(gone->IsBlock() ? TPoint{gone->AsBlock()->Data.Rect.Left, gone->AsBlock()->Data.Rect.Top}
+                                            : NearSomeEntry(d, rng));
+        if (k == 5)
+          v.RemoveAll({gone, any(), any()});
+        else
+          v.Remove(gone);
       }
       NoteEnds(v);
       for (TPoint p : oldPlaces) ExpectSameAsScan(v, p);
       for (int k = 0; k < 60; ++k) ExpectSameAsScan(v, NearSomeEntry(d, rng));
+      for (int k = 0; k < 6; ++k) ExpectAreaAsScan(v, AreaNear(d, rng));
     }
+  }
+}
+
+// Each new entry goes in at the same place, before the one put in before it, far more often than
+// halving the room between two neighbours allows; entries taken out on the way stay behind in
+// the index's lists. The stack grows on a block far later in the list, and is answered from the
+// top.
+TEST(HitIndex, KeepsListOrderThroughManyInsertsAtOnePlace) {
+  Diagram d;
+  for (int i = 0; i < 3000; ++i) d.square(i % 100 * 100, i / 100 * 100, i % 100 * 100 + 50, i / 100 * 100 + 50);
+  TVorm& v = d.vorm();
+  const TRect around{0, 1950, 120, 2100};
+  NoteEnds(v);
+  ExpectAreaAsScan(v, around);
+  ASSERT_EQ(v.ObjectAt({25, 2025}), d[2000]);
+  for (int k = 0; k < 200; ++k) {
+    Block b;
+    b.Rect = {k % 7, 2000 + k % 5, 50 + k % 7, 2050};
+    v.Insert(150, TVormItem::OfBlock(b));
+    if (k % 9 == 4) v.Delete(151);
+    NoteEnds(v);
+    ASSERT_EQ(v.ObjectAt({25, 2025}), v.GetItem(150));
+    ExpectSameAsScan(v, {3, 2002});
+    ExpectAreaAsScan(v, around);
   }
 }
 

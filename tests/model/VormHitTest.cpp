@@ -466,6 +466,24 @@ TEST(NextInRect, LargeDiagramsTakeTheLinksWhereTheyStand) {
   EXPECT_GE(changed, 2);
 }
 
+TEST(NextInRect, LargeDiagramsFollowTheirOwnInPlaceChanges) {
+  Diagram d;
+  for (int i = 0; i < 300; ++i) d.square(i * 100, 0, i * 100 + 50, 50);
+  d.link(0, 1, 0, kRightMiddle, kLeftMiddle).link(2, 3, 0, kRightMiddle, kLeftMiddle);
+  TVorm& v = d.vorm();
+  const TRect below{0, 500, 400, 700};
+  ASSERT_EQ(Walk(v, below), std::vector<TVormObj*>{});
+  ASSERT_EQ(v.ObjectAt({25, 25}), d[0]);
+  v.MoveBlocks({d[1]}, {0, 600});  // the link from 0 now runs down into the area
+  EXPECT_EQ(Walk(v, below), (std::vector<TVormObj*>{d[1], d[300]}));
+  v.SetBlockRect(d[3], {300, 550, 350, 600});
+  EXPECT_EQ(Walk(v, below), (std::vector<TVormObj*>{d[1], d[3], d[300], d[301]}));
+  v.SetLinkEnd(d[301], true, d[4], kRightMiddle);
+  EXPECT_EQ(Walk(v, below), (std::vector<TVormObj*>{d[1], d[3], d[300], d[301]}));
+  v.SetLinkEnd(d[301], false, d[5], kLeftMiddle);
+  EXPECT_EQ(Walk(v, below), (std::vector<TVormObj*>{d[1], d[3], d[300]}));
+}
+
 TEST(NextInRect, AnEntryOutsideTheDiagramFindsNothing) {
   Diagram d, other;
   d.square(0, 0, 10, 10);

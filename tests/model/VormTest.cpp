@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <set>
 
 namespace {
 
@@ -102,6 +104,53 @@ TEST(Vorm, DeletingALongChainNeedsNoDeepRecursion) {
   RemovedEntries removed = v.Remove(a);
   EXPECT_EQ(removed.size(), static_cast<size_t>(2 * n + 2));
   EXPECT_EQ(v.GetCount(), 1);
+}
+
+// The rule applied step by step until nothing more joins: links hung on anything taken out, and
+// Point blocks at the ends of links taken out.
+std::vector<const TVormObj*> CascadeStepByStep(const TVorm& v, std::set<const TVormObj*> doomed) {
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (int i = 0; i < v.GetCount(); ++i) {
+      const TVormObj* e = v.GetItem(i);
+      if (!e->IsLink()) continue;
+      const Link& l = e->AsLink()->Data;
+      if (!doomed.count(e) && (doomed.count(l.End1) || doomed.count(l.End2))) grew = doomed.insert(e).second;
+      if (!doomed.count(e)) continue;
+      for (const TVormObj* end : {l.End1, l.End2})
+        if (end && end->IsBlock() && end->AsBlock()->Data.Kind == bkPoint && doomed.insert(end).second) grew = true;
+    }
+  }
+  std::vector<const TVormObj*> inOrder;
+  for (int i = 0; i < v.GetCount(); ++i)
+    if (doomed.count(v.GetItem(i))) inOrder.push_back(v.GetItem(i));
+  return inOrder;
+}
+
+TEST(Vorm, RemovalTakesTheCascadeItsRuleGivesWhereverLinksStandInTheList) {
+  std::mt19937 rng(23);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  for (int round = 0; round < 60; ++round) {
+    TVorm v;
+    std::vector<TVormObj*> made;
+    for (int i = 0; i < 40; ++i) made.push_back(AddBlock(v, pick(3) ? bkPoint : bkSquare, {i, 0, i + 2, 2}));
+    for (int i = 0; i < 120; ++i) {
+      // Links go in anywhere in the list; every fourth round a chain runs backwards, each link
+      // hung on the one after it.
+      Link l{0, made[pick(static_cast<int>(made.size()))], made[pick(static_cast<int>(made.size()))], {}, {}};
+      const int at = round % 4 == 0 ? 40 : pick(v.GetCount() + 1);
+      v.Insert(at, TVormItem::OfLink(l));
+      made.push_back(v.GetItem(at));
+    }
+    const size_t taken = 1 + pick(3);
+    std::vector<TVormObj*> entries;
+    for (size_t k = 0; k < taken; ++k) entries.push_back(made[pick(static_cast<int>(made.size()))]);
+    const std::vector<const TVormObj*> expected = CascadeStepByStep(v, {entries.begin(), entries.end()});
+    const RemovedEntries removed = v.RemoveAll(entries);
+    EXPECT_EQ(removed, expected) << "round " << round;
+    for (const TVormObj* e : expected) EXPECT_FALSE(Has(v, e));
+    EXPECT_EQ(static_cast<size_t>(v.GetCount()), 160 - expected.size());
+  }
 }
 
 TEST(Vorm, EndPointOnBlocksAndAlongLinks) {

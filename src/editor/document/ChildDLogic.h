@@ -5,7 +5,6 @@
 #include "ChildDHost.h"
 #include "Geometry.h"
 #include "InputEvents.h"
-#include "LinkPoints.h"
 #include "Stream.h"
 #include "Vorm.h"
 
@@ -188,7 +187,6 @@ private:
   DocumentServices& FServices;
   std::string FCaption;
   std::unique_ptr<TRasterCanvas> FCanvas;
-  TLinkPoints FLinkPoints;  // kept between repaints so that a repaint does not allocate
   std::string FFontName;
   int FFontSize = 8;
   int FHorizontalMax = 0;

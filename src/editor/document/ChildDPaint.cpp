@@ -36,7 +36,7 @@ void ChildDLogic::PaintDocument() {
   auto isSelected = [&](const TVormObj* e) { return std::binary_search(selected.begin(), selected.end(), e); };
 
   ForEachVisibleEntry(
-      *FVorm, view, FLinkPoints, [&](const TVormObj* entry, const Block& data) { DrawBlock(data, isSelected(entry)); },
+      *FVorm, view, [&](const TVormObj* entry, const Block& data) { DrawBlock(data, isSelected(entry)); },
       [&](const TVormObj* entry, const Link& data, TPoint p1, TPoint p2) { DrawLink(data, p1, p2, isSelected(entry)); });
   FHost.ShowImage();
 }

@@ -53,7 +53,7 @@ void FullViewLogic::PaintDocument() {
     const TRect view{FOrigin.X - ViewMargin, FOrigin.Y - ViewMargin, FExtentBR.X + ViewMargin,
                      FExtentBR.Y + ViewMargin};
     ForEachVisibleEntry(
-        vorm, view, FLinkPoints,
+        vorm, view,
         [&](const TVormObj*, const Block& data) { DrawBlock(canvas, vorm, data, mapping, TDrawStyle::Screen, false); },
         [&](const TVormObj*, const Link& data, TPoint p1, TPoint p2) {
           DrawLink(canvas, data, p1, p2, mapping, TDrawStyle::Screen, false);

@@ -2,7 +2,6 @@
 // the whole screen, without grid or selection marks, and its zoom menu and dragging act on
 // that window, which keeps its new zoom and scroll position afterwards.
 #pragma once
-#include "LinkPoints.h"
 #include "Geometry.h"
 
 #include <cstdint>
@@ -67,6 +66,5 @@ private:
   FullViewHost& FHost;
   uint32_t FColor;
   std::unique_ptr<TRasterCanvas> FCanvas;
-  TLinkPoints FLinkPoints;
   int FCursor = -1;
 };

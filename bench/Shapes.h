@@ -1,10 +1,11 @@
 // Diagrams of 65,536 entries in the shapes users make besides friendly grids, each built from a
-// seed: rows of blocks joined along the rows, a stack of small blocks in one spot, and a star of
-// links all hung on one link.
+// seed: rows of blocks joined along the rows, a stack of small blocks in one spot, a star of links
+// all hung on one link, and blocks all over the plane joined by long links.
 #pragma once
 #include "Vorm.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -41,11 +42,12 @@ inline void MakeGrid(TVorm& v, uint32_t seed, int entries = kEntries) {
   }
 }
 
-// Small blocks piled up within a few units of one spot in the middle of the plane.
-inline void MakeStack(TVorm& v, uint32_t seed, int entries = kEntries) {
+// Small blocks piled up within spread units of one spot in the middle of the plane; with a
+// spread of 1, all on one rectangle.
+inline void MakeStack(TVorm& v, uint32_t seed, int entries = kEntries, int spread = 16) {
   std::mt19937 rng(seed);
   for (int i = 0; v.GetCount() < entries; ++i) {
-    const int x = 32000 + static_cast<int>(rng() % 16), y = 32000 + static_cast<int>(rng() % 16);
+    const int x = 32000 + static_cast<int>(rng() % spread), y = 32000 + static_cast<int>(rng() % spread);
     AddShapeBlock(v, {x, y, x + 20, y + 10}, bkSquare, "Step " + std::to_string(i));
   }
 }
@@ -66,5 +68,32 @@ inline void MakeStar(TVorm& v, uint32_t seed, int entries = kEntries, int blocks
     AddShapeLink(v, hub, {static_cast<int32_t>(rng() % 65536), 0}, end, {32767, 0}, static_cast<uint8_t>(rng() % 8));
   }
 }
+
+// Blocks of every built-in kind but Point scattered over the whole plane, then as many links,
+// each joining two blocks at least a quarter of the plane apart: most links cross far more of
+// the plane than any view shows.
+inline void MakeLongLinkLayout(TVorm& v, int entries, uint32_t seed) {
+  std::mt19937 rng(seed);
+  constexpr uint8_t kinds[] = {bkSquare, bkEllipse, bkRhomb,    bkParallelogram, bkText,
+                               bkComment, bkDocument, bkProcess, bkPage};
+  std::vector<TVormObj*> blocks;
+  for (int i = 0; i < entries / 2; ++i) {
+    const int w = 40 + static_cast<int>(rng() % 120), h = 20 + static_cast<int>(rng() % 60);
+    const int x = static_cast<int>(rng() % (MaxCoord - w)), y = static_cast<int>(rng() % (MaxCoord - h));
+    blocks.push_back(AddShapeBlock(v, {x, y, x + w, y + h}, kinds[rng() % 9], "Block " + std::to_string(i)));
+  }
+  while (v.GetCount() < entries) {
+    TVormObj* a = blocks[rng() % blocks.size()];
+    TVormObj* b = blocks[rng() % blocks.size()];
+    const TRect& ra = a->AsBlock()->Data.Rect;
+    const TRect& rb = b->AsBlock()->Data.Rect;
+    if (std::abs(ra.Left - rb.Left) < MaxCoord / 4 && std::abs(ra.Top - rb.Top) < MaxCoord / 4) continue;
+    AddShapeLink(v, a, {65535, 32767}, b, {0, 32767}, static_cast<uint8_t>(rng() % 8));
+  }
+}
+
+// The top-left corner, in document units, of a view of that many units each way centred on the
+// middle of the plane.
+inline TPoint MiddleView(int width, int height) { return {(MaxCoord - width) / 2, (MaxCoord - height) / 2}; }
 
 }  // namespace shapes
