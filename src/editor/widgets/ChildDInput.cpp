@@ -53,8 +53,10 @@ void TChildD::mousePressEvent(QMouseEvent* event) {
 // Qt turns the second press of a double-click into this event; the logic expects its
 // double-click handler first and the press after it.
 void TChildD::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) RunGuarded([this] { FLogic.FormDblClick(); });
-  mousePressEvent(event);
+  RunGuarded([&] {
+    if (event->button() == Qt::LeftButton) FLogic.FormDblClick();
+    mousePressEvent(event);
+  });
 }
 
 void TChildD::mouseReleaseEvent(QMouseEvent* event) {
