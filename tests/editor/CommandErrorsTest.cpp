@@ -17,10 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
-// Answers every message box that opens, keeping what it said.
+// Answers every message box that opens, keeping what it said, after the box's own event loop
+// has run for a while, as a user's click comes; WhileShown runs in that loop first.
 class MessageBoxes : public QObject {
 public:
   struct Shown {
@@ -28,6 +30,7 @@ public:
     QMessageBox::Icon Icon;
   };
   std::vector<Shown> Boxes;
+  std::function<void()> WhileShown;
 
   MessageBoxes() {
     connect(&FTimer, &QTimer::timeout, this, [this] { Answer(); });
@@ -38,11 +41,15 @@ private:
   void Answer() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
+    if (WhileShown) std::exchange(WhileShown, nullptr)();
+    if (++FTicks < 5) return;
+    FTicks = 0;
     Boxes.push_back({box->windowTitle(), box->text(), box->icon()});
     box->done(QMessageBox::Ok);
   }
 
   QTimer FTimer;
+  int FTicks = 0;
 };
 
 class CommandErrors : public ::testing::Test {
@@ -106,6 +113,26 @@ TEST_F(CommandErrors, AFailedSaveShowsItsErrorOnceEachTimeAndKeepsTheWork) {
       EXPECT_TRUE(doc.FFileName.empty());
     }
   }
+}
+
+// The activation of a menu can arrive after the menu has closed, so that the active window is a
+// menu on its way out: the error box must not go to that menu, which would take the box along.
+TEST_F(CommandErrors, TheErrorBoxDoesNotGoToAClosingMenu) {
+  auto* menu = new QMenu(&Form);
+  menu->addAction("Item");
+  menu->popup(Form.mapToGlobal(QPoint(40, 40)));
+  menu->close();
+  QApplication::setActiveWindow(menu);
+  ASSERT_EQ(QApplication::activeWindow(), menu);
+  Child->Logic().FModified = true;
+  const std::string target = Folder.Path("no/such/folder/x.qvd");
+  Dialogs.SaveAnswers = {SaveFileAnswer{target, 1}};
+  MessageBoxes boxes;
+  boxes.WhileShown = [menu] { delete menu; };
+  Form.Action("FileSaveItem")->trigger();
+  ExpectQtSettled();
+  ASSERT_EQ(boxes.Boxes.size(), 1u);
+  EXPECT_EQ(boxes.Boxes[0].Text.toStdString(), "Cannot create file " + target);
 }
 
 // A document window handing an event to its logic: a view larger than the biggest picture.

@@ -6,5 +6,10 @@
 #include <QMessageBox>
 
 void ShowCommandError(const std::exception& error) {
-  QMessageBox::critical(QApplication::activeWindow(), ApplicationTitle, QString::fromUtf8(error.what()));
+  // A menu can be the active window while it closes, and a menu that goes takes its children
+  // along: the box belongs to the window the menu opened over.
+  QWidget* parent = QApplication::activeWindow();
+  while (parent && parent->windowType() == Qt::Popup)
+    parent = parent->parentWidget() ? parent->parentWidget()->window() : nullptr;
+  QMessageBox::critical(parent, ApplicationTitle, QString::fromUtf8(error.what()));
 }
