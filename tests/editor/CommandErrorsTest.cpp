@@ -88,7 +88,7 @@ const struct {
     {"the File menu",
      [](TMainForm& f) {
        f.FileItem->popup(f.mapToGlobal(QPoint(20, 20)));
-       QTest::qWait(10);
+       Settle();
        QAction* save = f.Action("FileSaveItem");
        QTest::mouseClick(f.FileItem, Qt::LeftButton, {}, f.FileItem->actionGeometry(save).center());
      }},
@@ -143,7 +143,7 @@ TEST_F(CommandErrors, AnEventTheDocumentWindowCannotTakeShowsItsError) {
   ASSERT_EQ(boxes.Boxes.size(), 1u);
   EXPECT_EQ(boxes.Boxes[0].Caption.toStdString(), ApplicationTitle);
   EXPECT_EQ(boxes.Boxes[0].Text.toStdString(), "The picture of 20000 by 20000 pixels is too large");
-  // The window goes on with the picture it had.
+  // The window goes on, and takes the next size it can.
   Child->resize(300, 200);
   Settle();
   EXPECT_EQ(Child->Logic().ClientWidth(), 300);
