@@ -37,12 +37,6 @@
 
 extern "C" void __sanitizer_print_stack_trace() __attribute__((weak));
 
-// An error that a command raises reaches the application object through Qt's own frames, which
-// are built without exception cleanups: each leaves a few small Qt objects behind, and a leak
-// check at the end would fail every long run. Memory errors and undefined behaviour still end
-// the run at once; leaks are for the tests to find.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
-
 namespace {
 
 struct Seed {

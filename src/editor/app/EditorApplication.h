@@ -1,5 +1,5 @@
-// The editor's application object: an error that escapes a command is shown in a message box with
-// its text, the command ends and the program goes on.
+// The editor's application object. Our code catches a command's errors where Qt calls it; one
+// that still reaches the event loop is shown in the same error box, and the program goes on.
 #pragma once
 #include <QApplication>
 

@@ -1,5 +1,7 @@
 #include "HandOver.h"
 
+#include "CommandErrors.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -115,11 +117,12 @@ bool HandOverToRunningInstance(const std::vector<std::string>& paths) {
 InstanceServer::InstanceServer(std::function<void()> bringForward, std::function<void(const std::string&)> openFile,
                                QObject* parent)
     : QObject(parent),
-      FBringForward(std::move(bringForward)),
-      FOpenFile(std::move(openFile)),
+      FBringForward(Guarded(std::move(bringForward))),
+      // Each file is a command of its own: one that fails leaves the others to open.
+      FOpenFile(Guarded(std::move(openFile))),
       FServer(new QLocalServer(this)) {
   FServer->setSocketOptions(QLocalServer::UserAccessOption);
-  connect(FServer, &QLocalServer::newConnection, this, &InstanceServer::Accept);
+  connect(FServer, &QLocalServer::newConnection, this, Guarded([this] { Accept(); }));
 }
 
 InstanceServer::~InstanceServer() = default;
@@ -141,7 +144,7 @@ void InstanceServer::Accept() {
       socket->abort();
       continue;
     }
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Receive(socket); });
+    connect(socket, &QLocalSocket::readyRead, this, Guarded([this, socket] { Receive(socket); }));
     FBringForward();
     if (socket->bytesAvailable() > 0) Receive(socket);
   }
@@ -171,10 +174,10 @@ void InstanceServer::OpenPending() {
   if (QApplication::activeModalWidget()) {
     if (!FRetryScheduled) {
       FRetryScheduled = true;
-      QTimer::singleShot(ModalRetryMs, this, [this] {
+      QTimer::singleShot(ModalRetryMs, this, Guarded([this] {
         FRetryScheduled = false;
         OpenPending();
-      });
+      }));
     }
     return;
   }

@@ -1,5 +1,7 @@
 #include "AlignWindow.h"
 
+#include "CommandErrors.h"
+
 #include <QBoxLayout>
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -18,7 +20,7 @@ AlignWindow::AlignWindow(QWidget* parent) : EditingDialogWindow(parent) {
 }
 
 void AlignWindow::showEvent(QShowEvent* event) {
-  FLogic.FormShow();
+  RunGuarded([this] { FLogic.FormShow(); });
   EditingDialogWindow::showEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #include "BlockPropWindow.h"
 
 #include "CodePage.h"
+#include "CommandErrors.h"
 #include "Pictures.h"
 
 #include <QAction>
@@ -50,13 +51,13 @@ BlockPropWindow::BlockPropWindow(QWidget* parent) : EditingDialogWindow(parent) 
     button->setCheckable(true);
     if (k.Picture < pictures.size()) button->setIcon(pictures[k.Picture]);
     FKinds->addAction(button);
-    connect(button, &QAction::triggered, this, [this, tag = k.Tag] { FLogic.BButton1Click(tag); });
+    connect(button, &QAction::triggered, this, Guarded([this, tag = k.Tag] { FLogic.BButton1Click(tag); }));
   }
   layout->addWidget(kindBar);
 
   Memo1 = new QPlainTextEdit;
   Memo1->setObjectName("Memo1");
-  connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { FLogic.Memo1Change(); });
+  connect(Memo1, &QPlainTextEdit::textChanged, this, Guarded([this] { FLogic.Memo1Change(); }));
   layout->addWidget(Memo1);
 
   auto* boxes = new QHBoxLayout;
@@ -75,7 +76,7 @@ BlockPropWindow::BlockPropWindow(QWidget* parent) : EditingDialogWindow(parent) 
       spin->setObjectName(QString("SpinEdit%1").arg(s + 1));
       spin->setRange(TBlockProp::SpinRanges[s].Min, TBlockProp::SpinRanges[s].Max);
       spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-      connect(spin, &QSpinBox::textChanged, this, [this, change = changes[s]] { (FLogic.*change)(); });
+      connect(spin, &QSpinBox::textChanged, this, Guarded([this, change = changes[s]] { (FLogic.*change)(); }));
       auto* label = new QLabel(labels[s]);
       label->setObjectName(labelNames[s]);
       form->addRow(label, spin);
@@ -87,17 +88,17 @@ BlockPropWindow::BlockPropWindow(QWidget* parent) : EditingDialogWindow(parent) 
 
   CheckBox1 = new QCheckBox("Filling interior ");
   CheckBox1->setObjectName("CheckBox1");
-  connect(CheckBox1, &QCheckBox::clicked, this, [this](bool on) { FLogic.CheckBox1Click(on); });
+  connect(CheckBox1, &QCheckBox::clicked, this, Guarded([this](bool on) { FLogic.CheckBox1Click(on); }));
   CheckBox2 = new QCheckBox("Dotted outline ");
   CheckBox2->setObjectName("CheckBox2");
-  connect(CheckBox2, &QCheckBox::clicked, this, [this](bool on) { FLogic.CheckBox2Click(on); });
+  connect(CheckBox2, &QCheckBox::clicked, this, Guarded([this](bool on) { FLogic.CheckBox2Click(on); }));
   layout->addWidget(CheckBox1);
   layout->addWidget(CheckBox2);
   AddButtons(layout);
 }
 
 void BlockPropWindow::showEvent(QShowEvent* event) {
-  FLogic.FormShow();
+  RunGuarded([this] { FLogic.FormShow(); });
   EditingDialogWindow::showEvent(event);
 }
 

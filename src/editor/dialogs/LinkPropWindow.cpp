@@ -1,6 +1,7 @@
 #include "LinkPropWindow.h"
 
 #include "CanvasImage.h"
+#include "CommandErrors.h"
 #include "RasterCanvas.h"
 
 #include <QBoxLayout>
@@ -18,7 +19,7 @@ public:
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const bool selected = option.state & QStyle::State_Selected;
     const QColor background = option.palette.color(selected ? QPalette::Highlight : QPalette::Base);
-    PaintLinkSample(*painter, option.rect, index.row(), selected, background);
+    RunGuarded([&] { PaintLinkSample(*painter, option.rect, index.row(), selected, background); });
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
     return {option.rect.width(), TLinkPropForm::ItemHeight};
@@ -48,7 +49,7 @@ void LinkStyleCombo::paintEvent(QPaintEvent*) {
   painter.drawComplexControl(QStyle::CC_ComboBox, option);
   if (currentIndex() < 0) return;
   const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-  PaintLinkSample(painter, field, currentIndex(), false, palette().color(QPalette::Base));
+  RunGuarded([&] { PaintLinkSample(painter, field, currentIndex(), false, palette().color(QPalette::Base)); });
 }
 
 LinkPropWindow::LinkPropWindow(QWidget* parent) : EditingDialogWindow(parent) {

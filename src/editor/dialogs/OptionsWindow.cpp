@@ -1,5 +1,7 @@
 #include "OptionsWindow.h"
 
+#include "CommandErrors.h"
+
 #include <QBoxLayout>
 #include <QColorDialog>
 #include <QComboBox>
@@ -33,7 +35,7 @@ OptionsWindow::OptionsWindow(StandardSizeTable& sizes, uint32_t& color, QWidget*
   ComboBox1->setObjectName("ComboBox1");
   ComboBox1->addItems({"Square", "Ellipse", "Rhomb", "Parallelogram", "Text", "Comments", "Document",
                        "Predefined process", "Page divider"});
-  connect(ComboBox1, &QComboBox::activated, this, [this] { FLogic.ComboBox1Change(); });
+  connect(ComboBox1, &QComboBox::activated, this, Guarded([this] { FLogic.ComboBox1Change(); }));
   grid->addWidget(ComboBox1, 1, 0);
   SpinEdit1 = new QSpinBox;
   SpinEdit1->setObjectName("SpinEdit1");
@@ -55,24 +57,24 @@ OptionsWindow::OptionsWindow(StandardSizeTable& sizes, uint32_t& color, QWidget*
   Panel1->setObjectName("Panel1");
   Panel1->setFlat(true);
   Panel1->setAutoFillBackground(true);
-  connect(Panel1, &QPushButton::clicked, this, [this] { FLogic.Panel1Click(); });
+  connect(Panel1, &QPushButton::clicked, this, Guarded([this] { FLogic.Panel1Click(); }));
   colorRow->addWidget(Panel1);
   layout->addLayout(colorRow);
 
   QPushButton* ok = AddButtons(layout);
   disconnect(ok, &QPushButton::clicked, this, nullptr);
-  connect(ok, &QPushButton::clicked, this, [this] { FLogic.Button1Click(); });
+  connect(ok, &QPushButton::clicked, this, Guarded([this] { FLogic.Button1Click(); }));
 }
 
 void OptionsWindow::showEvent(QShowEvent* event) {
-  FLogic.FormShow();
+  RunGuarded([this] { FLogic.FormShow(); });
   EditingDialogWindow::showEvent(event);
 }
 
 bool OptionsWindow::eventFilter(QObject* watched, QEvent* event) {
   // Seen before the spin box corrects its own text, so the handler sees what was typed.
   if (event->type() == QEvent::FocusOut && (watched == SpinEdit1 || watched == SpinEdit2))
-    FLogic.SpinEdit1Exit(watched == SpinEdit1 ? 1 : 2);
+    RunGuarded([&] { FLogic.SpinEdit1Exit(watched == SpinEdit1 ? 1 : 2); });
   return EditingDialogWindow::eventFilter(watched, event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "AlignWindow.h"
 #include "BlockPropWindow.h"
+#include "CommandErrors.h"
 #include "LinkPropWindow.h"
 #include "MainFormLogic.h"
 #include "OptionsWindow.h"
@@ -112,8 +113,9 @@ std::optional<SaveFileAnswer> QtDialogs::SaveFile(const SaveFileRequest& request
     dialog.setDefaultSuffix(QString::fromStdString(DefaultSuffix(request.Filter, index, request.DefaultExt)));
   };
   followFilter(0);
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                   [&](const QString& nameFilter) { followFilter(static_cast<int>(filters.indexOf(nameFilter))); });
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, Guarded([&](const QString& nameFilter) {
+                     followFilter(static_cast<int>(filters.indexOf(nameFilter)));
+                   }));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   SaveFileAnswer answer;
   answer.FileName = dialog.selectedFiles().first().toStdString();

@@ -1,5 +1,7 @@
 #include "SizeWindow.h"
 
+#include "CommandErrors.h"
+
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -62,7 +64,7 @@ SizeWindow::SizeWindow(QWidget* parent) : EditingDialogWindow(parent) {
 }
 
 void SizeWindow::showEvent(QShowEvent* event) {
-  FLogic.FormShow();
+  RunGuarded([this] { FLogic.FormShow(); });
   EditingDialogWindow::showEvent(event);
 }
 
@@ -85,23 +87,25 @@ bool SizeWindow::KeyPasses(int edit, const QKeyEvent& key) const {
 bool SizeWindow::eventFilter(QObject* watched, QEvent* event) {
   const int edit = watched == Edit1 ? 1 : watched == Edit2 ? 2 : 0;
   if (edit == 0) return EditingDialogWindow::eventFilter(watched, event);
-  switch (event->type()) {
-    case QEvent::FocusIn:
-      if (edit == 1) FLogic.Edit1Enter();
-      else FLogic.Edit2Enter();
-      return false;
-    case QEvent::KeyPress: {
-      const auto& key = static_cast<const QKeyEvent&>(*event);
-      // Focus moves and Esc are the dialog's.
-      if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Escape) return false;
-      return !KeyPasses(edit, key);
+  return RunGuarded([&] {
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        if (edit == 1) FLogic.Edit1Enter();
+        else FLogic.Edit2Enter();
+        return false;
+      case QEvent::KeyPress: {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        // Focus moves and Esc are the dialog's.
+        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Escape) return false;
+        return !KeyPasses(edit, key);
+      }
+      case QEvent::MouseButtonRelease:
+        // The selection paste of the middle button would bring in any text.
+        return static_cast<const QMouseEvent*>(event)->button() == Qt::MiddleButton;
+      default:
+        return false;
     }
-    case QEvent::MouseButtonRelease:
-      // The selection paste of the middle button would bring in any text.
-      return static_cast<const QMouseEvent*>(event)->button() == Qt::MiddleButton;
-    default:
-      return false;
-  }
+  });
 }
 
 void SizeWindow::SetGroup(int group, int index) {

@@ -1,6 +1,7 @@
 #include "About.h"
 
 #include "AboutText.h"
+#include "CommandErrors.h"
 #include "MyLabel.h"
 #include "ProgramIcon.h"
 
@@ -60,7 +61,9 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
 }
 
 void TAbout::showEvent(QShowEvent* event) {
-  StaticText1->setText(QString::fromStdString(VersionLine(StaticText1->text().toStdString(), &ProgramVersion)));
+  RunGuarded([this] {
+    StaticText1->setText(QString::fromStdString(VersionLine(StaticText1->text().toStdString(), &ProgramVersion)));
+  });
   QDialog::showEvent(event);
 }
 

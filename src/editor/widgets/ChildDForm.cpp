@@ -2,6 +2,7 @@
 
 #include "CanvasImage.h"
 #include "CodePage.h"
+#include "CommandErrors.h"
 #include "InPlaceEditor.h"
 
 #include <QCloseEvent>
@@ -34,8 +35,8 @@ TChildD::TChildD(DocumentServices& services, const DocumentSetup& setup, QWidget
       ScrollBar2(MakeScrollBar(Qt::Vertical, this)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
-  connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int v) { FLogic.ScrollBar1Scroll(v); });
-  connect(ScrollBar2, &QScrollBar::valueChanged, this, [this](int v) { FLogic.ScrollBar2Scroll(v); });
+  connect(ScrollBar1, &QScrollBar::valueChanged, this, Guarded([this](int v) { FLogic.ScrollBar1Scroll(v); }));
+  connect(ScrollBar2, &QScrollBar::valueChanged, this, Guarded([this](int v) { FLogic.ScrollBar2Scroll(v); }));
   CreateMemo();
   setFocusPolicy(Qt::ClickFocus);
   // Keys meant for the in-place editor pass the window's key handler first.
@@ -72,22 +73,26 @@ void TChildD::SetHint(const std::string& text, bool enabled) {
 }
 
 void TChildD::paintEvent(QPaintEvent* event) {
-  PaintCanvas(*this, FLogic.Image(), *event);
+  RunGuarded([&] { PaintCanvas(*this, FLogic.Image(), *event); });
 }
 
 void TChildD::resizeEvent(QResizeEvent*) {
-  FLogic.FormResize(width(), height());
-  FLogic.PaintDocument();
+  RunGuarded([this] {
+    FLogic.FormResize(width(), height());
+    FLogic.PaintDocument();
+  });
 }
 
 void TChildD::showEvent(QShowEvent*) {
-  FLogic.FormShow(width(), height());
-  // Shown again after being minimised, the window may keep its size and get no resize event.
-  FLogic.PaintDocument();
+  RunGuarded([this] {
+    FLogic.FormShow(width(), height());
+    // Shown again after being minimised, the window may keep its size and get no resize event.
+    FLogic.PaintDocument();
+  });
 }
 
 void TChildD::closeEvent(QCloseEvent* event) {
-  if (FLogic.FormCloseQuery()) {
+  if (RunGuarded([this] { return FLogic.FormCloseQuery(); })) {
     FClosing = true;
     event->accept();
   } else {

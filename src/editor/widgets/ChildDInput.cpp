@@ -2,6 +2,7 @@
 // the order its handlers expect, and the cursor and status bar the logic sets.
 #include "ChildDForm.h"
 
+#include "CommandErrors.h"
 #include "InPlaceEditor.h"
 #include "Main.h"
 #include "Pictures.h"
@@ -46,21 +47,23 @@ void TChildD::mousePressEvent(QMouseEvent* event) {
   if (button == mbRight) FRightHeld = true;
   setFocus(Qt::MouseFocusReason);
   const QPoint p = event->position().toPoint();
-  FLogic.FormMouseDown(button, ShiftOf(event->modifiers()), p.x(), p.y());
+  RunGuarded([&] { FLogic.FormMouseDown(button, ShiftOf(event->modifiers()), p.x(), p.y()); });
 }
 
 // Qt turns the second press of a double-click into this event; the logic expects its
 // double-click handler first and the press after it.
 void TChildD::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) FLogic.FormDblClick();
-  mousePressEvent(event);
+  RunGuarded([&] {
+    if (event->button() == Qt::LeftButton) FLogic.FormDblClick();
+    mousePressEvent(event);
+  });
 }
 
 void TChildD::mouseReleaseEvent(QMouseEvent* event) {
   TMouseButton button;
   if (!ButtonOf(event->button(), button)) return;
   const QPoint p = event->position().toPoint();
-  FLogic.FormMouseUp(button, ShiftOf(event->modifiers()), p.x(), p.y());
+  RunGuarded([&] { FLogic.FormMouseUp(button, ShiftOf(event->modifiers()), p.x(), p.y()); });
   if (button != mbRight) return;
   FRightHeld = false;
   if (FMenuPending) {
@@ -70,10 +73,12 @@ void TChildD::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TChildD::mouseMoveEvent(QMouseEvent* event) {
-  // A drag whose release went elsewhere is over.
-  if (FLogic.FMouseState != msNone && !event->buttons().testFlag(Qt::LeftButton)) FLogic.MouseCaptureLost();
-  const QPoint p = event->position().toPoint();
-  FLogic.FormMouseMove(ShiftOf(event->modifiers()), p.x(), p.y());
+  RunGuarded([&] {
+    // A drag whose release went elsewhere is over.
+    if (FLogic.FMouseState != msNone && !event->buttons().testFlag(Qt::LeftButton)) FLogic.MouseCaptureLost();
+    const QPoint p = event->position().toPoint();
+    FLogic.FormMouseMove(ShiftOf(event->modifiers()), p.x(), p.y());
+  });
 }
 
 // Where the platform asks for the menu at the press, it opens after the release, as where the
@@ -91,20 +96,20 @@ void TChildD::contextMenuEvent(QContextMenuEvent* event) {
 void TChildD::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
     FRightHeld = FMenuPending = false;
-    FLogic.MouseCaptureLost();
+    RunGuarded([this] { FLogic.MouseCaptureLost(); });
   }
   QWidget::changeEvent(event);
 }
 
 void TChildD::hideEvent(QHideEvent*) {
   FRightHeld = FMenuPending = false;
-  FLogic.MouseCaptureLost();
+  RunGuarded([this] { FLogic.MouseCaptureLost(); });
 }
 
 bool TChildD::KeyDown(QKeyEvent* event) {
   uint16_t key = KeyCodeOf(event->key());
   if (key == 0) return false;
-  FLogic.FormKeyDown(key, ShiftOf(event->modifiers()));
+  RunGuarded([&] { FLogic.FormKeyDown(key, ShiftOf(event->modifiers())); });
   return key == 0;
 }
 

@@ -2,6 +2,7 @@
 #include "ChildDForm.h"
 
 #include "CodePage.h"
+#include "CommandErrors.h"
 #include "InPlaceEditor.h"
 #include "Main.h"
 
@@ -28,11 +29,11 @@ Qt::Alignment AlignmentOf(uint8_t align) {
 void TChildD::CreateMemo() {
   Memo1 = new TMemoEdit(this);
   SetMemoAlignment(0);
-  Memo1->OnEnter = [this] { Memo1Enter(); };
-  Memo1->OnExit = [this] {
+  Memo1->OnEnter = Guarded([this] { Memo1Enter(); });
+  Memo1->OnExit = Guarded([this] {
     if (!FMemoHiding) FLogic.Memo1Exit();
-  };
-  Memo1->OnEscape = [this] { FLogic.Memo1Exit(); };
+  });
+  Memo1->OnEscape = Guarded([this] { FLogic.Memo1Exit(); });
 }
 
 void TChildD::ShowMemo(const TRect& r, const std::string& text, uint8_t align, const std::string& fontName,

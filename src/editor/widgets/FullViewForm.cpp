@@ -1,6 +1,7 @@
 #include "FullViewForm.h"
 
 #include "CanvasImage.h"
+#include "CommandErrors.h"
 #include "Pictures.h"
 
 #include <QAction>
@@ -45,13 +46,13 @@ TFullViewForm::TFullViewForm(QWidget* parent)
     item->setObjectName(z.Name);
     item->setCheckable(true);
     item->setData(z.Tag);
-    connect(item, &QAction::triggered, this, [this, tag = z.Tag] { FLogic.x11Click(tag); });
+    connect(item, &QAction::triggered, this, Guarded([this, tag = z.Tag] { FLogic.x11Click(tag); }));
   }
   PopupMenu1->addSeparator()->setObjectName("N1");
   QAction* exit = PopupMenu1->addAction("Exit");
   exit->setObjectName("Exit1");
-  connect(exit, &QAction::triggered, this, [this] { FLogic.Exit1Click(); });
-  connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+  connect(exit, &QAction::triggered, this, Guarded([this] { FLogic.Exit1Click(); }));
+  connect(PopupMenu1, &QMenu::aboutToShow, this, Guarded([this] { PopupMenu1Popup(); }));
 }
 
 void TFullViewForm::PopupMenu1Popup() {
@@ -71,29 +72,31 @@ void TFullViewForm::showEvent(QShowEvent* event) {
   QScreen* shown = screen() ? screen() : QApplication::primaryScreen();
   const QRect area = shown ? shown->geometry() : rect();
   setGeometry(area);
-  FLogic.FormShow(area.width(), area.height());
-  FLogic.PaintDocument();
+  RunGuarded([&] {
+    FLogic.FormShow(area.width(), area.height());
+    FLogic.PaintDocument();
+  });
 }
 
 void TFullViewForm::paintEvent(QPaintEvent* event) {
-  PaintCanvas(*this, FLogic.Image(), *event);
+  RunGuarded([&] { PaintCanvas(*this, FLogic.Image(), *event); });
 }
 
 void TFullViewForm::keyPressEvent(QKeyEvent* event) {
-  FLogic.FormKeyDown(event->key() == Qt::Key_Escape ? FullViewLogic::KeyEscape : 0);
+  RunGuarded([&] { FLogic.FormKeyDown(event->key() == Qt::Key_Escape ? FullViewLogic::KeyEscape : 0); });
 }
 
 void TFullViewForm::mousePressEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  FLogic.FormMouseDown(p.x(), p.y());
+  RunGuarded([&] { FLogic.FormMouseDown(p.x(), p.y()); });
 }
 
 void TFullViewForm::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  FLogic.FormMouseMove(p.x(), p.y());
+  RunGuarded([&] { FLogic.FormMouseMove(p.x(), p.y()); });
 }
 
 void TFullViewForm::mouseReleaseEvent(QMouseEvent* event) {
-  FLogic.FormMouseUp();
+  RunGuarded([this] { FLogic.FormMouseUp(); });
   if (event->button() == Qt::RightButton) PopupMenu1->exec(event->globalPosition().toPoint());
 }

@@ -3,6 +3,7 @@
 #include "AppTitle.h"
 #include "ChildDForm.h"
 #include "CodePage.h"
+#include "CommandErrors.h"
 #include "ExpForm.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
@@ -43,7 +44,8 @@ public:
   explicit ListKeys(TMainForm* form) : QObject(form), FForm(form) {}
 
   bool eventFilter(QObject*, QEvent* event) override {
-    return event->type() == QEvent::KeyPress && FForm->ListView1KeyDown(static_cast<QKeyEvent*>(event));
+    return event->type() == QEvent::KeyPress &&
+           RunGuarded([&] { return FForm->ListView1KeyDown(static_cast<QKeyEvent*>(event)); });
   }
 
 private:
@@ -62,7 +64,7 @@ public:
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != FForm) return false;
     const ChildDLogic* active = FForm->ActiveDocument();
-    if (!active || !active->MemoVisible()) FForm->Edit1Click();
+    if (!active || !active->MemoVisible()) RunGuarded([this] { FForm->Edit1Click(); });
     return false;
   }
 
@@ -115,7 +117,7 @@ void TMainForm::FormCreate() {
   Splitter1->addWidget(FMdiArea);
   Splitter1->setStretchFactor(1, 1);
   setCentralWidget(Splitter1);
-  connect(FMdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateMenuItems(); });
+  connect(FMdiArea, &QMdiArea::subWindowActivated, this, Guarded([this] { UpdateMenuItems(); }));
 
   CreateMenus();
   CreateToolBars();
@@ -139,11 +141,11 @@ void TMainForm::FormCreate() {
   // Another window of the program becoming active counts as a change of the active form too.
   // Menus opening and closing, and other programs taking the focus, leave it as it was.
   FFocusWatch = connect(qApp, &QGuiApplication::focusWindowChanged, this,
-                        [this, last = QPointer<QWindow>()](QWindow* window) mutable {
+                        Guarded([this, last = QPointer<QWindow>()](QWindow* window) mutable {
                           if (!window || window->type() == Qt::Popup || window == last) return;
                           last = window;
                           UpdateMenuItems();
-                        });
+                        }));
   qApp->installEventFilter(new ShortcutStates(this));
   UpdateMenuItems();
 }
@@ -158,7 +160,7 @@ void TMainForm::CreateObjectList() {
   for (int picture : kindPicture)
     pictures.append(picture >= 0 && picture < FSpecialPictures.size() ? FSpecialPictures[picture] : QIcon());
   FObjectList->SetPictures(pictures);
-  connect(ListView1, &QAbstractItemView::doubleClicked, this, [this] { ListView1DblClick(); });
+  connect(ListView1, &QAbstractItemView::doubleClicked, this, Guarded([this] { ListView1DblClick(); }));
   ListView1->installEventFilter(new ListKeys(this));
 }
 
@@ -199,7 +201,7 @@ void TMainForm::RebuildUserBlockButtons() {
     button->setStatusTip(hint);
     button->setCheckable(true);
     button->setData(20 + i);
-    connect(button, &QAction::triggered, this, [this, tag = 20 + i] { FLogic->ToolButton9Click(tag); });
+    connect(button, &QAction::triggered, this, Guarded([this, tag = 20 + i] { FLogic->ToolButton9Click(tag); }));
   }
   FObjectList->SetPictures(pictures);
 }
@@ -230,7 +232,7 @@ ChildDLogic& TMainForm::CreateDocumentWindow() {
   setup.FontName = FontCombo->currentText().toStdString();
   setup.Color = BackgroundColor;
   auto* child = new TChildD(*FLogic, setup);
-  connect(child, &TChildD::Destroying, this, [this](TChildD* c) { ChildDestroyed(c); });
+  connect(child, &TChildD::Destroying, this, Guarded([this](TChildD* c) { ChildDestroyed(c); }));
   // The window asks for its context menu in the order of press, release, menu.
   connect(child, &TChildD::ContextMenuRequested, this, [this](const QPoint& p) { PopupMenu3->popup(p); });
   QMdiSubWindow* sub = FMdiArea->addSubWindow(child);
@@ -251,9 +253,9 @@ void TMainForm::ChildDestroyed(TChildD* child) {
   // window's rows once the frame has settled.
   child->Logic().FVorm->ListView = nullptr;
   FObjectList->ClearRows();
-  QTimer::singleShot(0, this, [this] {
+  QTimer::singleShot(0, this, Guarded([this] {
     if (TChildD* active = ActiveChild()) active->Logic().FVorm->FillListView();
-  });
+  }));
 }
 
 std::vector<ChildDLogic*> TMainForm::DocumentWindows() const {
@@ -313,11 +315,12 @@ void TMainForm::BringForward() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (!FLogic->FormCloseQuery()) {
+  // A question that fails keeps the window open; settings that cannot be written do not.
+  if (!RunGuarded([this] { return FLogic->FormCloseQuery(); })) {
     event->ignore();
     return;
   }
-  SaveSettings();
+  RunGuarded([this] { SaveSettings(); });
   event->accept();
 }
 
@@ -347,7 +350,7 @@ void TMainForm::FileItemClick() {
     QString shown = QString::fromStdString(caption.substr(0, blank + 1)) +
                     QString::fromStdString(caption.substr(blank + 1)).replace("&", "&&");
     auto* item = new QAction(shown, FileItem);
-    connect(item, &QAction::triggered, this, [this, caption] { FLogic->QuickOpenClick(caption); });
+    connect(item, &QAction::triggered, this, Guarded([this, caption] { FLogic->QuickOpenClick(caption); }));
     FileItem->insertAction(exitItem, item);
     FRecentItems.append(item);
   }

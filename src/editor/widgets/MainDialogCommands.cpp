@@ -2,6 +2,7 @@
 #include "Main.h"
 
 #include "ChildDForm.h"
+#include "CommandErrors.h"
 #include "DialogCommands.h"
 #include "InPlaceEditor.h"
 
@@ -11,8 +12,8 @@
 #include <QMdiSubWindow>
 
 void TMainForm::CreateDialogCommands() {
-  connect(Action("Properties1"), &QAction::triggered, this, [this] { Properties1Click(); });
-  connect(Action("Options"), &QAction::triggered, this, [this] { OptionsClick(); });
+  connect(Action("Properties1"), &QAction::triggered, this, Guarded([this] { Properties1Click(); }));
+  connect(Action("Options"), &QAction::triggered, this, Guarded([this] { OptionsClick(); }));
 }
 
 void TMainForm::Properties1Click() {

@@ -1,6 +1,7 @@
 // The Edit menu, the text-alignment buttons, the alignment tool bar and the context menu's
 // arrangement items, connected to the active document window.
 #include "ChildDForm.h"
+#include "CommandErrors.h"
 #include "InPlaceEditor.h"
 #include "Main.h"
 #include "MainCommands.h"
@@ -21,7 +22,7 @@ TMemoEdit* OpenEditor(TChildD* child) {
 
 void TMainForm::ConnectEditCommands() {
   auto on = [this](std::initializer_list<const char*> names, auto handler) {
-    for (const char* name : names) connect(Action(name), &QAction::triggered, this, handler);
+    for (const char* name : names) connect(Action(name), &QAction::triggered, this, Guarded(handler));
   };
   // The context menu's and the Standard tool bar's edit items reach the same handlers through
   // the command table.
@@ -41,11 +42,12 @@ void TMainForm::ConnectEditCommands() {
   for (const char* name : {"TextAlignLeft", "TextAlignCenter", "TextAlignRight"}) {
     QAction* button = Action(name);
     connect(button, &QAction::triggered, this,
-            [this, button] { FLogic->TextAlignClick(static_cast<uint8_t>(button->data().toInt())); });
+            Guarded([this, button] { FLogic->TextAlignClick(static_cast<uint8_t>(button->data().toInt())); }));
   }
   for (QAction* button : findChild<QToolBar*>("AlignBar")->actions()) {
     if (button->isSeparator()) continue;
-    connect(button, &QAction::triggered, this, [this, button] { FLogic->AlignButtonClick(button->data().toInt()); });
+    connect(button, &QAction::triggered, this,
+            Guarded([this, button] { FLogic->AlignButtonClick(button->data().toInt()); }));
   }
 }
 

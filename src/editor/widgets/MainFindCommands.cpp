@@ -3,6 +3,7 @@
 
 #include "About.h"
 #include "CodePage.h"
+#include "CommandErrors.h"
 #include "FindDialogs.h"
 #include "ProgramFolder.h"
 #include "UBLViewWindow.h"
@@ -20,21 +21,21 @@ std::string Cp1251(const QString& text) { return Utf8ToCp1251(text.toStdString()
 void TMainForm::CreateFindCommands() {
   FindDialog1 = new TFindDialog(false, this);
   ReplaceDialog1 = new TFindDialog(true, this);
-  connect(FindDialog1, &TFindDialog::Find, this, [this] { FindDialog1Find(FindDialog1); });
-  connect(ReplaceDialog1, &TFindDialog::Find, this, [this] { FindDialog1Find(ReplaceDialog1); });
-  connect(ReplaceDialog1, &TFindDialog::Replace, this, [this] { ReplaceDialog1Replace(); });
-  connect(Action("Find1"), &QAction::triggered, this, [this] { Find1Click(); });
-  connect(Action("Replace1"), &QAction::triggered, this, [this] { Replace1Click(); });
+  connect(FindDialog1, &TFindDialog::Find, this, Guarded([this] { FindDialog1Find(FindDialog1); }));
+  connect(ReplaceDialog1, &TFindDialog::Find, this, Guarded([this] { FindDialog1Find(ReplaceDialog1); }));
+  connect(ReplaceDialog1, &TFindDialog::Replace, this, Guarded([this] { ReplaceDialog1Replace(); }));
+  connect(Action("Find1"), &QAction::triggered, this, Guarded([this] { Find1Click(); }));
+  connect(Action("Replace1"), &QAction::triggered, this, Guarded([this] { Replace1Click(); }));
   About = new TAbout(this);
   UBLView = new TUBLView(*FLogic, *this, ProgramFolder() + "/UserBlock.qvu", this);
-  connect(Action("Userblockslist1"), &QAction::triggered, this, [this] { Userblockslist1Click(); });
-  connect(Action("HelpAboutItem"), &QAction::triggered, this, [this] { HelpAboutItemClick(); });
+  connect(Action("Userblockslist1"), &QAction::triggered, this, Guarded([this] { Userblockslist1Click(); }));
+  connect(Action("HelpAboutItem"), &QAction::triggered, this, Guarded([this] { HelpAboutItemClick(); }));
   // Without an active document window there is nothing to search.
-  connect(FMdiArea, &QMdiArea::subWindowActivated, this, [this] {
+  connect(FMdiArea, &QMdiArea::subWindowActivated, this, Guarded([this] {
     if (ActiveDocument()) return;
     FindDialog1->close();
     ReplaceDialog1->close();
-  });
+  }));
 }
 
 void TMainForm::Find1Click() {

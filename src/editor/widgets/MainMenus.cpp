@@ -3,6 +3,8 @@
 // Items whose handlers live elsewhere have none here; their owners connect them by name.
 #include "Main.h"
 
+#include "CommandErrors.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
@@ -261,20 +263,21 @@ void TMainForm::CreateMenus() {
     item->setChecked(row.Flags & CheckedAtStart);
     item->setEnabled(!(row.Flags & DisabledAtStart));
     if (row.OnClick)
-      connect(item, &QAction::triggered, this, [this, handler = row.OnClick, tag = row.Tag] { handler(*this, tag); });
+      connect(item, &QAction::triggered, this,
+              Guarded([this, handler = row.OnClick, tag = row.Tag] { handler(*this, tag); }));
     FActions[row.Name] = item;
   }
   FileItem = menus.at("FileItem");
   Scale1 = menus.at("Scale1");
   Window1 = menus.at("Window1");
-  connect(FileItem, &QMenu::aboutToShow, this, [this] { FileItemClick(); });
-  connect(menus.at("Edit1"), &QMenu::aboutToShow, this, [this] { Edit1Click(); });
-  connect(menus.at("View1"), &QMenu::aboutToShow, this, [this] { View1Click(); });
-  connect(Scale1, &QMenu::aboutToShow, this, [this] { Scale1Click(); });
-  connect(menus.at("Toolbars1"), &QMenu::aboutToShow, this, [this] { Toolbars1Click(); });
-  connect(Window1, &QMenu::aboutToShow, this, [this] { ShowWindowList(Window1); });
-  connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
-  connect(PopupMenu3, &QMenu::aboutToShow, this, [this] { PopupMenu3Popup(); });
+  connect(FileItem, &QMenu::aboutToShow, this, Guarded([this] { FileItemClick(); }));
+  connect(menus.at("Edit1"), &QMenu::aboutToShow, this, Guarded([this] { Edit1Click(); }));
+  connect(menus.at("View1"), &QMenu::aboutToShow, this, Guarded([this] { View1Click(); }));
+  connect(Scale1, &QMenu::aboutToShow, this, Guarded([this] { Scale1Click(); }));
+  connect(menus.at("Toolbars1"), &QMenu::aboutToShow, this, Guarded([this] { Toolbars1Click(); }));
+  connect(Window1, &QMenu::aboutToShow, this, Guarded([this] { ShowWindowList(Window1); }));
+  connect(PopupMenu1, &QMenu::aboutToShow, this, Guarded([this] { PopupMenu1Popup(); }));
+  connect(PopupMenu3, &QMenu::aboutToShow, this, Guarded([this] { PopupMenu3Popup(); }));
 }
 
 void TMainForm::RefreshItems(MenuEvent event) {
@@ -315,7 +318,8 @@ void TMainForm::CreateToolBars() {
     if (row.Tag >= 0) button->setData(row.Tag);
     button->setCheckable(row.Flags & Checkable);
     if (row.OnClick)
-      connect(button, &QAction::triggered, this, [this, handler = row.OnClick, tag = row.Tag] { handler(*this, tag); });
+      connect(button, &QAction::triggered, this,
+              Guarded([this, handler = row.OnClick, tag = row.Tag] { handler(*this, tag); }));
     FActions[row.Name] = button;
   }
   QAction* scaleButton = Action("ScaleButton");
@@ -323,7 +327,7 @@ void TMainForm::CreateToolBars() {
   if (auto* tool = qobject_cast<QToolButton*>(standart->widgetForAction(scaleButton)))
     tool->setPopupMode(QToolButton::InstantPopup);
   FillFontCombo();
-  connect(FontCombo, &QComboBox::activated, this, [this] { FontComboChange(); });
+  connect(FontCombo, &QComboBox::activated, this, Guarded([this] { FontComboChange(); }));
   alignBar->hide();
 
   Special = new QToolBar("Special tollbar", this);
@@ -363,7 +367,7 @@ void TMainForm::CreateToolBars() {
     button->setData(t.Tag);
     FToolGroup->addAction(button);
     FActions[t.Name] = button;
-    connect(button, &QAction::triggered, this, [this, tag = t.Tag] { FLogic->ToolButton9Click(tag); });
+    connect(button, &QAction::triggered, this, Guarded([this, tag = t.Tag] { FLogic->ToolButton9Click(tag); }));
   }
   Action("ToolButton9")->setChecked(true);
 

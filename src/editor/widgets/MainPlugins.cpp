@@ -4,6 +4,7 @@
 
 #include "ChildDForm.h"
 #include "CodePage.h"
+#include "CommandErrors.h"
 #include "FullViewForm.h"
 #include "GraphicExport.h"
 #include "Libraries.h"
@@ -31,7 +32,7 @@ void AddTemplateItems(QMenu* menu, const std::vector<TTemplateMenuItem>& items, 
     } else {
       QAction* action = menu->addAction(caption);
       action->setData(item.Tag);
-      QObject::connect(action, &QAction::triggered, menu, [click, tag = item.Tag] { click(tag); });
+      QObject::connect(action, &QAction::triggered, menu, Guarded([click, tag = item.Tag] { click(tag); }));
     }
   }
 }
@@ -50,7 +51,7 @@ void TMainForm::LoadPlugins(const std::string& folder) {
     item->setStatusTip(hint);
     item->setToolTip(hint);
     item->setData(tag);
-    connect(item, &QAction::triggered, this, [this, tag] { PluginItemClick(PlugInList, tag); });
+    connect(item, &QAction::triggered, this, Guarded([this, tag] { PluginItemClick(PlugInList, tag); }));
   }
 }
 
@@ -75,7 +76,7 @@ void TMainForm::BindGraphicExport(const std::string& programFolder) {
 void TMainForm::CreateFullView() {
   FullViewForm = new TFullViewForm(this);
   for (const char* name : {"Fullscreenpreview1", "FullScreen"})
-    connect(Action(name), &QAction::triggered, this, [this] { FullScreenClick(); });
+    connect(Action(name), &QAction::triggered, this, Guarded([this] { FullScreenClick(); }));
 }
 
 void TMainForm::FullScreenClick() {

@@ -1,5 +1,6 @@
 #include "MainTools.h"
 
+#include "CommandErrors.h"
 #include "Main.h"
 #include "MenuForm.h"
 #include "Pictures.h"
@@ -36,7 +37,7 @@ MainTools::MainTools(TMainForm& form)
       FPictures(LoadPictureStrip("Special")) {
   FTimer1->setObjectName("Timer1");
   FTimer1->setInterval(ToolState::LongPressMs);
-  connect(FTimer1, &QTimer::timeout, this, [this] { FState.Timer1Timer(); });
+  connect(FTimer1, &QTimer::timeout, this, Guarded([this] { FState.Timer1Timer(); }));
   for (QToolButton* button : {FLinkButton, FLinkPointButton}) button->installEventFilter(this);
   FListViewport->installEventFilter(this);
 }
@@ -46,15 +47,17 @@ MainTools::~MainTools() = default;
 QToolButton* MainTools::Button(int tag) const { return tag == ToolState::LinkTag ? FLinkButton : FLinkPointButton; }
 
 bool MainTools::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == FListViewport) {
-    if (event->type() == QEvent::MouseMove) FState.ToolBar1MouseMove();
-    return false;
-  }
-  // Any mouse button starts the press; the release comes before the button's own click.
-  if (event->type() == QEvent::MouseButtonPress)
-    FState.ToolButton15MouseDown(watched == FLinkButton ? ToolState::LinkTag : ToolState::LinkPointTag);
-  else if (event->type() == QEvent::MouseButtonRelease)
-    FState.ToolButton15MouseUp();
+  RunGuarded([&] {
+    if (watched == FListViewport) {
+      if (event->type() == QEvent::MouseMove) FState.ToolBar1MouseMove();
+      return;
+    }
+    // Any mouse button starts the press; the release comes before the button's own click.
+    if (event->type() == QEvent::MouseButtonPress)
+      FState.ToolButton15MouseDown(watched == FLinkButton ? ToolState::LinkTag : ToolState::LinkPointTag);
+    else if (event->type() == QEvent::MouseButtonRelease)
+      FState.ToolButton15MouseUp();
+  });
   return false;
 }
 

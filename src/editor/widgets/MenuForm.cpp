@@ -1,5 +1,6 @@
 #include "MenuForm.h"
 
+#include "CommandErrors.h"
 #include "Pictures.h"
 
 #include <QAction>
@@ -47,9 +48,11 @@ TMenuF::TMenuF(ToolState& state, QWidget* parent)
                     pictures);
   ToolBar2 = AddBar(this, "ToolBar2", {{"ToolButton7", 0, 11}, {"ToolButton8", 1, 12}}, pictures);
   for (QAction* button : ToolBar1->actions())
-    connect(button, &QAction::triggered, this, [this, tag = button->data().toInt()] { FState.ToolButton2Click(tag); });
+    connect(button, &QAction::triggered, this,
+            Guarded([this, tag = button->data().toInt()] { FState.ToolButton2Click(tag); }));
   for (QAction* button : ToolBar2->actions())
-    connect(button, &QAction::triggered, this, [this, tag = button->data().toInt()] { FState.ToolButton5Click(tag); });
+    connect(button, &QAction::triggered, this,
+            Guarded([this, tag = button->data().toInt()] { FState.ToolButton5Click(tag); }));
 }
 
 void TMenuF::ShowAt(bool linkStyles, const TRect& bounds) {
@@ -67,5 +70,6 @@ void TMenuF::ShowAt(bool linkStyles, const TRect& bounds) {
 void TMenuF::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // A click anywhere else takes the activation and dismisses the palette without a choice.
-  if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) FState.FormDeactivate();
+  if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+    RunGuarded([this] { FState.FormDeactivate(); });
 }

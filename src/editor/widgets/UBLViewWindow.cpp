@@ -1,6 +1,7 @@
 #include "UBLViewWindow.h"
 
 #include "CodePage.h"
+#include "CommandErrors.h"
 #include "Errors.h"
 #include "Pictures.h"
 
@@ -57,7 +58,7 @@ TUBLView::~TUBLView() = default;
 QAction* TUBLView::AddItem(QMenu* menu, const char* name, const char* caption, void (UBLViewLogic::*handler)()) {
   QAction* item = menu->addAction(caption);
   item->setObjectName(name);
-  connect(item, &QAction::triggered, this, [this, handler] { (FLogic.get()->*handler)(); });
+  connect(item, &QAction::triggered, this, Guarded([this, handler] { (FLogic.get()->*handler)(); }));
   FActions[name] = item;
   return item;
 }
@@ -94,12 +95,12 @@ TPixelImage TUBLView::LoadPicture(const std::string& fileName) {
 }
 
 void TUBLView::showEvent(QShowEvent* event) {
-  FLogic->FormShow();
+  RunGuarded([this] { FLogic->FormShow(); });
   QDialog::showEvent(event);
 }
 
 void TUBLView::done(int result) {
   // Escape, the close button and closing by code all come here, and all ask first.
-  if (isVisible() && !FLogic->FormCloseQuery()) return;
+  if (isVisible() && !RunGuarded([this] { return FLogic->FormCloseQuery(); })) return;
   QDialog::done(result);
 }

@@ -1,6 +1,7 @@
 #include "CustomEditWidget.h"
 
 #include "CodePage.h"
+#include "CommandErrors.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -101,8 +102,9 @@ CustomEditWidget::CustomEditWidget(QWidget* parent) : QAbstractScrollArea(parent
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int a) { ScrollAction(true, a); });
-  connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this](int a) { ScrollAction(false, a); });
+  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, Guarded([this](int a) { ScrollAction(true, a); }));
+  connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this,
+          Guarded([this](int a) { ScrollAction(false, a); }));
   Core.HandleCreated();
   resize(200, 150);
   UpdateBounds();
@@ -136,7 +138,7 @@ void CustomEditWidget::UpdateBounds() {
 
 void CustomEditWidget::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
-  UpdateBounds();
+  RunGuarded([this] { UpdateBounds(); });
 }
 
 void CustomEditWidget::paintEvent(QPaintEvent*) {
@@ -145,7 +147,7 @@ void CustomEditWidget::paintEvent(QPaintEvent*) {
   {
     QPainter p(&buffer);
     QtEditPainter painter(p, Core.Font, palette());
-    Core.PaintBuffered(painter);
+    RunGuarded([&] { Core.PaintBuffered(painter); });
   }
   QPainter screen(viewport());
   screen.drawPixmap(0, 0, buffer);
@@ -159,12 +161,14 @@ void CustomEditWidget::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
-  const ShiftState shift = ShiftOf(event->modifiers(), QApplication::mouseButtons());
-  int key = VirtualKeyOf(event->key());
-  if (key != 0) Core.KeyDown(key, shift);
-  // The desktop gives Delete the text DEL; the key alone is its meaning, so no character follows.
-  if (event->key() != Qt::Key_Delete)
-    for (char c : FromQString(event->text())) Core.KeyPress(c);
+  RunGuarded([&] {
+    const ShiftState shift = ShiftOf(event->modifiers(), QApplication::mouseButtons());
+    int key = VirtualKeyOf(event->key());
+    if (key != 0) Core.KeyDown(key, shift);
+    // The desktop gives Delete the text DEL; the key alone is its meaning, so no character follows.
+    if (event->key() != Qt::Key_Delete)
+      for (char c : FromQString(event->text())) Core.KeyPress(c);
+  });
   event->accept();
 }
 
@@ -173,17 +177,17 @@ void CustomEditWidget::mousePressEvent(QMouseEvent* event) {
                              : event->button() == Qt::RightButton ? MouseButton::Right
                                                                   : MouseButton::Middle;
   const QPoint p = event->position().toPoint();
-  Core.MouseDown(button, ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y());
+  RunGuarded([&] { Core.MouseDown(button, ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y()); });
 }
 
 void CustomEditWidget::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  Core.MouseMove(ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y());
+  RunGuarded([&] { Core.MouseMove(ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y()); });
 }
 
 void CustomEditWidget::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  Core.MouseUp(MouseButton::Left, ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y());
+  RunGuarded([&] { Core.MouseUp(MouseButton::Left, ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y()); });
 }
 
 void CustomEditWidget::contextMenuEvent(QContextMenuEvent* event) {
@@ -192,12 +196,12 @@ void CustomEditWidget::contextMenuEvent(QContextMenuEvent* event) {
 
 void CustomEditWidget::focusInEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusInEvent(event);
-  Core.FocusIn();
+  RunGuarded([this] { Core.FocusIn(); });
 }
 
 void CustomEditWidget::focusOutEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusOutEvent(event);
-  Core.FocusOut();
+  RunGuarded([this] { Core.FocusOut(); });
 }
 
 void CustomEditWidget::ScrollAction(bool vertical, int action) {

@@ -1,6 +1,7 @@
 #include "ExpForm.h"
 
 #include "CodePage.h"
+#include "CommandErrors.h"
 #include "CustomEditWidget.h"
 #include "ScreenFaces.h"
 #include "Vorm.h"
@@ -34,12 +35,12 @@ ExpForm::ExpForm(TUserBlockList& userBlocks, QWidget* parent)
   setFont(font);
 
   PopupMenu1 = new QMenu(this);
-  Cut1 = PopupMenu1->addAction("Cut", [this] { Memo1->Edit().CutToClipboard(); });
-  Copy1 = PopupMenu1->addAction("Copy", [this] { Memo1->Edit().CopyToClipboard(); });
-  Paste1 = PopupMenu1->addAction("Paste", [this] { Memo1->Edit().PasteFromClipboard(); });
-  Delete1 = PopupMenu1->addAction("Delete", [this] { Memo1->Edit().DeleteSelection(); });
+  Cut1 = PopupMenu1->addAction("Cut", Guarded([this] { Memo1->Edit().CutToClipboard(); }));
+  Copy1 = PopupMenu1->addAction("Copy", Guarded([this] { Memo1->Edit().CopyToClipboard(); }));
+  Paste1 = PopupMenu1->addAction("Paste", Guarded([this] { Memo1->Edit().PasteFromClipboard(); }));
+  Delete1 = PopupMenu1->addAction("Delete", Guarded([this] { Memo1->Edit().DeleteSelection(); }));
   N1 = PopupMenu1->addSeparator();
-  SelectAll1 = PopupMenu1->addAction("Select All", [this] { Memo1->Edit().SelectAll(); });
+  SelectAll1 = PopupMenu1->addAction("Select All", Guarded([this] { Memo1->Edit().SelectAll(); }));
   // Named like the form's components, so the interface texts can be looked up by name.
   Memo1->setObjectName("Memo1");
   PopupMenu1->setObjectName("PopupMenu1");
@@ -79,7 +80,7 @@ void ExpForm::ExportDiagram(const TVorm& diagram) {
 }
 
 void ExpForm::setVisible(bool visible) {
-  if (visible && !isVisible()) Form.FormShow();
+  if (visible && !isVisible()) RunGuarded([this] { Form.FormShow(); });
   QDialog::setVisible(visible);
 }
 
