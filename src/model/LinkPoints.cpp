@@ -19,14 +19,8 @@ void TLinkPoints::Measure(const TVorm& vorm) {
   const int count = vorm.GetCount();
   FLinks.resize(count);
   auto hungOn = [](const TVormObj* end) { return end && end->IsLink(); };
-  size_t ends = 0;
-  for (int i = 0; i < count; ++i) {
-    const TVormObj* e = vorm.GetItem(i);
-    if (e->IsLink()) ends += hungOn(e->AsLink()->Data.End1) + hungOn(e->AsLink()->Data.End2);
-  }
-  size_t size = 16;
-  while (size < 2 * ends) size *= 2;
-  FSlots.assign(size, Slot{});
+  FSlots.assign(16, Slot{});
+  FFilled = 0;
   for (int i = 0; i < count; ++i) {
     const TVormObj* e = vorm.GetItem(i);
     if (!e->IsLink()) continue;
@@ -98,9 +92,20 @@ size_t TLinkPoints::SlotOf(const TVormObj* entry) const {
 }
 
 void TLinkPoints::Insert(const TVormObj* entry) {
+  if (Place(entry) && 2 * ++FFilled > FSlots.size()) {
+    FSpare.assign(2 * FSlots.size(), Slot{});
+    FSlots.swap(FSpare);
+    for (const Slot& s : FSpare)
+      if (s.Entry) Place(s.Entry);
+  }
+}
+
+bool TLinkPoints::Place(const TVormObj* entry) {
   size_t i = SlotOf(entry);
   while (FSlots[i].Entry && FSlots[i].Entry != entry) i = (i + 1) & (FSlots.size() - 1);
+  if (FSlots[i].Entry) return false;
   FSlots[i].Entry = entry;
+  return true;
 }
 
 TLinkPoints::Slot* TLinkPoints::Lookup(const TVormObj* entry) {

@@ -36,13 +36,16 @@ private:
   // The links other links hang on, with their entry index once they are known to have points
   // that follow from blocks and such links before them alone; -1 for the others, whose chains go
   // forward in the list or round in a circle and are left to EndPoint itself. Only the links
-  // that are hung on are kept, so most diagrams need a small table.
+  // that are hung on are kept, in a table that grows with them: many links hung on a few stay
+  // in a table small enough to keep in cache.
   struct Slot {
     const TVormObj* Entry = nullptr;
     int Index = -1;
   };
   size_t SlotOf(const TVormObj* entry) const;
   void Insert(const TVormObj* entry);
+  // Puts entry in a free slot unless it is there already; true if it was new.
+  bool Place(const TVormObj* entry);
   // The slot of entry, or null.
   Slot* Lookup(const TVormObj* entry);
   int Find(const TVormObj* entry) { const Slot* s = Lookup(entry); return s ? s->Index : -1; }
@@ -51,5 +54,7 @@ private:
   const TVorm* FVorm = nullptr;
   std::vector<LinkData> FLinks;
   std::vector<Slot> FSlots;
+  std::vector<Slot> FSpare;  // the table before it last grew
+  size_t FFilled = 0;
   std::vector<int> FWork;
 };
