@@ -5,7 +5,9 @@
 #include "Types.h"
 #include "Vorm.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -249,20 +251,45 @@ void DrawLink(TCanvas& canvas, const Link& link, TPoint end1, TPoint end2, const
   if (screen) LeaveScreenState(canvas);
 }
 
-void DrawArrow(TCanvas& canvas, TPoint a, TPoint b, int scale) {
-  const long double s = 5.0L * scale;
-  const long double dx = static_cast<long double>(b.X) - a.X, dy = static_cast<long double>(b.Y) - a.Y;
-  const long double d = ToReal48(std::sqrt(dx * dx + dy * dy));
+namespace {
+
+// The wings' directions depend on the arrow's direction alone.
+struct Wings {
+  int64_t Dx = INT64_MIN, Dy = INT64_MIN;
+  long double V1x, V1y, V2x, V2y;
+};
+
+Wings WingsOf(int64_t dx, int64_t dy) {
+  const long double fx = static_cast<long double>(dx), fy = static_cast<long double>(dy);
+  const long double d = ToReal48(std::sqrt(fx * fx + fy * fy));
   long double ux = 0, uy = 0;
   if (d != 0) {
-    ux = ToReal48(-dx / d);
-    uy = ToReal48(-dy / d);
+    ux = ToReal48(-fx / d);
+    uy = ToReal48(-fy / d);
   }
   const long double c = std::cos(ArrowAngle), n = std::sin(ArrowAngle);
-  const long double v1x = ToReal48(ux * c - uy * n), v1y = ToReal48(uy * c + ux * n);
-  const long double v2x = ToReal48(ux * c + uy * n), v2y = ToReal48(uy * c - ux * n);
-  const TPoint w1{R(b.X + s * v1x), R(b.Y + s * v1y)};
-  const TPoint w2{R(b.X + s * v2x), R(b.Y + s * v2y)};
+  return {dx, dy, ToReal48(ux * c - uy * n), ToReal48(uy * c + ux * n), ToReal48(ux * c + uy * n),
+          ToReal48(uy * c - ux * n)};
+}
+
+// Many links share a direction (all those hung on one link towards one block), so the square
+// root and divisions are kept for the directions met last.
+const Wings& CachedWings(int64_t dx, int64_t dy) {
+  thread_local std::array<Wings, 1024> cache;
+  // Mixed so that an arrow and its reverse (both ends of one link) take different places.
+  const uint64_t hash = (static_cast<uint64_t>(dx) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(dy)) * 0xC2B2AE3D27D4EB4Full;
+  Wings& w = cache[hash >> 54];
+  if (w.Dx != dx || w.Dy != dy) w = WingsOf(dx, dy);
+  return w;
+}
+
+}  // namespace
+
+void DrawArrow(TCanvas& canvas, TPoint a, TPoint b, int scale) {
+  const long double s = 5.0L * scale;
+  const Wings& w = CachedWings(int64_t{b.X} - a.X, int64_t{b.Y} - a.Y);
+  const TPoint w1{R(b.X + s * w.V1x), R(b.Y + s * w.V1y)};
+  const TPoint w2{R(b.X + s * w.V2x), R(b.Y + s * w.V2y)};
   canvas.MoveTo(b.X, b.Y);
   canvas.LineTo(w1.X, w1.Y);
   canvas.LineTo(w2.X, w2.Y);

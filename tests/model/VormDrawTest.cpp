@@ -3,6 +3,7 @@
 #include "EmfPlayer.h"
 #include "Errors.h"
 #include "Metafile.h"
+#include "Numeric.h"
 #include "ModelFixture.h"
 #include "RasterCanvas.h"
 #include "Types.h"
@@ -12,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 
 namespace {
@@ -380,6 +382,47 @@ TEST(Links, ArrowheadsAtScaleOneTwoAndFour) {
     canvas.BrushStyle = bsClear;
     DrawArrow(canvas, c.A, c.B, c.Scale);
     EXPECT_EQ(canvas.Calls, c.Expected) << c.B.X << "," << c.B.Y << " at " << c.Scale;
+  }
+}
+
+// The arrowhead worked out afresh for every arrow, step by step.
+Calls ArrowStepByStep(TPoint a, TPoint b, int scale) {
+  const long double angle = 0.349065850398865915384738153924L;
+  const long double s = 5.0L * scale;
+  const long double dx = static_cast<long double>(b.X) - a.X, dy = static_cast<long double>(b.Y) - a.Y;
+  const long double d = ToReal48(std::sqrt(dx * dx + dy * dy));
+  long double ux = 0, uy = 0;
+  if (d != 0) {
+    ux = ToReal48(-dx / d);
+    uy = ToReal48(-dy / d);
+  }
+  const long double c = std::cos(angle), n = std::sin(angle);
+  const long double v1x = ToReal48(ux * c - uy * n), v1y = ToReal48(uy * c + ux * n);
+  const long double v2x = ToReal48(ux * c + uy * n), v2y = ToReal48(uy * c - ux * n);
+  auto at = [](const char* call, long double x, long double y) {
+    return std::string(call) + " " + std::to_string(Round(x)) + "," + std::to_string(Round(y));
+  };
+  return {at("MoveTo", b.X, b.Y), at("LineTo", b.X + s * v1x, b.Y + s * v1y),
+          at("LineTo", b.X + s * v2x, b.Y + s * v2y), at("LineTo", b.X, b.Y)};
+}
+
+// Arrows that repeat directions, reverse them and move them far off, in a random order: every
+// arrowhead is the one worked out afresh, whatever came before it.
+TEST(Links, ArrowheadsAsWorkedOutAfresh) {
+  std::mt19937 random(19);
+  auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  for (int k = 0; k < 20000; ++k) {
+    const int spread = k % 3 == 0 ? 4 : k % 3 == 1 ? 60 : 2000000000;
+    const TPoint a{in(-spread, spread), in(-spread, spread)};
+    TPoint b{in(-spread, spread), in(-spread, spread)};
+    if (k % 5 == 0) b = {a.X + in(-3, 3), a.Y + in(-3, 3)};
+    const int scale = in(1, 4);
+    const bool reversed = k % 2;
+    CallLogCanvas canvas;
+    canvas.BrushStyle = bsClear;
+    DrawArrow(canvas, reversed ? b : a, reversed ? a : b, scale);
+    ASSERT_EQ(canvas.Calls, reversed ? ArrowStepByStep(b, a, scale) : ArrowStepByStep(a, b, scale))
+        << a.X << "," << a.Y << " to " << b.X << "," << b.Y << " at " << scale;
   }
 }
 
