@@ -14,10 +14,30 @@ TRect Around(const TRect& a, const TRect& b) {
 
 }  // namespace
 
-void TLinkPoints::Measure(const TVorm& vorm) {
+void TLinkPoints::Begin(const TVorm& vorm, int count) {
   FVorm = &vorm;
-  const int count = vorm.GetCount();
   FLinks.resize(count);
+}
+
+bool TLinkPoints::Settle(int i, const Link& l, std::array<const TRect*, 2> boxes, std::array<int, 2> on) {
+  bool settled = true;
+  auto boxOf = [&](const TVormObj* end, TPoint pos, const TRect* known) -> TRect {
+    if (known) return *known;
+    if (end) settled = false;
+    const TPoint p = FVorm->EndPoint(pos, end);
+    return {p.X, p.Y, p.X, p.Y};
+  };
+  LinkData& d = FLinks[i];
+  d.Box = Around(boxOf(l.End1, l.Pos1, boxes[0]), boxOf(l.End2, l.Pos2, boxes[1]));
+  d.Known = false;
+  d.Settled = settled;
+  d.On = on;
+  return settled;
+}
+
+void TLinkPoints::Measure(const TVorm& vorm) {
+  const int count = vorm.GetCount();
+  Begin(vorm, count);
   auto hungOn = [](const TVormObj* end) { return end && end->IsLink(); };
   FSlots.assign(16, Slot{});
   FFilled = 0;
@@ -32,22 +52,38 @@ void TLinkPoints::Measure(const TVorm& vorm) {
     const TVormObj* e = vorm.GetItem(i);
     if (!e->IsLink()) continue;
     const Link& l = e->AsLink()->Data;
-    bool settled = true;
-    auto boxOf = [&](const TVormObj* end, TPoint pos) -> TRect {
-      if (end && end->IsBlock()) return end->AsBlock()->Data.Rect;
-      if (end) {
-        const int j = Find(end);
-        if (j >= 0) return FLinks[j].Box;
-        settled = false;
-      }
-      const TPoint p = vorm.EndPoint(pos, end);
-      return {p.X, p.Y, p.X, p.Y};
+    const std::array<int, 2> on{hungOn(l.End1) ? Find(l.End1) : -1, hungOn(l.End2) ? Find(l.End2) : -1};
+    auto boxOf = [&](const TVormObj* end, int j) -> const TRect* {
+      if (end && end->IsBlock()) return &end->AsBlock()->Data.Rect;
+      return j >= 0 ? &FLinks[j].Box : nullptr;
     };
-    LinkData& d = FLinks[i];
-    d.Box = Around(boxOf(l.End1, l.Pos1), boxOf(l.End2, l.Pos2));
-    d.Known = false;
-    if (settled)
+    if (Settle(i, l, {boxOf(l.End1, on[0]), boxOf(l.End2, on[1])}, on))
       if (Slot* s = Lookup(e)) s->Index = i;
+  }
+}
+
+// The blocks' rectangles are taken in one pass in list order; the links' ends then need no visit
+// to the entries they hang on.
+void TLinkPoints::Measure(const TVorm& vorm, const std::vector<std::array<int, 2>>& ends) {
+  const int count = vorm.GetCount();
+  Begin(vorm, count);
+  for (int i = 0; i < count; ++i) {
+    const TVormObj* e = vorm.GetItem(i);
+    LinkData& d = FLinks[i];
+    d.IsBlock = e->IsBlock();
+    if (d.IsBlock) d.Box = e->AsBlock()->Data.Rect;
+  }
+  for (int i = 0; i < count; ++i) {
+    if (FLinks[i].IsBlock) continue;
+    std::array<const TRect*, 2> boxes{};
+    std::array<int, 2> on{-1, -1};
+    for (int k = 0; k < 2; ++k) {
+      const int j = ends[i][k];
+      const LinkData& end = FLinks[j];
+      if (end.IsBlock || (j < i && end.Settled)) boxes[k] = &end.Box;
+      if (!end.IsBlock && j < i && end.Settled) on[k] = j;
+    }
+    Settle(i, vorm.GetItem(i)->AsLink()->Data, boxes, on);
   }
 }
 
@@ -66,8 +102,7 @@ const std::array<TPoint, 2>& TLinkPoints::Points(int i) {
   while (!FWork.empty()) {
     const int k = FWork.back();
     const Link& l = FVorm->GetItem(k)->AsLink()->Data;
-    const int ends[2] = {l.End1 && l.End1->IsLink() ? Find(l.End1) : -1,
-                         l.End2 && l.End2->IsLink() ? Find(l.End2) : -1};
+    const std::array<int, 2>& ends = FLinks[k].On;
     if (ends[0] >= 0 && !FLinks[ends[0]].Known) {
       FWork.push_back(ends[0]);
       continue;

@@ -10,6 +10,7 @@
 
 class TVorm;
 class TVormObj;
+struct Link;
 
 class TLinkPoints {
 public:
@@ -19,6 +20,9 @@ public:
   // Takes the diagram as it stands; the storage is kept, so measuring again allocates nothing
   // unless the diagram grew. The diagram must not change until the next Measure.
   void Measure(const TVorm& vorm);
+  // The same, told for each link (by entry index) the entry indexes of its two ends, which must
+  // both be entries of the diagram; what a reader knows already, so no end is looked up.
+  void Measure(const TVorm& vorm, const std::vector<std::array<int, 2>>& ends);
   // A box that holds both end points of the link at entry index i, found from the blocks'
   // rectangles without working out any point: enough to tell that a link lies elsewhere.
   const TRect& Box(int i) const { return FLinks[i].Box; }
@@ -31,13 +35,25 @@ private:
   struct LinkData {
     TRect Box{};
     bool Known = false;
+    // A link's box followed from blocks and links before it alone.
+    bool Settled = false;
+    // Measured by entry indexes, blocks keep their rectangles as their boxes.
+    bool IsBlock = false;
     std::array<TPoint, 2> Points{};
+    // Per end, the entry index of the link it hangs on when that link is settled and comes
+    // before it; -1 for any other end, whose point is left to EndPoint.
+    std::array<int, 2> On{-1, -1};
   };
-  // The links other links hang on, with their entry index once they are known to have points
-  // that follow from blocks and such links before them alone; -1 for the others, whose chains go
-  // forward in the list or round in a circle and are left to EndPoint itself. Only the links
-  // that are hung on are kept, in a table that grows with them: many links hung on a few stay
-  // in a table small enough to keep in cache.
+  // Starts a measure of count entries.
+  void Begin(const TVorm& vorm, int count);
+  // The box of link i from the boxes of its ends, null for an end whose box is not known; on
+  // holds, per end, the entry index of the settled link before it that the end hangs on, -1 for
+  // any other end. Gives whether it is settled.
+  bool Settle(int i, const Link& l, std::array<const TRect*, 2> boxes, std::array<int, 2> on);
+  // While measuring by pointers: the links other links hang on, with their entry index once they
+  // are settled; -1 for the others, whose chains go forward in the list or round in a circle.
+  // Only the links that are hung on are kept, in a table that grows with them: many links hung
+  // on a few stay in a table small enough to keep in cache.
   struct Slot {
     const TVormObj* Entry = nullptr;
     int Index = -1;

@@ -171,6 +171,8 @@ public:
   // Diagram files.
   void SaveToStream(TStream& stream) const;
   bool LoadFromStream(TStream& stream);
+  // Clear, then LoadFromStream; the entries cleared lend their storage to the entries read.
+  bool ReplaceFromStream(TStream& stream);
   void SaveToFile(const std::string& fileName) const;
   bool LoadFromFile(const std::string& fileName);
   void SortItems();
@@ -220,6 +222,9 @@ private:
   // Puts the entry at index order[k] in place k.
   void Reorder(const std::vector<int>& order);
   RemovedEntries RemoveCascade(std::vector<const TVormObj*> entries);
+  // Entries no longer in the diagram whose storage a read may take over.
+  struct SpareEntries;
+  bool Read(TStream& stream, SpareEntries* spare);
 
   std::vector<std::unique_ptr<TVormObj>> Items;
 };

@@ -3,6 +3,7 @@
 #include "EntryNumbers.h"
 #include "Errors.h"
 #include "LinkOrder.h"
+#include "LinkPoints.h"
 #include "ObjectListView.h"
 #include "Types.h"
 
@@ -27,6 +28,8 @@ void PutLong(std::vector<uint8_t>& out, int32_t v) {
 // A block record without its text, a user block's identifiers counted in; a link record.
 constexpr size_t kBlockRecordSize = 2 + 8 + 1 + 8;
 constexpr size_t kLinkRecordSize = 14;
+// A block without text or user block identifiers: the fewest bytes a record of an entry takes.
+constexpr size_t kShortestRecord = 2 + 1 + 8;
 
 // Writes the object part into a buffer made once to the size it can reach.
 class RecordWriter {
@@ -178,7 +181,35 @@ void TVorm::SaveToStream(TStream& stream) const {
   stream.WriteBuffer(out.Data(), static_cast<int64_t>(out.Size()));
 }
 
-bool TVorm::LoadFromStream(TStream& stream) {
+// Taken in the order they stood, so the entries read lie in memory as the old ones did.
+struct TVorm::SpareEntries {
+  std::vector<std::unique_ptr<TVormObj>> Blocks, Links;
+  size_t BlocksTaken = 0, LinksTaken = 0;
+
+  std::unique_ptr<TVormObj> Take(Block&& b) {
+    if (BlocksTaken == Blocks.size()) return std::make_unique<TVormObj>(std::move(b));
+    std::unique_ptr<TVormObj> e = std::move(Blocks[BlocksTaken++]);
+    e->AsBlock()->Data = std::move(b);
+    return e;
+  }
+  std::unique_ptr<TVormObj> Take(const Link& l) {
+    if (LinksTaken == Links.size()) return std::make_unique<TVormObj>(l);
+    std::unique_ptr<TVormObj> e = std::move(Links[LinksTaken++]);
+    e->AsLink()->Data = l;
+    return e;
+  }
+};
+
+bool TVorm::LoadFromStream(TStream& stream) { return Read(stream, nullptr); }
+
+bool TVorm::ReplaceFromStream(TStream& stream) {
+  SpareEntries spare;
+  for (auto& e : Items) (e->IsBlock() ? spare.Blocks : spare.Links).push_back(std::move(e));
+  Clear();
+  return Read(stream, &spare);
+}
+
+bool TVorm::Read(TStream& stream, SpareEntries* spare) {
   // A memory stream is read where it stands; it is left at its end, as a copy would leave it.
   TMemoryStream copy;
   auto* memory = dynamic_cast<TMemoryStream*>(&stream);
@@ -212,7 +243,10 @@ bool TVorm::LoadFromStream(TStream& stream) {
   // Records are read into entries of our own first, so a faulty file never leaves a link
   // without its ends in the diagram.
   std::vector<std::unique_ptr<TVormObj>> read;
+  read.reserve(std::min(kMaxRecords + 1, (data.size() - objects) / kShortestRecord + 1));
   std::vector<PendingLink> links;
+  // Blocks before every link and links after their ends: the order sorting gives already.
+  bool sorted = true;
   RecordReader in(data.data() + objects, data.size() - objects);
   bool ok = true;
   while (ok && !in.AtEnd()) {
@@ -236,7 +270,8 @@ bool TVorm::LoadFromStream(TStream& stream) {
       uint16_t l = 0, t = 0, r = 0, bottom = 0;
       ok = ok && in.Text(b.Text) && in.Word(l) && in.Word(t) && in.Word(r) && in.Word(bottom);
       b.Rect = {l, t, r, bottom};
-      read.push_back(std::make_unique<TVormObj>(std::move(b)));
+      sorted = sorted && links.empty();
+      read.push_back(spare ? spare->Take(std::move(b)) : std::make_unique<TVormObj>(std::move(b)));
     } else if (tag == 1) {
       Link l;
       PendingLink pending{read.size(), 0, 0, false, false};
@@ -249,8 +284,9 @@ bool TVorm::LoadFromStream(TStream& stream) {
       pending.Forward2 = pending.End2 >= read.size();
       if (!pending.Forward1) l.End1 = read[pending.End1].get();
       if (!pending.Forward2) l.End2 = read[pending.End2].get();
+      sorted = sorted && !pending.Forward1 && !pending.Forward2;
       links.push_back(pending);
-      read.push_back(std::make_unique<TVormObj>(l));
+      read.push_back(spare ? spare->Take(l) : std::make_unique<TVormObj>(l));
     }
     if (read.size() > kMaxRecords) ok = false;
   }
@@ -264,20 +300,31 @@ bool TVorm::LoadFromStream(TStream& stream) {
     Clear();
     return false;
   }
-  if (LinksHangInACircle(LinkEndsOf(links, read.size()))) return false;
+  // Links that hang on links before them alone hang in no circle.
+  if (!sorted && LinksHangInACircle(LinkEndsOf(links, read.size()))) return false;
 
   ObjectListUpdate update(ListView);
   Clear();
   Items = std::move(read);
   for (const auto& e : Items) AddListItem(e.get());
   // The ends are known by number already, and known to hang in no circle.
-  std::vector<bool> isLink(Items.size(), false);
   std::vector<std::array<int, 2>> ends(Items.size(), {-1, -1});
-  for (const PendingLink& p : links) {
-    isLink[p.Index] = true;
-    ends[p.Index] = {p.End1, p.End2};
+  for (const PendingLink& p : links) ends[p.Index] = {p.End1, p.End2};
+  if (!sorted) {
+    std::vector<bool> isLink(Items.size(), false);
+    for (const PendingLink& p : links) isLink[p.Index] = true;
+    const std::vector<int> order = SortedOrder(isLink, ends, false);
+    Reorder(order);
+    std::vector<int> place(order.size());
+    for (size_t k = 0; k < order.size(); ++k) place[order[k]] = static_cast<int>(k);
+    std::vector<std::array<int, 2>> moved(ends.size(), {-1, -1});
+    for (const PendingLink& p : links) moved[place[p.Index]] = {place[p.End1], place[p.End2]};
+    ends = std::move(moved);
   }
-  Reorder(SortedOrder(isLink, ends, false));
+  // The first paint walks every link; its end points follow from the numbers without a look-up.
+  if (!FLinkPoints) FLinkPoints = std::make_shared<TLinkPoints>();
+  FLinkPoints->Measure(*this, ends);
+  FLinkPointsMeasured = true;
   return true;
 }
 

@@ -1,7 +1,12 @@
 // The one-step undo snapshot, and what a removal or a swap leaves in the window's references.
 #include "EditorFixture.h"
 
+#include "RasterCanvas.h"
+
 #include <gtest/gtest.h>
+
+#include <random>
+#include <string>
 
 TEST(ChildDUndo, SwapWithoutSnapshotDoesNothing) {
   LoneDocument w;
@@ -52,6 +57,50 @@ TEST(ChildDUndo, SwapTradesDiagramAndSnapshotBothWays) {
   w.Doc.SwapUndo();
   EXPECT_EQ(Saved(v), before);
 }
+
+namespace {
+
+std::vector<uint32_t> Pixels(const ChildDLogic& doc) {
+  const TRasterCanvas& image = doc.Image();
+  return {image.Bits(), image.Bits() + static_cast<size_t>(image.Width()) * image.Height()};
+}
+
+// The list's rows as places in the diagram and captions.
+std::vector<std::string> RowsOf(const LoneMainForm& w) {
+  std::vector<std::string> rows;
+  for (const TVormObj* e : w.Rows.Rows)
+    rows.push_back(std::to_string(w.Doc->FVorm->IndexOf(e)) + " " + e->AsBlock()->Data.Text);
+  return rows;
+}
+
+// Enough entries for the diagram's own indexes, crowded into the view: blocks, Points, chains of
+// links on links, each entry put in at a place of its own so that links come before their ends.
+void Crowd(TVorm& v, uint32_t seed) {
+  std::mt19937 rng(seed);
+  std::vector<TVormObj*> blocks, links;
+  auto put = [&](TVormItem item) {
+    const int at = static_cast<int>(rng() % (v.GetCount() + 1));
+    v.Insert(at, std::move(item));
+    return v.GetItem(at);
+  };
+  for (int k = 0; k < 700; ++k) {
+    if (blocks.size() < 2 || rng() % 2) {
+      Block b;
+      const int x = static_cast<int>(rng() % 360), y = static_cast<int>(rng() % 260);
+      b.Kind = static_cast<uint8_t>(rng() % 4 == 0 ? uint32_t{bkPoint} : rng() % 3);
+      b.Rect = {x, y, x + 10 + static_cast<int>(rng() % 30), y + 8};
+      b.Text = "b" + std::to_string(k);
+      blocks.push_back(put(TVormItem::OfBlock(b)));
+      continue;
+    }
+    TVormObj* end1 = !links.empty() && rng() % 2 ? links.back() : blocks[rng() % blocks.size()];
+    const Link l{1, end1, blocks[rng() % blocks.size()], {static_cast<int>(rng() % 65536), 0},
+                 {static_cast<int>(rng() % 65536), 32767}};
+    links.push_back(put(TVormItem::OfLink(l)));
+  }
+}
+
+}  // namespace
 
 TEST(ChildDUndo, SnapshotCommitsARunningEditFirst) {
   LoneDocument w;
@@ -107,4 +156,28 @@ TEST(ChildDSelectionQueries, BoundsAndCountTakeBlocksOnly) {
   w.Doc.FSelection = {l, a, p};
   EXPECT_EQ(w.Doc.GetSelectionBounds(), (TRect{30, 40, 180, 200}));
   EXPECT_EQ(w.Doc.SelectedBlockCount(), 2);
+}
+
+TEST(ChildDUndo, ASwapShowsAndListsTheDiagramAsReadingItDoes) {
+  // The entries read take over the storage of those they replace, and the first paint takes
+  // the end points the reader knows.
+  LoneMainForm w;
+  TVorm& v = *w.Doc->FVorm;
+  Crowd(v, 7);
+  const std::vector<uint8_t> before = Saved(v);
+  w.Doc->SaveUndo();
+  while (v.GetCount() > 400) v.Delete(v.GetCount() / 2);
+  Crowd(v, 8);
+  const std::vector<uint8_t> after = Saved(v);
+  for (const std::vector<uint8_t>* shown : {&before, &after, &before}) {
+    w.Doc->SwapUndo();
+    LoneMainForm fresh;
+    TMemoryStream file(*shown);
+    ASSERT_TRUE(fresh.Doc->FVorm->LoadFromStream(file));
+    ASSERT_EQ(Saved(v), Saved(*fresh.Doc->FVorm));
+    fresh.Doc->FVorm->GeometryChanged();
+    fresh.Doc->PaintDocument();
+    EXPECT_EQ(RowsOf(w), RowsOf(fresh));
+    EXPECT_EQ(Pixels(*w.Doc), Pixels(*fresh.Doc));
+  }
 }

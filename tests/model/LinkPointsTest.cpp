@@ -79,6 +79,18 @@ TEST(LinkPoints, TheSamePointsAsEndPointForEveryLink) {
          AddLink(v, p, self, {1000, 0}, {64000, 0});
          AddLink(v, loose, q, {50000, 0}, {5000, 0});
        }},
+      {"links hung in a circle and on themselves, every end in the diagram",
+       [](TVorm& v) {
+         TVormObj* a = AddBlock(v, bkSquare, {0, 0, 100, 50});
+         TVormObj* p = NewLink(v);
+         TVormObj* q = NewLink(v);
+         TVormObj* self = NewLink(v);
+         Hang(p, q, a, {40000, 0}, {65535, 65535});
+         Hang(q, p, a, {20000, 0}, {0, 65535});
+         Hang(self, a, self, {30000, 0}, {65535, 0});
+         TVormObj* on = AddLink(v, p, self, {1000, 0}, {64000, 0});
+         AddLink(v, on, q, {50000, 0}, {5000, 0});
+       }},
       {"an end on a block of another diagram",
        [&](TVorm& v) {
          TVormObj* a = AddBlock(v, bkSquare, {0, 0, 100, 50});
@@ -86,7 +98,7 @@ TEST(LinkPoints, TheSamePointsAsEndPointForEveryLink) {
          AddLink(v, l, a, {32767, 0}, {0, 0});
        }},
   };
-  TLinkPoints reused;
+  TLinkPoints reused, reusedByNumbers;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     TVorm v;
@@ -95,5 +107,20 @@ TEST(LinkPoints, TheSamePointsAsEndPointForEveryLink) {
     ExpectAsEndPoint(v, fresh, true);
     reused.Measure(v);
     ExpectAsEndPoint(v, reused, false);
+    // A reader knows every end by its number instead.
+    std::vector<std::array<int, 2>> ends(v.GetCount(), {-1, -1});
+    bool numbered = true;
+    for (int i = 0; i < v.GetCount(); ++i) {
+      if (!v.GetItem(i)->IsLink()) continue;
+      const Link& l = v.GetItem(i)->AsLink()->Data;
+      ends[i] = {v.IndexOf(l.End1), v.IndexOf(l.End2)};
+      numbered = numbered && ends[i][0] >= 0 && ends[i][1] >= 0;
+    }
+    if (!numbered) continue;
+    TLinkPoints byNumbers;
+    byNumbers.Measure(v, ends);
+    ExpectAsEndPoint(v, byNumbers, true);
+    reusedByNumbers.Measure(v, ends);
+    ExpectAsEndPoint(v, reusedByNumbers, false);
   }
 }

@@ -480,3 +480,43 @@ TEST(SortItems, PastTheBudgetBothRulesHoldTheSameWayEveryTime) {
     }
   }
 }
+
+TEST(SortItems, ReadingAFileSortedOrNearlySoSortsAsSortItemsDoes) {
+  // Files a save of a read diagram writes are in the sorted order already; one entry out of
+  // place sends the reader back to sorting.
+  std::mt19937 rng(5150);
+  for (int round = 0; round < 300; ++round) {
+    const int size = 2 + static_cast<int>(rng() % 300);
+    Shape s = RandomShape(rng, size);
+    const int change = round % 3;
+    SCOPED_TRACE("round " + std::to_string(round) + ", change " + std::to_string(change));
+    TVorm first;
+    const std::vector<TVormObj*> entry = Build(first, s, RandomOrder(rng, s));
+    first.SortItems();
+    std::unordered_map<const TVormObj*, int> number;
+    for (int k = 0; k < s.Size(); ++k) number[entry[k]] = k;
+    std::vector<int> order;
+    for (const TVormObj* e : Entries(first)) order.push_back(number[e]);
+    const auto firstLink = std::find_if(order.begin(), order.end(), [&](int k) { return s.IsLink[k]; });
+    if (change == 1 && firstLink != order.begin() && firstLink != order.end()) {
+      // A block after the links.
+      std::rotate(order.begin(), order.begin() + 1, order.end());
+    } else if (change == 2 && firstLink != order.end()) {
+      // The last link before every other link, some of which it may hang on.
+      std::rotate(firstLink, order.end() - 1, order.end());
+    }
+    TVorm built;
+    const std::vector<TVormObj*> again = Build(built, s, order);
+    for (int k = 0; k < s.Size(); ++k)
+      if (s.IsLink[k]) again[k]->AsLink()->Data.Pos1 = {k, 0};
+    const std::vector<uint8_t> bytes = Saved(built);
+    TMemoryStream file(bytes);
+    built.SortItems();
+    TVorm read;
+    ASSERT_TRUE(read.LoadFromStream(file));
+    ASSERT_EQ(Saved(read), Saved(built));
+    if (change == 0) {
+      EXPECT_EQ(Saved(read), bytes);
+    }
+  }
+}

@@ -1,5 +1,7 @@
 #include "Errors.h"
 #include "ModelFixture.h"
+#include "ObjectListView.h"
+#include "RandomDiagram.h"
 #include "TempFolder.h"
 #include "Types.h"
 #include "Vorm.h"
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
@@ -51,6 +54,47 @@ struct BytesCase {
 std::vector<uint8_t> LinkRecord(uint16_t end1, uint16_t end2) {
   return {1, 0, uint8_t(end1), uint8_t(end1 >> 8), uint8_t(end2), uint8_t(end2 >> 8), 0, 0, 0, 0, 0, 0, 0, 0};
 }
+
+// Every entry with all its fields, ends by their places.
+std::string Described(const TVorm& v) {
+  std::ostringstream out;
+  for (int i = 0; i < v.GetCount(); ++i) {
+    const TVormObj* e = v.GetItem(i);
+    if (e->IsBlock()) {
+      const Block& b = e->AsBlock()->Data;
+      out << "block " << int(b.Kind) << " '" << b.Text << "' " << int(b.TextAlign) << b.Filled << b.Dotted << " "
+          << b.Rect.Left << "," << b.Rect.Top << "," << b.Rect.Right << "," << b.Rect.Bottom << " mark " << int(b.Mark);
+    } else {
+      const Link& l = e->AsLink()->Data;
+      out << "link " << int(l.Style) << " " << v.IndexOf(l.End1) << " " << v.IndexOf(l.End2) << " " << l.Pos1.X << ","
+          << l.Pos1.Y << " " << l.Pos2.X << "," << l.Pos2.Y;
+    }
+    out << "\n";
+  }
+  return out.str();
+}
+
+// The rows as the list was told them, entries by their places in the diagram.
+class RowsTold : public ObjectListView {
+public:
+  explicit RowsTold(const TVorm*& diagram) : FDiagram(diagram) {}
+  std::vector<ObjectListRow> Rows;
+  bool IsVisible() const override { return true; }
+  void BeginUpdate() override {}
+  void EndUpdate() override {}
+  void ClearRows() override { Rows.clear(); }
+  void AddRow(ObjectListRow row) override { Rows.push_back(std::move(row)); }
+  std::string Described() const {
+    std::ostringstream out;
+    for (const ObjectListRow& r : Rows)
+      out << r.Caption << " " << r.ImageIndex << " " << PositionText(r) << " " << SizeText(r) << " at "
+          << FDiagram->IndexOf(r.Entry) << "\n";
+    return out.str();
+  }
+
+private:
+  const TVorm*& FDiagram;
+};
 
 }  // namespace
 
@@ -359,5 +403,85 @@ TEST(VormFile, WriterCleansTexts) {
     const std::vector<uint8_t> bytes = Saved(v);
     const std::vector<uint8_t> record = Cat({{0, 0}, Bytes(c.Written), {0, 1, 0, 2, 0, 3, 0, 4, 0}});
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 21, bytes.end()), record) << c.Text.size();
+  }
+}
+
+TEST(VormFile, ReplacingReadsAsClearingAndReadingDo) {
+  TUserBlockList list;
+  list.Add(Shape(3, 4, "Valve"));
+  auto fill = [](TVorm& v) {
+    TVormObj* a = AddBlock(v, bkComment, {5, 5, 300, 90}, std::string(200, 'x') + "\r\nsecond line");
+    a->AsBlock()->Data.Filled = a->AsBlock()->Data.Dotted = true;
+    a->AsBlock()->Data.TextAlign = 2;
+    TVormObj* b = AddBlock(v, bkFirstUserBlock, {400, 5, 480, 60}, "valve");
+    TVormObj* p = AddBlock(v, bkPoint, {600, 600, 600, 600});
+    TVormObj* l = AddLink(v, a, b, {1, 2}, {3, 4}, lsArrowEnd1 | lsDotted);
+    AddLink(v, l, p, {100, 0}, {0, 0}, lsArrowEnd2);
+    for (int k = 0; k < v.GetCount(); ++k)
+      if (v.GetItem(k)->IsBlock()) v.GetItem(k)->AsBlock()->Data.Mark = 7;
+  };
+  TVorm source;
+  source.UserBlockList = &list;
+  TVormObj* s1 = AddBlock(source, bkSquare, {10, 10, 20, 20}, "s");
+  TVormObj* s2 = AddBlock(source, bkFirstUserBlock, {30, 30, 90, 90}, "u");
+  TVormObj* s3 = AddBlock(source, bkEllipse, {100, 10, 120, 40});
+  TVormObj* sl = AddLink(source, s1, s2);
+  AddLink(source, sl, s3, {40000, 0}, {0, 65535}, lsArrowEnd2);
+  const std::vector<uint8_t> moreBlocks = Saved(source);
+  const std::vector<uint8_t> block = BlockRecord(0x21, 1, 2, 3, 4);
+  const BytesCase cases[] = {
+      {"more blocks, fewer links", moreBlocks},
+      {"links only, stored before the links they hang on",
+       Cat({Bytes(kHead + "2"), LinkRecord(3, 2), LinkRecord(4, 2), block, LinkRecord(4, 2), block})},
+      {"nothing", Bytes(kHead + "2")},
+      {"record cut off", Cat({Bytes(kHead + "2"), {block.begin(), block.end() - 1}})},
+      {"other version", Cat({Bytes(kHead + "4"), block})},
+      {"links in a circle", Cat({Bytes(kHead + "2"), block, LinkRecord(2, 0), LinkRecord(1, 0)})},
+  };
+  for (const BytesCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TVorm* shown[2] = {};
+    RowsTold rows[2] = {RowsTold(shown[0]), RowsTold(shown[1])};
+    TVorm cleared(&rows[0]), replaced(&rows[1]);
+    shown[0] = &cleared;
+    shown[1] = &replaced;
+    for (TVorm* v : {&cleared, &replaced}) {
+      v->UserBlockList = &list;
+      fill(*v);
+    }
+    TMemoryStream first(c.bytes), second(c.bytes);
+    cleared.Clear();
+    const bool read = cleared.LoadFromStream(first);
+    EXPECT_EQ(replaced.ReplaceFromStream(second), read);
+    EXPECT_EQ(Described(replaced), Described(cleared));
+    EXPECT_EQ(rows[1].Described(), rows[0].Described());
+    EXPECT_EQ(second.GetPosition(), first.GetPosition());
+    if (read) {
+      EXPECT_EQ(Saved(replaced), Saved(cleared));
+    }
+  }
+  EXPECT_EQ(list.GetCount(), 1);
+}
+
+TEST(VormFile, AreasWalkedRightAfterReadingMeetWhatTheyMeetLater) {
+  // The reader hands the link points it knows to the first walk; measured anew from the entries
+  // they must be the same.
+  for (uint32_t seed : {1u, 2u}) {
+    SCOPED_TRACE(seed);
+    TMemoryStream file(RandomDiagram::EditorLike(3000, seed).ShuffledFile(seed));
+    TVorm v;
+    ASSERT_TRUE(v.LoadFromStream(file));
+    auto walked = [&v](const TRect& area) {
+      std::ostringstream out;
+      v.ForEachInArea(area, [&](const TVormObj* e, TPoint p1, TPoint p2) {
+        out << v.IndexOf(e) << " " << p1.X << "," << p1.Y << " " << p2.X << "," << p2.Y << "\n";
+      });
+      return out.str();
+    };
+    const TRect areas[] = {{0, 0, 65535, 65535}, {20000, 30000, 21600, 31170}, {60000, 0, 65535, 4000}};
+    std::vector<std::string> first;
+    for (const TRect& area : areas) first.push_back(walked(area));
+    v.GeometryChanged();
+    for (size_t k = 0; k < std::size(areas); ++k) EXPECT_EQ(walked(areas[k]), first[k]) << k;
   }
 }

@@ -18,9 +18,8 @@ void ChildDLogic::SwapUndo() {
   FCanRedo = !FCanRedo;
   auto current = std::make_unique<TMemoryStream>();
   FVorm->SaveToStream(*current);
-  FVorm->Clear();
   FUndoStream->SetPosition(0);
-  FVorm->LoadFromStream(*FUndoStream);
+  FVorm->ReplaceFromStream(*FUndoStream);
   FUndoStream = std::move(current);
   // The diagram shown is no longer the one saved, whichever way the swap went.
   FModified = true;
