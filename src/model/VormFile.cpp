@@ -203,6 +203,8 @@ struct TVorm::SpareEntries {
 bool TVorm::LoadFromStream(TStream& stream) { return Read(stream, nullptr); }
 
 bool TVorm::ReplaceFromStream(TStream& stream) {
+  // The list learns of the rows gone and the rows read as one change.
+  ObjectListUpdate update(ListView);
   SpareEntries spare;
   for (auto& e : Items) (e->IsBlock() ? spare.Blocks : spare.Links).push_back(std::move(e));
   Clear();

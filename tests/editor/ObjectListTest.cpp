@@ -148,8 +148,10 @@ TEST(ListedDocument, CommandsThatAddManyRowsTellTheViewOnce) {
   EXPECT_EQ(inserted.count(), 2);
   EXPECT_EQ(RowCount(&view), 150);
   EXPECT_EQ(reset.count(), 0);
+  // Undo replaces every row in one change.
   doc.SwapUndo();
   EXPECT_EQ(reset.count(), 1);
+  EXPECT_EQ(inserted.count(), 2);
   EXPECT_EQ(RowCount(&view), 100);
 }
 
