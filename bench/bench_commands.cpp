@@ -5,6 +5,7 @@
 // 10,000 Squares (each under 200 ms).
 #include "Arrange.h"
 #include "ChildDLogic.h"
+#include "KeptRows.h"
 #include "ObjectListView.h"
 #include "QuietHosts.h"
 #include "RandomDiagram.h"
@@ -19,18 +20,6 @@
 #include <random>
 
 namespace {
-
-// A shown list that keeps every row, as the object list does; it forms the texts of the rows on
-// screen only, which cost nothing here.
-class KeepingList : public ObjectListView {
-public:
-  std::vector<ObjectListRow> Rows;
-  bool IsVisible() const override { return true; }
-  void BeginUpdate() override {}
-  void EndUpdate() override {}
-  void ClearRows() override { Rows.clear(); }
-  void AddRow(ObjectListRow row) override { Rows.push_back(std::move(row)); }
-};
 
 const std::vector<uint8_t>& DiagramFile(int entries) {
   static std::map<int, std::vector<uint8_t>> files;
@@ -48,7 +37,9 @@ struct Window {
   NoHost Host;
   NoServices OwnServices;
   NoServices& Services;
-  KeepingList List;
+  // A shown list that keeps every row, as the object list does; it forms the texts of the rows
+  // on screen only, which cost nothing here.
+  KeptRows List;
   ChildDLogic Doc{Host, Services, {nullptr, &List, "Courier New", 0xC0C0C0}};
   // Windows of one main window share its clipboard.
   explicit Window(NoServices* shared = nullptr) : Services(shared ? *shared : OwnServices) { Doc.FormShow(1280, 1024); }

@@ -79,17 +79,14 @@ TEST(LinkPoints, TheSamePointsAsEndPointForEveryLink) {
          AddLink(v, p, self, {1000, 0}, {64000, 0});
          AddLink(v, loose, q, {50000, 0}, {5000, 0});
        }},
-      {"links hung in a circle and on themselves, every end in the diagram",
+      {"a circle through the second ends and a link on its own second end, every end in the diagram",
        [](TVorm& v) {
-         TVormObj* a = AddBlock(v, bkSquare, {0, 0, 100, 50});
-         TVormObj* p = NewLink(v);
-         TVormObj* q = NewLink(v);
-         TVormObj* self = NewLink(v);
-         Hang(p, q, a, {40000, 0}, {65535, 65535});
-         Hang(q, p, a, {20000, 0}, {0, 65535});
-         Hang(self, a, self, {30000, 0}, {65535, 0});
-         TVormObj* on = AddLink(v, p, self, {1000, 0}, {64000, 0});
-         AddLink(v, on, q, {50000, 0}, {5000, 0});
+         TVormObj *p = NewLink(v), *q = NewLink(v), *self = NewLink(v);
+         TVormObj* a = AddBlock(v, bkEllipse, {50, 60, 250, 90});
+         Hang(q, a, p, {10000, 0}, {65535, 0});
+         Hang(p, a, q, {0, 32767}, {30000, 0});
+         Hang(self, a, self, {65535, 65535}, {12345, 0});
+         AddLink(v, AddLink(v, self, p, {5000, 0}, {60000, 0}), q, {50000, 0}, {5000, 0});
        }},
       {"an end on a block of another diagram",
        [&](TVorm& v) {

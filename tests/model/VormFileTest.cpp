@@ -1,6 +1,6 @@
 #include "Errors.h"
 #include "ModelFixture.h"
-#include "ObjectListView.h"
+#include "KeptRows.h"
 #include "RandomDiagram.h"
 #include "TempFolder.h"
 #include "Types.h"
@@ -75,26 +75,13 @@ std::string Described(const TVorm& v) {
 }
 
 // The rows as the list was told them, entries by their places in the diagram.
-class RowsTold : public ObjectListView {
-public:
-  explicit RowsTold(const TVorm*& diagram) : FDiagram(diagram) {}
-  std::vector<ObjectListRow> Rows;
-  bool IsVisible() const override { return true; }
-  void BeginUpdate() override {}
-  void EndUpdate() override {}
-  void ClearRows() override { Rows.clear(); }
-  void AddRow(ObjectListRow row) override { Rows.push_back(std::move(row)); }
-  std::string Described() const {
-    std::ostringstream out;
-    for (const ObjectListRow& r : Rows)
-      out << r.Caption << " " << r.ImageIndex << " " << PositionText(r) << " " << SizeText(r) << " at "
-          << FDiagram->IndexOf(r.Entry) << "\n";
-    return out.str();
-  }
-
-private:
-  const TVorm*& FDiagram;
-};
+std::string Described(const KeptRows& list, const TVorm& v) {
+  std::ostringstream out;
+  for (const ObjectListRow& r : list.Rows)
+    out << r.Caption << " " << r.ImageIndex << " " << PositionText(r) << " " << SizeText(r) << " at "
+        << v.IndexOf(r.Entry) << "\n";
+  return out.str();
+}
 
 }  // namespace
 
@@ -440,11 +427,8 @@ TEST(VormFile, ReplacingReadsAsClearingAndReadingDo) {
   };
   for (const BytesCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const TVorm* shown[2] = {};
-    RowsTold rows[2] = {RowsTold(shown[0]), RowsTold(shown[1])};
+    KeptRows rows[2];
     TVorm cleared(&rows[0]), replaced(&rows[1]);
-    shown[0] = &cleared;
-    shown[1] = &replaced;
     for (TVorm* v : {&cleared, &replaced}) {
       v->UserBlockList = &list;
       fill(*v);
@@ -454,7 +438,7 @@ TEST(VormFile, ReplacingReadsAsClearingAndReadingDo) {
     const bool read = cleared.LoadFromStream(first);
     EXPECT_EQ(replaced.ReplaceFromStream(second), read);
     EXPECT_EQ(Described(replaced), Described(cleared));
-    EXPECT_EQ(rows[1].Described(), rows[0].Described());
+    EXPECT_EQ(Described(rows[1], replaced), Described(rows[0], cleared));
     EXPECT_EQ(second.GetPosition(), first.GetPosition());
     if (read) {
       EXPECT_EQ(Saved(replaced), Saved(cleared));
