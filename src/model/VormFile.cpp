@@ -28,8 +28,6 @@ void PutLong(std::vector<uint8_t>& out, int32_t v) {
 // A block record without its text, a user block's identifiers counted in; a link record.
 constexpr size_t kBlockRecordSize = 2 + 8 + 1 + 8;
 constexpr size_t kLinkRecordSize = 14;
-// A block without text or user block identifiers: the fewest bytes a record of an entry takes.
-constexpr size_t kShortestRecord = 2 + 1 + 8;
 
 // Writes the object part into a buffer made once to the size it can reach.
 class RecordWriter {
@@ -245,7 +243,6 @@ bool TVorm::Read(TStream& stream, SpareEntries* spare) {
   // Records are read into entries of our own first, so a faulty file never leaves a link
   // without its ends in the diagram.
   std::vector<std::unique_ptr<TVormObj>> read;
-  read.reserve(std::min(kMaxRecords + 1, (data.size() - objects) / kShortestRecord + 1));
   std::vector<PendingLink> links;
   // Blocks before every link and links after their ends: the order sorting gives already.
   bool sorted = true;
