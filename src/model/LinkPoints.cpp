@@ -17,6 +17,7 @@ TRect Around(const TRect& a, const TRect& b) {
 void TLinkPoints::Begin(const TVorm& vorm, int count) {
   FVorm = &vorm;
   FLinks.resize(count);
+  FBoxes.resize(count);
 }
 
 bool TLinkPoints::Settle(int i, const Link& l, std::array<const TRect*, 2> boxes, std::array<int, 2> on) {
@@ -28,7 +29,7 @@ bool TLinkPoints::Settle(int i, const Link& l, std::array<const TRect*, 2> boxes
     return {p.X, p.Y, p.X, p.Y};
   };
   LinkData& d = FLinks[i];
-  d.Box = Around(boxOf(l.End1, l.Pos1, boxes[0]), boxOf(l.End2, l.Pos2, boxes[1]));
+  FBoxes[i] = Around(boxOf(l.End1, l.Pos1, boxes[0]), boxOf(l.End2, l.Pos2, boxes[1]));
   d.Known = false;
   d.Settled = settled;
   d.On = on;
@@ -55,7 +56,7 @@ void TLinkPoints::Measure(const TVorm& vorm) {
     const std::array<int, 2> on{hungOn(l.End1) ? Find(l.End1) : -1, hungOn(l.End2) ? Find(l.End2) : -1};
     auto boxOf = [&](const TVormObj* end, int j) -> const TRect* {
       if (end && end->IsBlock()) return &end->AsBlock()->Data.Rect;
-      return j >= 0 ? &FLinks[j].Box : nullptr;
+      return j >= 0 ? &FBoxes[j] : nullptr;
     };
     if (Settle(i, l, {boxOf(l.End1, on[0]), boxOf(l.End2, on[1])}, on))
       if (Slot* s = Lookup(e)) s->Index = i;
@@ -71,7 +72,7 @@ void TLinkPoints::Measure(const TVorm& vorm, const std::vector<std::array<int, 2
     const TVormObj* e = vorm.GetItem(i);
     LinkData& d = FLinks[i];
     d.IsBlock = e->IsBlock();
-    if (d.IsBlock) d.Box = e->AsBlock()->Data.Rect;
+    if (d.IsBlock) FBoxes[i] = e->AsBlock()->Data.Rect;
   }
   for (int i = 0; i < count; ++i) {
     if (FLinks[i].IsBlock) continue;
@@ -80,7 +81,7 @@ void TLinkPoints::Measure(const TVorm& vorm, const std::vector<std::array<int, 2
     for (int k = 0; k < 2; ++k) {
       const int j = ends[i][k];
       const LinkData& end = FLinks[j];
-      if (end.IsBlock || (j < i && end.Settled)) boxes[k] = &end.Box;
+      if (end.IsBlock || (j < i && end.Settled)) boxes[k] = &FBoxes[j];
       if (!end.IsBlock && j < i && end.Settled) on[k] = j;
     }
     Settle(i, vorm.GetItem(i)->AsLink()->Data, boxes, on);

@@ -25,7 +25,7 @@ public:
   void Measure(const TVorm& vorm, const std::vector<std::array<int, 2>>& ends);
   // A box that holds both end points of the link at entry index i, found from the blocks'
   // rectangles without working out any point: enough to tell that a link lies elsewhere.
-  const TRect& Box(int i) const { return FLinks[i].Box; }
+  const TRect& Box(int i) const { return FBoxes[i]; }
   // The end points of the link at entry index i, the same as TVorm::EndPoint gives; worked out
   // on the first call and kept.
   TPoint End1(int i) { return Points(i)[0]; }
@@ -33,7 +33,6 @@ public:
 
 private:
   struct LinkData {
-    TRect Box{};
     bool Known = false;
     // A link's box followed from blocks and links before it alone.
     bool Settled = false;
@@ -69,6 +68,8 @@ private:
 
   const TVorm* FVorm = nullptr;
   std::vector<LinkData> FLinks;
+  // The boxes apart, so that a walk that tests them alone reads no more than it needs.
+  std::vector<TRect> FBoxes;
   std::vector<Slot> FSlots;
   std::vector<Slot> FSpare;  // the table before it last grew
   size_t FFilled = 0;

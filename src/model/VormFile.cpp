@@ -304,7 +304,9 @@ bool TVorm::Read(TStream& stream, SpareEntries* spare) {
 
   ObjectListUpdate update(ListView);
   Clear();
-  Items = std::move(read);
+  // Into the table the diagram has, or one made to size: the one read into grew by doubling.
+  Items.reserve(read.size());
+  for (auto& e : read) Items.push_back(std::move(e));
   for (const auto& e : Items) AddListItem(e.get());
   // The ends are known by number already, and known to hang in no circle.
   std::vector<std::array<int, 2>> ends(Items.size(), {-1, -1});
