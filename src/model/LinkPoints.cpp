@@ -63,16 +63,15 @@ void TLinkPoints::Measure(const TVorm& vorm) {
   }
 }
 
-// The blocks' rectangles are taken in one pass in list order; the links' ends then need no visit
-// to the entries they hang on.
+// The blocks' rectangles are taken in one pass in list order; a link whose ends both have boxes
+// then needs no visit to any entry.
 void TLinkPoints::Measure(const TVorm& vorm, const std::vector<std::array<int, 2>>& ends) {
   const int count = vorm.GetCount();
   Begin(vorm, count);
   for (int i = 0; i < count; ++i) {
-    const TVormObj* e = vorm.GetItem(i);
     LinkData& d = FLinks[i];
-    d.IsBlock = e->IsBlock();
-    if (d.IsBlock) FBoxes[i] = e->AsBlock()->Data.Rect;
+    d.IsBlock = ends[i][0] < 0;
+    if (d.IsBlock) FBoxes[i] = vorm.GetItem(i)->AsBlock()->Data.Rect;
   }
   for (int i = 0; i < count; ++i) {
     if (FLinks[i].IsBlock) continue;
@@ -83,6 +82,14 @@ void TLinkPoints::Measure(const TVorm& vorm, const std::vector<std::array<int, 2
       const LinkData& end = FLinks[j];
       if (end.IsBlock || (j < i && end.Settled)) boxes[k] = &FBoxes[j];
       if (!end.IsBlock && j < i && end.Settled) on[k] = j;
+    }
+    if (boxes[0] && boxes[1]) {
+      LinkData& d = FLinks[i];
+      FBoxes[i] = Around(*boxes[0], *boxes[1]);
+      d.Known = false;
+      d.Settled = true;
+      d.On = on;
+      continue;
     }
     Settle(i, vorm.GetItem(i)->AsLink()->Data, boxes, on);
   }

@@ -21,7 +21,8 @@ public:
   // unless the diagram grew. The diagram must not change until the next Measure.
   void Measure(const TVorm& vorm);
   // The same, told for each link (by entry index) the entry indexes of its two ends, which must
-  // both be entries of the diagram; what a reader knows already, so no end is looked up.
+  // both be entries of the diagram, and {-1, -1} for each block; what a reader knows already, so
+  // no end is looked up.
   void Measure(const TVorm& vorm, const std::vector<std::array<int, 2>>& ends);
   // A box that holds both end points of the link at entry index i, found from the blocks'
   // rectangles without working out any point: enough to tell that a link lies elsewhere.

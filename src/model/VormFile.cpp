@@ -322,10 +322,13 @@ bool TVorm::Read(TStream& stream, SpareEntries* spare) {
     for (const PendingLink& p : links) moved[place[p.Index]] = {place[p.End1], place[p.End2]};
     ends = std::move(moved);
   }
-  // The first paint walks every link; its end points follow from the numbers without a look-up.
-  if (!FLinkPoints) FLinkPoints = std::make_shared<TLinkPoints>();
-  FLinkPoints->Measure(*this, ends);
-  FLinkPointsMeasured = true;
+  // A diagram walked before, as a window's is when a swap reads it, is walked again by the paint
+  // that follows: the end points follow from the numbers without a look-up, into the storage
+  // the last walk left.
+  if (FLinkPoints) {
+    FLinkPoints->Measure(*this, ends);
+    FLinkPointsMeasured = true;
+  }
   return true;
 }
 

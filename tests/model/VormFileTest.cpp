@@ -448,13 +448,11 @@ TEST(VormFile, ReplacingReadsAsClearingAndReadingDo) {
 }
 
 TEST(VormFile, AreasWalkedRightAfterReadingMeetWhatTheyMeetLater) {
-  // The reader hands the link points it knows to the first walk; measured anew from the entries
-  // they must be the same.
+  // Reading into a diagram walked before hands the end points it knows to the next walk;
+  // measured anew from the entries they must be the same.
   for (uint32_t seed : {1u, 2u}) {
     SCOPED_TRACE(seed);
-    TMemoryStream file(RandomDiagram::EditorLike(3000, seed).ShuffledFile(seed));
     TVorm v;
-    ASSERT_TRUE(v.LoadFromStream(file));
     auto walked = [&v](const TRect& area) {
       std::ostringstream out;
       v.ForEachInArea(area, [&](const TVormObj* e, TPoint p1, TPoint p2) {
@@ -463,9 +461,17 @@ TEST(VormFile, AreasWalkedRightAfterReadingMeetWhatTheyMeetLater) {
       return out.str();
     };
     const TRect areas[] = {{0, 0, 65535, 65535}, {20000, 30000, 21600, 31170}, {60000, 0, 65535, 4000}};
-    std::vector<std::string> first;
-    for (const TRect& area : areas) first.push_back(walked(area));
-    v.GeometryChanged();
-    for (size_t k = 0; k < std::size(areas); ++k) EXPECT_EQ(walked(areas[k]), first[k]) << k;
+    TMemoryStream shown(RandomDiagram::EditorLike(1000, seed + 10).ShuffledFile(seed));
+    ASSERT_TRUE(v.LoadFromStream(shown));
+    walked(areas[0]);
+    for (const std::vector<uint8_t>& bytes :
+         {RandomDiagram::EditorLike(3000, seed).ShuffledFile(seed), Saved(v)}) {
+      TMemoryStream file(bytes);
+      ASSERT_TRUE(v.LoadFromStream(file));
+      std::vector<std::string> first;
+      for (const TRect& area : areas) first.push_back(walked(area));
+      v.GeometryChanged();
+      for (size_t k = 0; k < std::size(areas); ++k) EXPECT_EQ(walked(areas[k]), first[k]) << k;
+    }
   }
 }
