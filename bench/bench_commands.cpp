@@ -2,12 +2,18 @@
 // snapshot (at most twice a save) and its swap (at most a save, a load and the repaint that ends
 // it), Select All then Delete, Duplicate of everything, Copy then Paste (each under 150 ms with
 // the object list's rows), and Space equally and Size on 10,000 blocks and Join on a chain of
-// 10,000 Squares (each under 200 ms).
+// 10,000 Squares (each under 200 ms); and the commands that work link by link on the links of
+// a block or a link: changing the kind of every block, to one with an outline and to Text, and
+// a bend point put on the star's hub and taken out, and Join on a fan of Squares (each under
+// 30 ms).
 #include "Arrange.h"
 #include "ChildDLogic.h"
+#include "MainCommands.h"
 #include "ObjectListView.h"
+#include "OneWindow.h"
 #include "QuietHosts.h"
 #include "RandomDiagram.h"
+#include "Shapes.h"
 #include "Vorm.h"
 
 #include <benchmark/benchmark.h>
@@ -208,6 +214,91 @@ void BM_JoinChain(benchmark::State& state) {
   state.counters["left"] = w.Doc.FVorm->GetCount();
 }
 BENCHMARK(BM_JoinChain)->Unit(benchmark::kMillisecond);
+
+void LoadEditorLike(TVorm& v) {
+  TMemoryStream s(DiagramFile(65536));
+  v.LoadFromStream(s);
+}
+
+void MakeStar(TVorm& v) { shapes::MakeStar(v, 7); }
+
+// Change Block Type with everything selected, after a click has made the hit index.
+void ChangeKindOfEverything(benchmark::State& state, void (*make)(TVorm&), int kind) {
+  KeepingList list;
+  OneWindow main(&list);
+  MainCommands commands(main, main.Logic);
+  ChildDLogic& doc = *main.Window;
+  for (auto _ : state) {
+    state.PauseTiming();
+    doc.FVorm->Clear();
+    make(*doc.FVorm);
+    doc.SelectAll();
+    doc.FVorm->ObjectAt({0, 0});
+    state.ResumeTiming();
+    commands.ChangeBlockTypeClick(kind);
+  }
+  state.counters["left"] = doc.FVorm->GetCount();
+}
+BENCHMARK_CAPTURE(ChangeKindOfEverything, EditorLikeToEllipse, LoadEditorLike, bkEllipse)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChangeKindOfEverything, EditorLikeToText, LoadEditorLike, bkText)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChangeKindOfEverything, StarToEllipse, MakeStar, bkEllipse)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChangeKindOfEverything, StarToText, MakeStar, bkText)->Unit(benchmark::kMillisecond);
+
+// The star's hub runs level through this point; the star leaves room for a bend point's two
+// entries.
+constexpr TPoint OnStarHub{32000, 32060};
+
+void StarWithRoom(ChildDLogic& doc) {
+  doc.FVorm->Clear();
+  shapes::MakeStar(*doc.FVorm, 7, 65534);
+}
+
+void BM_BendPointOnTheStarHub(benchmark::State& state) {
+  Window w;
+  for (auto _ : state) {
+    state.PauseTiming();
+    StarWithRoom(w.Doc);
+    w.Doc.FVorm->ObjectAt(OnStarHub);
+    state.ResumeTiming();
+    w.Doc.AddBendPoint(OnStarHub);
+  }
+  if (w.Doc.FVorm->GetCount() != 65536) state.SkipWithError("no bend point");
+}
+BENCHMARK(BM_BendPointOnTheStarHub)->Unit(benchmark::kMillisecond);
+
+void BM_RemoveBendPointOfTheStarHub(benchmark::State& state) {
+  Window w;
+  for (auto _ : state) {
+    state.PauseTiming();
+    StarWithRoom(w.Doc);
+    w.Doc.AddBendPoint(OnStarHub);
+    w.Doc.FVorm->ObjectAt(OnStarHub);
+    state.ResumeTiming();
+    w.Doc.RemoveBendPoint(OnStarHub);
+  }
+  if (w.Doc.FVorm->GetCount() != 65534) state.SkipWithError("bend point left");
+}
+BENCHMARK(BM_RemoveBendPointOfTheStarHub)->Unit(benchmark::kMillisecond);
+
+// One Square with a link out to each of 32,767 Squares: every one of them joins it in turn.
+void BM_JoinFan(benchmark::State& state) {
+  Window w;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TVorm& v = *w.Doc.FVorm;
+    v.Clear();
+    TVormObj* hub = shapes::AddShapeBlock(v, {30000, 100, 30080, 130}, bkSquare, "begin");
+    for (int i = 0; v.GetCount() < 65535; ++i) {
+      const int x = (i % 256) * 250, y = 1000 + (i / 256) * 60;
+      TVormObj* leaf = shapes::AddShapeBlock(v, {x, y, x + 80, y + 30}, bkSquare, "x := " + std::to_string(i));
+      shapes::AddShapeLink(v, hub, {32767, 65535}, leaf, {32767, 0}, lsArrowEnd2);
+    }
+    state.ResumeTiming();
+    w.Doc.JoinSquares();
+  }
+  if (w.Doc.FVorm->GetCount() != 1) state.SkipWithError("not joined");
+}
+BENCHMARK(BM_JoinFan)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
