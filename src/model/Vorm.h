@@ -87,6 +87,14 @@ public:
   Link Data;
 };
 
+// A link's end put on target at pos.
+struct LinkEndChange {
+  TVormObj* Link;
+  bool End1;
+  TVormObj* Target;
+  TPoint Pos;
+};
+
 // A new object handed to Add or Insert: a block's or a link's record, by Kind.
 struct TVormItem {
   uint8_t Kind = 0;  // 0 block, 1 link
@@ -169,6 +177,8 @@ public:
   // Moves both corners of each block by offset; other entries are left alone.
   void MoveBlocks(const std::vector<TVormObj*>& entries, TPoint offset);
   void SetLinkEnd(TVormObj* link, bool end1, TVormObj* target, TPoint pos);
+  // The changes made in their order, the hit index told once.
+  void SetLinkEnds(const std::vector<LinkEndChange>& changes);
   // Whether end could be attached to target without a cycle of links hung on links:
   // false when target is link itself or hangs, through links, on it.
   bool CanAttach(const TVormObj* link, const TVormObj* target) const;

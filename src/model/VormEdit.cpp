@@ -30,10 +30,19 @@ void TVorm::MoveBlocks(const std::vector<TVormObj*>& entries, TPoint offset) {
 }
 
 void TVorm::SetLinkEnd(TVormObj* link, bool end1, TVormObj* target, TPoint pos) {
-  Link& l = link->AsLink()->Data;
-  (end1 ? l.End1 : l.End2) = target;
-  (end1 ? l.Pos1 : l.Pos2) = pos;
-  GeometryChangedAt({link});
+  SetLinkEnds({{link, end1, target, pos}});
+}
+
+void TVorm::SetLinkEnds(const std::vector<LinkEndChange>& changes) {
+  std::vector<const TVormObj*> changed;
+  changed.reserve(changes.size());
+  for (const LinkEndChange& c : changes) {
+    Link& l = c.Link->AsLink()->Data;
+    (c.End1 ? l.End1 : l.End2) = c.Target;
+    (c.End1 ? l.Pos1 : l.Pos2) = c.Pos;
+    changed.push_back(c.Link);
+  }
+  GeometryChangedAt(changed);
 }
 
 // The index is kept and told which entries moved; without an index yet, it is made when next
