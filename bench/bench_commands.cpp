@@ -4,8 +4,8 @@
 // the object list's rows), and Space equally and Size on 10,000 blocks and Join on a chain of
 // 10,000 Squares (each under 200 ms); and the commands that work link by link on the links of
 // a block or a link: changing the kind of every block, to one with an outline and to Text, and
-// a bend point put on the star's hub and taken out, and Join on a fan of Squares (each under
-// 30 ms).
+// a bend point put on the star's hub and taken out, Join on a fan of Squares and the fan's
+// first Square replaced by a template (each under 30 ms).
 #include "Arrange.h"
 #include "ChildDLogic.h"
 #include "MainCommands.h"
@@ -14,6 +14,7 @@
 #include "QuietHosts.h"
 #include "RandomDiagram.h"
 #include "Shapes.h"
+#include "Templates.h"
 #include "Vorm.h"
 
 #include <benchmark/benchmark.h>
@@ -280,25 +281,53 @@ void BM_RemoveBendPointOfTheStarHub(benchmark::State& state) {
 }
 BENCHMARK(BM_RemoveBendPointOfTheStarHub)->Unit(benchmark::kMillisecond);
 
-// One Square with a link out to each of 32,767 Squares: every one of them joins it in turn.
+// One Square with a link out to each of 32,767 Squares below it; gives that first Square.
+TVormObj* MakeFan(TVorm& v) {
+  v.Clear();
+  TVormObj* hub = shapes::AddShapeBlock(v, {30000, 100, 30080, 130}, bkSquare, "begin");
+  for (int i = 0; v.GetCount() < 65535; ++i) {
+    const int x = (i % 256) * 250, y = 1000 + (i / 256) * 60;
+    TVormObj* leaf = shapes::AddShapeBlock(v, {x, y, x + 80, y + 30}, bkSquare, "x := " + std::to_string(i));
+    shapes::AddShapeLink(v, hub, {32767, 65535}, leaf, {32767, 0}, lsArrowEnd2);
+  }
+  return hub;
+}
+
+// Every Square of the fan joins the first in turn.
 void BM_JoinFan(benchmark::State& state) {
   Window w;
   for (auto _ : state) {
     state.PauseTiming();
-    TVorm& v = *w.Doc.FVorm;
-    v.Clear();
-    TVormObj* hub = shapes::AddShapeBlock(v, {30000, 100, 30080, 130}, bkSquare, "begin");
-    for (int i = 0; v.GetCount() < 65535; ++i) {
-      const int x = (i % 256) * 250, y = 1000 + (i / 256) * 60;
-      TVormObj* leaf = shapes::AddShapeBlock(v, {x, y, x + 80, y + 30}, bkSquare, "x := " + std::to_string(i));
-      shapes::AddShapeLink(v, hub, {32767, 65535}, leaf, {32767, 0}, lsArrowEnd2);
-    }
+    MakeFan(*w.Doc.FVorm);
     state.ResumeTiming();
     w.Doc.JoinSquares();
   }
   if (w.Doc.FVorm->GetCount() != 1) state.SkipWithError("not joined");
 }
 BENCHMARK(BM_JoinFan)->Unit(benchmark::kMillisecond);
+
+// The fan's first Square, which every link of the diagram ends on, replaced by a template of one
+// block: the links move onto it.
+void BM_ReplaceTheFanHubByATemplate(benchmark::State& state) {
+  const TTemplate one{"one", (std::filesystem::temp_directory_path() / "bench_commands_template.qvd").string()};
+  {
+    TVorm t;
+    shapes::AddShapeBlock(t, {0, 0, 80, 30}, bkSquare, "begin");
+    t.SaveToFile(one.FileName);
+  }
+  KeepingList list;
+  OneWindow main(&list);
+  ChildDLogic& doc = *main.Window;
+  for (auto _ : state) {
+    state.PauseTiming();
+    doc.FSelection = {MakeFan(*doc.FVorm)};
+    state.ResumeTiming();
+    ReplaceTemplateClick(main, main.Logic, one);
+  }
+  if (doc.FVorm->GetCount() != 65535) state.SkipWithError("not replaced");
+  std::filesystem::remove(one.FileName);
+}
+BENCHMARK(BM_ReplaceTheFanHubByATemplate)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
