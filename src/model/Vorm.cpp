@@ -495,11 +495,11 @@ RemovedEntries TVorm::SetBlockKinds(const std::vector<TVormObj*>& blocks, uint8_
   RemovedEntries removed;
   if (newKind == bkText) {
     // Links and Points are all a removal takes, so every block here stays.
-    std::vector<TVormObj*> links;
+    std::vector<const TVormObj*> links;
     for (const auto& e : Items)
       if (e->IsLink() && (numbers.Contains(e->AsLink()->Data.End1) || numbers.Contains(e->AsLink()->Data.End2)))
         links.push_back(e.get());
-    removed = RemoveAll(links);
+    if (!links.empty()) removed = RemoveCascade(std::move(links));
   } else {
     auto refit = [newKind](TPoint& pos, int count) {
       for (int t = 0; t < count; ++t) {
