@@ -210,33 +210,20 @@ void RandomFans(TVorm& v, uint32_t seed) {
 
 }  // namespace
 
-TEST(JoinSquares, FansMatchTheWordForWordScans) {
-  int joinedRounds = 0;
-  for (uint32_t round = 0; round < 500; ++round) {
-    TVorm a, b;
-    RandomFans(a, round);
-    RandomFans(b, round);
-    const int count = a.GetCount();
-    LiteralJoin(a);
-    JoinSquareChains(b);
-    ASSERT_EQ(Saved(b), Saved(a)) << "round " << round;
-    joinedRounds += a.GetCount() < count;
-  }
-  EXPECT_GT(joinedRounds, 150);
-}
-
 TEST(JoinSquares, MatchesTheWordForWordScans) {
-  int joinedRounds = 0;
-  for (uint32_t round = 0; round < 500; ++round) {
-    TVorm a, b;
-    RandomFlow(a, round);
-    RandomFlow(b, round);
-    const int count = a.GetCount();
-    LiteralJoin(a);
-    JoinSquareChains(b);
-    ASSERT_EQ(Saved(b), Saved(a)) << "round " << round;
-    joinedRounds += a.GetCount() < count;
+  for (auto* make : {RandomFlow, RandomFans}) {
+    int joinedRounds = 0;
+    for (uint32_t round = 0; round < 500; ++round) {
+      TVorm a, b;
+      make(a, round);
+      make(b, round);
+      const int count = a.GetCount();
+      LiteralJoin(a);
+      JoinSquareChains(b);
+      ASSERT_EQ(Saved(b), Saved(a)) << "round " << round;
+      joinedRounds += a.GetCount() < count;
+    }
+    // The cases are worth something only when many of them join.
+    EXPECT_GT(joinedRounds, 150);
   }
-  // The cases are worth something only when many of them join.
-  EXPECT_GT(joinedRounds, 150);
 }
