@@ -135,8 +135,19 @@ private:
     // is left out; each listed block leads the chain of those it stands for (1 left out, 2 leads).
     std::vector<char> Shadowed;
     std::vector<int> ShadowNext;
+    // Per level, the slots in list order with their columns from First[k] on, while the levels
+    // are made; kept with the cells' fill offsets, so that making the grid again allocates little.
+    struct Listing {
+      std::vector<Column> Columns;
+      std::vector<int> Slots;
+      std::vector<size_t> First;
+    };
+    std::vector<Listing> Listings;
+    std::vector<int> Fill;
 
     Grid(LayerKind kind, std::vector<Level> levels, int extraShift, int64_t extraMaxCells);
+    // Lists nothing, keeping the storage.
+    void Empty();
     int ExtraCoord(int64_t v) const { return static_cast<int>(std::clamp<int64_t>(v >> ExtraShift, 0, ExtraSide - 1)); }
     Range Everywhere() const { return {Wide.data(), Wide.data() + Wide.size()}; }
     Range ExtraNear(TPoint p) const {
@@ -180,6 +191,8 @@ private:
   // slot no longer stands where it stood: it leaves the grid's extra cells, or stands stale in
   // its compact levels, and the next block of its kind and rectangle is listed in its stead.
   void Leave(const TVorm& vorm, Grid& g, int slot);
+  // Drops the layer, keeping its storage for the next one of its kind.
+  void Drop(std::unique_ptr<Grid>& layer);
   // Leave, then for a moved slot its listing where it stands now; a worn layer is dropped.
   void Forget(const TVorm& vorm, std::unique_ptr<Grid>& layer, int slot, bool moved);
   // A key between the slots at list places before and after, renumbering all when none is free.
@@ -190,6 +203,7 @@ private:
   std::vector<int> FSlotAt;  // list place: slot
   int FDead = 0;
   std::unique_ptr<Grid> FHit, FView;
+  std::unique_ptr<Grid> FSpareHit, FSpareView;  // dropped layers, whose storage the next one takes
   std::vector<int> FFound;    // kept between walks
   std::vector<char> FMarks;
 };
