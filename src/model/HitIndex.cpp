@@ -25,6 +25,9 @@ constexpr int64_t kViewMaxCells = 64;
 // Moves of more slots than this at once list the extra parts anew.
 constexpr size_t kBatch = 64;
 
+// Scans of every slot that cost about as much as making a layer.
+constexpr int64_t kScansForALayer = 16;
+
 // List places two apart in key; inserts between two places halve the gap.
 constexpr int64_t kKeyGap = int64_t{1} << 32;
 
@@ -402,10 +405,13 @@ void THitIndex::Removed(const TVorm& vorm, const std::vector<int>& places) {
 }
 
 void THitIndex::Moved(const TVorm& vorm, const std::vector<int>& places) {
-  // Many moves at once: the layers are made anew when next asked. Some hundreds: their extra
+  // Many moves at once: the layers are dropped, to be made anew after some scans. Some hundreds: their extra
   // parts are made anew once all are measured, which costs less than placing each slot in its
   // cells one by one.
-  if (places.size() * 4 > FSlotAt.size()) Drop(FHit), Drop(FView);
+  if (places.size() * 4 > FSlotAt.size()) {
+    Drop(FHit), Drop(FView);
+    FHitScans = FViewScans = kScansForALayer * static_cast<int64_t>(FSlotAt.size());
+  }
   const bool batch = places.size() > kBatch;
   for (Grid* g : {FHit.get(), FView.get()})
     if (g) g->Deferred = batch;

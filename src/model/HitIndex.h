@@ -34,6 +34,14 @@ public:
   // end points being a link's; null for none.
   template <typename Test>
   const TVormObj* FirstHit(const TVorm& vorm, TPoint p, Test&& test) {
+    if (!FHit && FHitScans > 0) {
+      for (int slot : FSlotAt) {
+        --FHitScans;
+        const Slot& s = FSlots[slot];
+        if (test(s.Entry, s.End1, s.End2)) return s.Entry;
+      }
+      return nullptr;
+    }
     const Grid& g = Layer(vorm, FHit, kHitLayer);
     Range lists[6];  // each level near p, the wide ones, the extra cell at p and the extra wide
     int count = 0;
@@ -58,6 +66,12 @@ public:
   // list order: f(entry, end1, end2).
   template <typename F>
   void ForEachMeeting(const TVorm& vorm, const TRect& area, F&& f) {
+    if (!FView && FViewScans > 0) {
+      FViewScans -= static_cast<int64_t>(FSlotAt.size());
+      for (int slot : FSlotAt)
+        if (Meets(FSlots[slot], area)) f(FSlots[slot].Entry, FSlots[slot].End1, FSlots[slot].End2);
+      return;
+    }
     const Grid& g = Layer(vorm, FView, kViewLayer);
     FFound.clear();
     auto take = [&](Range r) {
@@ -204,6 +218,10 @@ private:
   int FDead = 0;
   std::unique_ptr<Grid> FHit, FView;
   std::unique_ptr<Grid> FSpareHit, FSpareView;  // dropped layers, whose storage the next one takes
+  // A layer dropped because most entries moved is made again once plain scans over the slots in
+  // its stead have tried about as many entries as making it costs: the first tests and walks
+  // after a drag's release need a few scans, not the whole layer.
+  int64_t FHitScans = 0, FViewScans = 0;
   std::vector<int> FFound;    // kept between walks
   std::vector<char> FMarks;
 };
