@@ -404,7 +404,7 @@ void THitIndex::Removed(const TVorm& vorm, const std::vector<int>& places) {
   FSlotAt.resize(kept);
 }
 
-void THitIndex::Moved(const TVorm& vorm, const std::vector<int>& places) {
+void THitIndex::Moved(const TVorm& vorm, const std::vector<int>& places, const EntryNumbers& hungOn) {
   // Many moves at once: the layers are dropped, to be made anew after some scans. Some hundreds: their extra
   // parts are made anew once all are measured, which costs less than placing each slot in its
   // cells one by one.
@@ -417,7 +417,7 @@ void THitIndex::Moved(const TVorm& vorm, const std::vector<int>& places) {
     if (g) g->Deferred = batch;
   // Moved links are measured in list order, so a chain of them is followed once; a link on a
   // link not yet measured here is measured by itself.
-  EntryNumbers settled(places.size());  // the slots of links measured here
+  EntryNumbers settled;  // the slots of links measured here that links hang on
   for (int place : places) {
     const int slot = FSlotAt[place];
     Slot& s = FSlots[slot];
@@ -433,7 +433,7 @@ void THitIndex::Moved(const TVorm& vorm, const std::vector<int>& places) {
       };
       s.End1 = endOf(l.End1, l.Pos1);
       s.End2 = endOf(l.End2, l.Pos2);
-      if (known) settled.Insert(s.Entry, slot);
+      if (known && hungOn.Contains(s.Entry)) settled.Insert(s.Entry, slot);
     }
     Forget(vorm, FHit, slot, true);
     Forget(vorm, FView, slot, true);

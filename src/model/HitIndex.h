@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+class EntryNumbers;
 class TVorm;
 class TVormObj;
 
@@ -22,10 +23,11 @@ public:
 
   // The diagram's changes, in list places. Inserted: the entry at index is new. Removed: the
   // ascending places the entries had before they were taken out. Moved: ascending places of
-  // entries changed in place, with every link that follows them.
+  // entries changed in place, with every link that follows them; hungOn holds at least the
+  // moved links that moved links hang on.
   void Inserted(const TVorm& vorm, int index);
   void Removed(const TVorm& vorm, const std::vector<int>& places);
-  void Moved(const TVorm& vorm, const std::vector<int>& places);
+  void Moved(const TVorm& vorm, const std::vector<int>& places, const EntryNumbers& hungOn);
   // Whether entries taken out since it was made weigh more than those still held, so that making
   // the index anew pays.
   bool Worn() const { return FDead > 1024 && FDead > static_cast<int>(FSlotAt.size()); }
