@@ -166,12 +166,13 @@ bool THitIndex::Footprint(const TVorm& vorm, LayerKind kind, int slot, int shift
   // staircase of them from corner to corner; one that needs more than maxCells is not measured.
   const Reach whole = LinkReach(s.End1, s.End2);
   if (coord(whole.Right) - coord(whole.Left) + coord(whole.Bottom) - coord(whole.Top) + 1 > maxCells) return false;
+  const LinkColumns band(s.End1, s.End2, whole);
   int64_t cells = 0;
   for (int x = coord(whole.Left); x <= coord(whole.Right); ++x) {
     // The edge columns reach on beyond the plane.
     const int64_t left = x == 0 ? std::numeric_limits<int32_t>::min() : int64_t{x} << shift;
     const int64_t right = x == side - 1 ? std::numeric_limits<int32_t>::max() : ((int64_t{x} + 1) << shift) - 1;
-    const Reach r = LinkReachOver(s.End1, s.End2, whole, left, right);
+    const Reach r = band.Over(left, right);
     if (r.Left > r.Right || r.Top > r.Bottom) continue;
     columns.push_back({x, coord(r.Top), coord(r.Bottom)});
     cells += columns.back().Y1 - columns.back().Y0 + 1;
