@@ -406,9 +406,9 @@ void THitIndex::Removed(const TVorm& vorm, const std::vector<int>& places) {
 }
 
 void THitIndex::Moved(const TVorm& vorm, const std::vector<int>& places, const EntryNumbers& hungOn) {
-  // Many moves at once: the layers are dropped, to be made anew after some scans. Some hundreds: their extra
-  // parts are made anew once all are measured, which costs less than placing each slot in its
-  // cells one by one.
+  // Many moves at once: the layers are dropped, to be made anew after some scans. Some hundreds:
+  // their extra parts are made anew once all are measured, which costs less than placing each
+  // slot in its cells one by one.
   if (places.size() * 4 > FSlotAt.size()) {
     Drop(FHit), Drop(FView);
     FHitScans = FViewScans = kScansForALayer * static_cast<int64_t>(FSlotAt.size());

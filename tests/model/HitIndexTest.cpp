@@ -319,7 +319,8 @@ TEST(HitIndex, AnswersAsAPlainScanAfterMostEntriesMove) {
   FillRandom(d, rng, 700, 3000);
   d.link(0, 1, 0, {0, 32767}, {65535, 32767});
   const int hub = d.vorm().GetCount() - 1;
-  for (int k = 0; k < 500; ++k) d.link(hub, coord(0, hub - 1), 0, {coord(0, 65535), 0}, {coord(0, 65535), coord(0, 65535)});
+  for (int k = 0; k < 500; ++k)
+    d.link(hub, coord(0, hub - 1), 0, {coord(0, 65535), 0}, {coord(0, 65535), coord(0, 65535)});
   TVorm& v = d.vorm();
   NoteEnds(v);
   ExpectSameAsScan(v, NearSomeEntry(d, rng));
@@ -349,7 +350,8 @@ TEST(HitIndex, AnswersAsAPlainScanAfterMostEntriesMove) {
         TVormObj* gone = v.GetItem(coord(0, v.GetCount() - 1));
         if (gone != d[0] && gone != d[1] && gone != d[hub]) v.Remove(gone);
         TVormObj* moved = v.GetItem(coord(0, v.GetCount() - 1));
-        if (moved->IsBlock() && moved != d[0] && moved != d[1]) v.MoveBlocks({moved}, {coord(-50, 50), coord(-50, 50)});
+        if (moved->IsBlock() && moved != d[0] && moved != d[1])
+          v.MoveBlocks({moved}, {coord(-50, 50), coord(-50, 50)});
         NoteEnds(v);
       }
       ExpectSameAsScan(v, NearSomeEntry(d, rng));
