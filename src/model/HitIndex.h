@@ -45,23 +45,47 @@ public:
       return nullptr;
     }
     const Grid& g = Layer(vorm, FHit, kHitLayer);
-    Range lists[6];  // each level near p, the wide ones, the extra cell at p and the extra wide
+    // The lists not yet used up, each with the key of its first slot: each level near p, the
+    // wide ones, the extra cell at p and the extra wide.
+    struct Head {
+      const int* At;
+      const int* End;
+      int64_t Key;
+    };
+    Head heads[6];
     int count = 0;
-    for (const Level& level : g.Levels) lists[count++] = level.Near(p);
-    lists[count++] = g.Everywhere();
-    if (!g.ExtraSlots.empty()) lists[count++] = g.ExtraNear(p), lists[count++] = g.ExtraEverywhere();
-    for (;;) {
-      int64_t next = INT64_MAX;
-      int slot = -1;
-      for (int k = 0; k < count; ++k)
-        if (lists[k].Begin != lists[k].End && FSlots[*lists[k].Begin].Key < next) slot = *lists[k].Begin, next = FSlots[slot].Key;
-      if (slot < 0) return nullptr;
+    auto take = [&](Range r) {
+      if (r.Begin != r.End) heads[count++] = {r.Begin, r.End, FSlots[*r.Begin].Key};
+    };
+    for (const Level& level : g.Levels) take(level.Near(p));
+    take(g.Everywhere());
+    if (!g.ExtraSlots.empty()) take(g.ExtraNear(p)), take(g.ExtraEverywhere());
+    while (count > 1) {
+      int first = 0;
+      for (int k = 1; k < count; ++k)
+        if (heads[k].Key < heads[first].Key) first = k;
+      const int slot = *heads[first].At;
       // A slot moved since the grid was made may stand in both parts, at its old place too.
-      for (int k = 0; k < count; ++k)
-        if (lists[k].Begin != lists[k].End && *lists[k].Begin == slot) ++lists[k].Begin;
+      for (int k = 0; k < count;) {
+        Head& h = heads[k];
+        if (*h.At != slot) {
+          ++k;
+        } else if (++h.At == h.End) {
+          h = heads[--count];
+        } else {
+          h.Key = FSlots[*h.At].Key;
+          ++k;
+        }
+      }
       const Slot& s = FSlots[slot];
       if (s.Entry && test(s.Entry, s.End1, s.End2)) return s.Entry;
     }
+    if (count == 1)
+      for (const int* at = heads[0].At; at != heads[0].End; ++at) {
+        const Slot& s = FSlots[*at];
+        if (s.Entry && test(s.Entry, s.End1, s.End2)) return s.Entry;
+      }
+    return nullptr;
   }
 
   // Every block whose rectangle meets area and every link whose end points' box meets it, in
