@@ -52,6 +52,13 @@ void TVorm::GeometryChangedAt(const std::vector<const TVormObj*>& changed) {
   FLinkPointsMeasured = false;
   if (!FHitIndex) return;
   const int count = GetCount();
+  // Only the links that links hang on can move others: they alone join the changed entries in
+  // the table looked up, which stays small when many links hang on a few.
+  EntryNumbers hungOn;
+  for (int i = 0; i < count; ++i)
+    if (const TVormObj* e = Items[i].get(); e->IsLink())
+      for (const TVormObj* end : {e->AsLink()->Data.End1, e->AsLink()->Data.End2})
+        if (end && end->IsLink()) hungOn.Insert(end, 0);
   EntryNumbers affected(changed.size());
   for (const TVormObj* e : changed) affected.Insert(e, 0);
   std::vector<char> listed(count, 0);
@@ -65,7 +72,7 @@ void TVorm::GeometryChangedAt(const std::vector<const TVormObj*>& changed) {
       if (!moves && e->IsLink()) {
         const Link& l = e->AsLink()->Data;
         moves = affected.Contains(l.End1) || affected.Contains(l.End2);
-        if (moves) {
+        if (moves && hungOn.Contains(e)) {
           affected.Insert(e, 0);
           grew = true;
         }
@@ -76,5 +83,5 @@ void TVorm::GeometryChangedAt(const std::vector<const TVormObj*>& changed) {
   std::vector<int> moved;
   for (int i = 0; i < count; ++i)
     if (listed[i]) moved.push_back(i);
-  FHitIndex->Moved(*this, moved);
+  FHitIndex->Moved(*this, moved, hungOn);
 }
