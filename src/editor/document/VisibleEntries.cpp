@@ -45,6 +45,7 @@ const std::vector<TVisibleEntries::Entry>& TVisibleEntries::Find(const TVorm& vo
 
   // From the last entry back: a block is left out when a later one of its look and lines is met
   // before a flood fill.
+  size_t left = 0;
   for (uint32_t i = static_cast<uint32_t>(FFound.size()); i-- > 0;) {
     if (!FFound[i].Object->IsBlock()) continue;
     const Block& block = BlockOf(FFound[i]);
@@ -67,10 +68,11 @@ const std::vector<TVisibleEntries::Entry>& TVisibleEntries::Find(const TVorm& vo
     MeasureLines(i);
     const uint64_t hash = Mix(look, LinesHash(i));
     Slot& same = Place(FByLines, hash, i, true);
-    if (same.Generation == FGeneration) FDrawn[i] = false;
+    if (same.Generation == FGeneration) FDrawn[i] = false, ++left;
     else same = {hash, i, FGeneration};
   }
 
+  if (left == 0) return FFound;
   FDrawnEntries.clear();
   for (size_t i = 0; i < FFound.size(); ++i)
     if (FDrawn[i]) FDrawnEntries.push_back(FFound[i]);
