@@ -26,8 +26,6 @@ uint64_t LookHash(const Block& b, bool selected) {
 // A flood fill reads the pixels it spreads over.
 bool FloodFills(const Block& b) { return b.Kind == bkPage && b.Filled; }
 
-const Block& BlockOf(const TVisibleEntries::Entry& e) { return e.Object->AsBlock()->Data; }
-
 }  // namespace
 
 const std::vector<TVisibleEntries::Entry>& TVisibleEntries::Find(const TVorm& vorm, const TRect& view,
@@ -36,10 +34,13 @@ const std::vector<TVisibleEntries::Entry>& TVisibleEntries::Find(const TVorm& vo
                                                                  const std::vector<const TVormObj*>& selected) {
   FVorm = &vorm, FMapping = &mapping, FCanvas = &canvas;
   FFound.clear();
+  FBlocks.clear();
   size_t blocks = 0;
   vorm.ForEachInArea(view, [&](const TVormObj* e, TPoint p1, TPoint p2) {
     FFound.push_back({e, p1, p2, std::binary_search(selected.begin(), selected.end(), e)});
-    blocks += e->IsBlock();
+    const TBlock* block = e->AsBlock();
+    FBlocks.push_back(block ? &block->Data : nullptr);
+    blocks += block != nullptr;
   });
   Prepare(blocks);
 
@@ -47,29 +48,39 @@ const std::vector<TVisibleEntries::Entry>& TVisibleEntries::Find(const TVorm& vo
   // before a flood fill.
   size_t left = 0;
   for (uint32_t i = static_cast<uint32_t>(FFound.size()); i-- > 0;) {
-    if (!FFound[i].Object->IsBlock()) continue;
-    const Block& block = BlockOf(FFound[i]);
-    if (FloodFills(block)) {
+    const Block* block = FBlocks[i];
+    if (!block) continue;
+    if (FloodFills(*block)) {
       NextGeneration();
       continue;
     }
-    const uint64_t look = LookHash(block, FFound[i].Selected);
+    const uint64_t look = LookHash(*block, FFound[i].Selected);
     Slot& seen = Place(FByLook, look, i, false);
     if (seen.Generation != FGeneration) {
       seen = {look, i, FGeneration};
       continue;
     }
+    // Copies mostly follow the latest block of their look; other lines go by the second table.
     const uint32_t later = seen.Index;
-    if (FFirstLine[later] == NoLines) {
-      MeasureLines(later);
+    if (FFirstLine[later] == NoLines) MeasureLines(later);
+    MeasureLines(i);
+    if (SameLines(later, i)) {
+      FDrawn[i] = false, ++left;
+      continue;
+    }
+    if (!FByLinesHolds[later]) {
       const uint64_t hash = Mix(look, LinesHash(later));
       Place(FByLines, hash, later, true) = {hash, later, FGeneration};
+      FByLinesHolds[later] = true;
     }
-    MeasureLines(i);
     const uint64_t hash = Mix(look, LinesHash(i));
     Slot& same = Place(FByLines, hash, i, true);
-    if (same.Generation == FGeneration) FDrawn[i] = false, ++left;
-    else same = {hash, i, FGeneration};
+    if (same.Generation == FGeneration) {
+      FDrawn[i] = false, ++left;
+      continue;
+    }
+    same = {hash, i, FGeneration};
+    FByLinesHolds[i] = true;
   }
 
   if (left == 0) return FFound;
@@ -92,6 +103,7 @@ void TVisibleEntries::Prepare(size_t blocks) {
   FLineCount.assign(FFound.size(), 0);
   FLines.clear();
   FDrawn.assign(FFound.size(), true);
+  FByLinesHolds.assign(FFound.size(), false);
 }
 
 void TVisibleEntries::NextGeneration() {
@@ -111,7 +123,7 @@ TVisibleEntries::Slot& TVisibleEntries::Place(std::vector<Slot>& table, uint64_t
 }
 
 bool TVisibleEntries::SameLook(uint32_t a, uint32_t b) const {
-  const Block &x = BlockOf(FFound[a]), &y = BlockOf(FFound[b]);
+  const Block &x = *FBlocks[a], &y = *FBlocks[b];
   return x.Kind == y.Kind && x.Rect == y.Rect && x.Dotted == y.Dotted && x.Filled == y.Filled &&
          x.TextAlign == y.TextAlign && FFound[a].Selected == FFound[b].Selected;
 }
@@ -136,7 +148,7 @@ uint64_t TVisibleEntries::LinesHash(uint32_t i) const {
 }
 
 void TVisibleEntries::MeasureLines(uint32_t i) {
-  const Block& block = BlockOf(FFound[i]);
+  const Block& block = *FBlocks[i];
   TRect rect{};
   unsigned flags = 0;
   FLaidOut.clear();

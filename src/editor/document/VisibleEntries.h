@@ -58,13 +58,16 @@ private:
   const TDrawMapping* FMapping = nullptr;
   const TRasterCanvas* FCanvas = nullptr;
   std::vector<Entry> FFound;
-  std::vector<uint32_t> FFirstLine;  // per found block: into FLines, or NoLines until measured
+  // Per found entry:
+  std::vector<const Block*> FBlocks;  // null for a link
+  std::vector<uint32_t> FFirstLine;   // into FLines, or NoLines until measured
   std::vector<uint32_t> FLineCount;
+  std::vector<bool> FDrawn;
+  std::vector<bool> FByLinesHolds;
   std::vector<Line> FLines;
   std::vector<TTextLine> FLaidOut;
-  std::vector<bool> FDrawn;
   std::vector<Slot> FByLook;   // the latest block of each look
-  std::vector<Slot> FByLines;  // blocks of looks met more than once, by look and lines
+  std::vector<Slot> FByLines;  // blocks of looks met with other lines, by look and lines
   uint32_t FGeneration = 0;
   std::vector<Entry> FDrawnEntries;
 };

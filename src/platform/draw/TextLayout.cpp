@@ -49,10 +49,12 @@ void LayoutText(const TFontFace& face, std::string_view text, const TRect& rect,
   const int64_t width = int64_t{rect.Right} - rect.Left;
   const int64_t height = int64_t{rect.Bottom} - rect.Top;
   const int64_t lineHeight = face.Height;
+  // Not even a centred lone line fits.
+  if (height < lineHeight) return;
   // Lines below the rectangle never show, and once there are two no lone line is centred: a long
   // text is laid out only as far as the rectangle shows it.
   size_t needed = SIZE_MAX;
-  if (lineHeight > 0) needed = std::max<size_t>(2, height > 0 ? static_cast<size_t>(height / lineHeight) : 0);
+  if (lineHeight > 0) needed = std::max<size_t>(2, static_cast<size_t>(height / lineHeight));
 
   size_t begin = 0;
   for (;;) {
