@@ -165,24 +165,12 @@ void Outline(TCanvas& canvas, const TVorm& vorm, const Block& block, const Box& 
   }
 }
 
-void Text(TCanvas& canvas, const TVorm& vorm, const Block& block, const Box& b, const TDrawMapping& mapping) {
-  if (block.Text.empty()) return;
+void Text(TCanvas& canvas, const TVorm& vorm, const Block& block, const TDrawMapping& mapping) {
   TRect rect{};
-  if (block.Kind >= bkFirstUserBlock) {
-    const TUserBlock* user = vorm.UserBlockList ? vorm.UserBlockList->GetBlock(block.Kind - bkFirstUserBlock) : nullptr;
-    if (!user) return;
-    rect = user->GetEditRect({b.L, b.T, b.R, b.B});
-  } else {
-    rect = block.Rect;
-    if (!GetEditRect(block, rect)) return;
-    const TPoint tl = mapping.Map({rect.Left, rect.Top}), br = mapping.Map({rect.Right, rect.Bottom});
-    rect = {tl.X, tl.Y, br.X, br.Y};
-  }
-  unsigned flags = DT_CENTER;
-  if (block.TextAlign == 1) flags = DT_LEFT;
-  if (block.TextAlign == 2) flags = DT_RIGHT;
+  unsigned flags = 0;
+  if (!BlockTextPlace(vorm, block, mapping, rect, flags)) return;
   canvas.BrushStyle = bsClear;
-  canvas.DrawText(block.Text, rect, flags | DT_VCENTER | DT_WORDBREAK | DT_EDITCONTROL);
+  canvas.DrawText(block.Text, rect, flags);
 }
 
 void LeaveScreenState(TCanvas& canvas) {
@@ -198,6 +186,27 @@ void DrawHandle(TCanvas& canvas, TPoint p) {
   canvas.BrushStyle = bsSolid;
   canvas.BrushColor = clBlack;
   canvas.Rectangle(p.X - 2, p.Y - 2, p.X + 2, p.Y + 2);
+}
+
+bool BlockTextPlace(const TVorm& vorm, const Block& block, const TDrawMapping& mapping, TRect& rect, unsigned& flags) {
+  if (block.Text.empty()) return false;
+  if (block.Kind >= bkFirstUserBlock) {
+    const TUserBlock* user = vorm.UserBlockList ? vorm.UserBlockList->GetBlock(block.Kind - bkFirstUserBlock) : nullptr;
+    if (!user) return false;
+    const TPoint tl = mapping.Map({block.Rect.Left, block.Rect.Top});
+    const TPoint br = mapping.Map({block.Rect.Right, block.Rect.Bottom});
+    rect = user->GetEditRect({tl.X, tl.Y, br.X, br.Y});
+  } else {
+    rect = block.Rect;
+    if (!GetEditRect(block, rect)) return false;
+    const TPoint tl = mapping.Map({rect.Left, rect.Top}), br = mapping.Map({rect.Right, rect.Bottom});
+    rect = {tl.X, tl.Y, br.X, br.Y};
+  }
+  flags = DT_CENTER;
+  if (block.TextAlign == 1) flags = DT_LEFT;
+  if (block.TextAlign == 2) flags = DT_RIGHT;
+  flags |= DT_VCENTER | DT_WORDBREAK | DT_EDITCONTROL;
+  return true;
 }
 
 void DrawBlock(TCanvas& canvas, const TVorm& vorm, const Block& block, const TDrawMapping& mapping,
@@ -220,7 +229,7 @@ void DrawBlock(TCanvas& canvas, const TVorm& vorm, const Block& block, const TDr
                          !(vorm.UserBlockList && vorm.UserBlockList->GetBlock(block.Kind - bkFirstUserBlock));
     if (!missing) Handles(canvas, b, block.Kind);
   }
-  Text(canvas, vorm, block, b, mapping);
+  Text(canvas, vorm, block, mapping);
   if (screen) LeaveScreenState(canvas);
 }
 

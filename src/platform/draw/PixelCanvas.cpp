@@ -419,7 +419,7 @@ void TPixelCanvas<Pixels>::TextOut(int x, int y, const std::string& text) {
 template <class Pixels>
 void TPixelCanvas<Pixels>::DrawText(const std::string& text, const TRect& rect, unsigned flags) {
   const TFontFace& face = FontFaceOf(Font);
-  LayoutText(face, text, rect, flags, FLines);
+  TextLines(text, rect, flags, FLines);
   const DevicePoint a = Device(rect.Left, rect.Top), b = Device(rect.Right, rect.Bottom);
   auto inside = [](Coord v, int lo, int hi) { return static_cast<int>(std::clamp<Coord>(v, lo, hi)); };
   const TRect clip{inside(a.X, FClip.Left, FClip.Right), inside(a.Y, FClip.Top, FClip.Bottom),
@@ -428,6 +428,12 @@ void TPixelCanvas<Pixels>::DrawText(const std::string& text, const TRect& rect, 
     const DevicePoint p = Device(line.X, line.Y);
     Glyphs(face, p.X, p.Y, text.data() + line.Start, line.Length, clip);
   }
+}
+
+template <class Pixels>
+void TPixelCanvas<Pixels>::TextLines(const std::string& text, const TRect& rect, unsigned flags,
+                                     std::vector<TTextLine>& lines) const {
+  LayoutText(FontFaceOf(Font), text, rect, flags, lines);
 }
 
 template <class Pixels>

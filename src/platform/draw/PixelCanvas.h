@@ -58,6 +58,8 @@ public:
   void DrawText(const std::string& text, const TRect& rect, unsigned flags) override;
   int TextWidth(const std::string& text) override;
   int TextHeight(const std::string& text) override;
+  // The lines DrawText(text, rect, flags) shows with the current font, in order.
+  void TextLines(const std::string& text, const TRect& rect, unsigned flags, std::vector<TTextLine>& lines) const;
 
 protected:
   template <class... Args>
