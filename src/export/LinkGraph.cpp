@@ -78,6 +78,20 @@ void LinkGraph::Remove(Node x) {
       for (Node end : Nodes[n].Ends)
         if (IsPoint(end)) take(end);
   }
+  DetachDoomed();
+}
+
+void LinkGraph::Drop(const std::vector<Node>& nodes) {
+  Doomed.clear();
+  for (Node n : nodes)
+    if (Nodes[n].Alive) {
+      Nodes[n].Alive = false;
+      Doomed.push_back(n);
+    }
+  DetachDoomed();
+}
+
+void LinkGraph::DetachDoomed() {
   for (Node n : Doomed)
     if (IsLink(n))
       for (Node end : Nodes[n].Ends)

@@ -35,6 +35,10 @@ public:
   Node FirstAttached(Node x) const;
   Node NextAttached(Node x, Node after) const;
   bool HasAttached(Node x) const { return !Nodes[x].Attached.Empty(); }
+  template <typename Visit>
+  void ForEachAttached(Node x, Visit visit) const {
+    Nodes[x].Attached.ForEach(visit);
+  }
 
   // Room for more nodes, so that adding them moves none.
   void Reserve(int more) { Nodes.reserve(Nodes.size() + static_cast<size_t>(more)); }
@@ -42,6 +46,8 @@ public:
   Node InsertFirst(TVormItem item);
   // Takes out x with the cascade of TVorm::Remove.
   void Remove(Node x);
+  // Takes out exactly the live ones of nodes, a closed cascade that the caller worked out.
+  void Drop(const std::vector<Node>& nodes);
 
   // The point EndPoint gives for pos on the entry n.
   TPoint EndPoint(TPoint pos, Node n) const { return FVorm.EndPoint(pos, Entry(n)); }
@@ -70,6 +76,8 @@ private:
   std::vector<Node> InOrder(bool pointsOnly) const;
   void Attach(Node x, Node link);
   void Detach(Node x, Node link);
+  // Detaches the links in Doomed, all taken out, from the live entries at their ends.
+  void DetachDoomed();
 
   const TVorm& FVorm;
   std::vector<NodeData> Nodes;

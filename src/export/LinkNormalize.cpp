@@ -6,6 +6,7 @@
 #include "LinkGraph.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -200,40 +201,258 @@ void SplitJoinedLinks(LinkGraph& g) {
   }
 }
 
-void RemoveJunctionPoints(LinkGraph& g, ExportErrorSink& errors) {
-  const std::vector<Node> points = g.PointsInOrder();
-  // A Point whose leaving link carries hung links is passed over until a later change; the
-  // scan restarts at the first Point after every change.
-  size_t from = 0;  // Points before it are gone
-  for (bool changed = true; changed;) {
-    changed = false;
-    while (from < points.size() && !g.Alive(points[from])) ++from;
-    for (size_t i = from; i < points.size(); ++i) {
-      const Node p = points[i];
-      if (!g.Alive(p)) continue;
-      Node out = g.FirstAttached(p);
-      while (out != None && !LinkLeaves(g.LinkOf(out), g.Entry(p))) out = g.NextAttached(p, out);
-      if (out == None) {
-        errors.ShowExportError("No outgoing link");
-        return;
+namespace {
+
+// A chain of Points, each flowing into the next, hands the same links on from Point to Point.
+// So the links whose ends lie on a Point are kept as a group that moves as a whole: moving a
+// group changes only the Point it lies on, and two groups join by moving the smaller one's ends
+// into the larger. A move also sets the moved end's position and its link's style; an end keeps
+// when it joined its group and the group when it last moved, so these are worked out once, at
+// the end. Until a Point's group is made, its links are those the graph holds.
+class JunctionPass {
+public:
+  JunctionPass(LinkGraph& g, ExportErrorSink& errors)
+      : G(g),
+        Errors(errors),
+        GroupOf(static_cast<size_t>(g.Count()), -1),
+        EndGroup(2 * static_cast<size_t>(g.Count()), -1),
+        JoinTime(2 * static_cast<size_t>(g.Count()), -1),
+        MoveTime(2 * static_cast<size_t>(g.Count()), -1),
+        Seen(static_cast<size_t>(g.Count()), 0) {}
+
+  void Run() {
+    Scan();
+    WriteBack();
+  }
+
+private:
+  enum class Outcome { PassedOver, Changed, Reported };
+  struct Group {
+    Node At;
+    int32_t LastMove = -1;
+    int Loops = 0;  // links with both ends in the group
+    AttachedLinks Links;
+  };
+
+  static int EndIndex(Node link, int which) { return 2 * link + which - 1; }
+
+  // A Point whose leaving link carries hung links is passed over until a later change; the scan
+  // restarts at the first Point after every change.
+  void Scan() {
+    const std::vector<Node> points = G.PointsInOrder();
+    Groups.reserve(points.size());
+    size_t from = 0;  // Points before it are gone
+    for (bool changed = true; changed;) {
+      changed = false;
+      while (from < points.size() && !G.Alive(points[from])) ++from;
+      for (size_t i = from; i < points.size() && !changed; ++i) {
+        if (!G.Alive(points[i])) continue;
+        const Outcome outcome = Step(points[i]);
+        if (outcome == Outcome::Reported) return;
+        changed = outcome == Outcome::Changed;
       }
-      if (g.HasAttached(out)) continue;
-      const Node target = g.End(out, g.EndAt(out, p) == 1 ? 2 : 1);
-      for (Node x = g.FirstAttached(p); x != None; x = g.NextAttached(p, x)) {
-        // A link that target hangs on stays, and goes with the Point: moving it would close a cycle.
-        if (x == out || (g.IsLink(target) && !g.CanAttach(x, target))) continue;
-        Link& l = g.LinkOf(x);
-        const int which = g.EndAt(x, p);
-        g.SetEnd(x, which, target);
-        PosAt(l, which) = kTopMiddle;
-        l.Style = which == 1 ? 2 : 1;
-      }
-      g.SetEnd(out, 1, None);
-      g.SetEnd(out, 2, None);
-      g.Remove(out);
-      g.Remove(p);
-      changed = true;
-      break;
     }
   }
-}
+
+  Outcome Step(Node p) {
+    Node out = First(p);
+    while (out != None && !Leaves(out, p)) out = Next(p, out);
+    if (out == None) {
+      Errors.ShowExportError("No outgoing link");
+      return Outcome::Reported;
+    }
+    if (G.HasAttached(out)) return Outcome::PassedOver;
+    ++Now;
+    const Node target = EndOf(out, EndOf(out, 1) == p ? 2 : 1);
+    for (int which : {1, 2}) {
+      if (EndGroup[EndIndex(out, which)] >= 0) Leave(EndIndex(out, which));
+      G.SetEnd(out, which, None);
+    }
+    Kill({out});
+    // Links left on p go with it; with target p itself, that is all of them.
+    if (target == p) {
+      Kill({p});
+    } else if (G.IsPoint(target)) {
+      // A link from p back to p keeps its second end there: it goes with p, taking target along.
+      const bool loops = JoinOnto(p, target);
+      Kill({p, loops ? target : None});
+    } else {
+      MoveEach(p, target);
+      Kill({p});
+    }
+    return Outcome::Changed;
+  }
+
+  // The links on x in list order: the first, and the first after link `after`.
+  Node First(Node x) const { return GroupOf[x] >= 0 ? Groups[GroupOf[x]].Links.First() : G.FirstAttached(x); }
+  Node Next(Node x, Node after) const {
+    return GroupOf[x] >= 0 ? Groups[GroupOf[x]].Links.After(G.Place(after)) : G.NextAttached(x, after);
+  }
+  template <typename Visit>
+  void ForEachOn(Node x, Visit visit) const {
+    if (GroupOf[x] >= 0)
+      Groups[GroupOf[x]].Links.ForEach(visit);
+    else
+      G.ForEachAttached(x, visit);
+  }
+
+  Node EndOf(Node link, int which) const {
+    const int group = EndGroup[EndIndex(link, which)];
+    return group >= 0 ? Groups[group].At : G.End(link, which);
+  }
+  // When end e last moved; -1 when it never did.
+  int32_t Moved(int e) const {
+    const int group = EndGroup[e];
+    return group >= 0 && Groups[group].LastMove > JoinTime[e] ? Groups[group].LastMove : MoveTime[e];
+  }
+  // A move points the link away from where its moved end now lies.
+  uint8_t StyleOf(Node link) const {
+    const int32_t moved1 = Moved(EndIndex(link, 1)), moved2 = Moved(EndIndex(link, 2));
+    if (moved1 < 0 && moved2 < 0) return G.LinkOf(link).Style;
+    return moved1 > moved2 ? lsArrowEnd1 : lsArrowEnd2;
+  }
+  bool Leaves(Node link, Node x) const {
+    const uint8_t style = StyleOf(link);
+    return (EndOf(link, 1) == x && style == lsArrowEnd2) || (EndOf(link, 2) == x && style == lsArrowEnd1);
+  }
+
+  void Join(int e, int group, int32_t since) {
+    const Node link = e / 2;
+    if (EndGroup[e ^ 1] == group)
+      ++Groups[group].Loops;
+    else
+      Groups[group].Links.Insert({G.Place(link), link});
+    EndGroup[e] = group;
+    JoinTime[e] = since;
+  }
+  void Leave(int e) {
+    const int group = EndGroup[e];
+    const Node link = e / 2;
+    MoveTime[e] = Moved(e);
+    if (EndGroup[e ^ 1] == group)
+      --Groups[group].Loops;
+    else
+      Groups[group].Links.Erase({G.Place(link), link});
+    EndGroup[e] = -1;
+  }
+
+  int GroupAt(Node x) {
+    if (GroupOf[x] >= 0) return GroupOf[x];
+    const int group = static_cast<int>(Groups.size());
+    Groups.push_back({x, -1, 0, {}});
+    GroupOf[x] = group;
+    // Before any move of the new group.
+    G.ForEachAttached(x, [&](Node link) {
+      for (int which : {1, 2})
+        if (G.End(link, which) == x) Join(EndIndex(link, which), group, Now - 1);
+    });
+    return group;
+  }
+
+  // Moves the ends in group from into group into; moved tells whether they move now.
+  void Regroup(int from, int into, bool moved) {
+    Groups[from].Links.ForEach([&](Node link) {
+      for (int which : {1, 2}) {
+        const int e = EndIndex(link, which);
+        if (EndGroup[e] != from) continue;
+        MoveTime[e] = moved ? Now : Moved(e);
+        Join(e, into, Now);
+      }
+    });
+    Groups[from].Links.Clear();
+    Groups[from].Loops = 0;
+  }
+
+  // Every link on p moves to the Point target; whether p held a link from p back to p.
+  bool JoinOnto(Node p, Node target) {
+    const int moving = GroupAt(p), staying = GroupAt(target);
+    const bool loops = Groups[moving].Loops > 0;
+    if (Groups[moving].Links.Size() >= Groups[staying].Links.Size()) {
+      Regroup(staying, moving, false);
+      Groups[moving].LastMove = Now;
+      // p keeps the emptied group: the graph's links of p are out of date.
+      std::swap(Groups[moving].At, Groups[staying].At);
+      std::swap(GroupOf[p], GroupOf[target]);
+    } else {
+      Regroup(moving, staying, true);
+    }
+    return loops;
+  }
+
+  // Every link on p moves to target, a link, a block or nothing, but for one that target hangs
+  // on: moving it would close a cycle. A link from p back to p moves its first end only.
+  void MoveEach(Node p, Node target) {
+    Work.clear();
+    ForEachOn(p, [&](Node link) { Work.push_back(link); });
+    for (Node link : Work) {
+      if (G.IsLink(target) && !G.CanAttach(link, target)) continue;
+      const int which = EndOf(link, 1) == p ? 1 : 2;
+      const int e = EndIndex(link, which);
+      if (EndGroup[e] >= 0) Leave(e);
+      MoveTime[e] = Now;
+      G.SetEnd(link, which, target);
+    }
+  }
+
+  // Takes out the roots with the cascade of the diagram's Remove.
+  void Kill(std::initializer_list<Node> roots) {
+    ++Stamp;
+    Dead.clear();
+    auto take = [&](Node n) {
+      if (n == None || !G.Alive(n) || Seen[n] == Stamp) return;
+      Seen[n] = Stamp;
+      Dead.push_back(n);
+    };
+    for (Node root : roots) take(root);
+    for (size_t i = 0; i < Dead.size(); ++i) {
+      const Node n = Dead[i];
+      ForEachOn(n, take);
+      if (G.IsLink(n))
+        for (int which : {1, 2})
+          if (G.IsPoint(EndOf(n, which))) take(EndOf(n, which));
+    }
+    for (Node n : Dead)
+      if (G.IsLink(n))
+        for (int which : {1, 2})
+          if (EndGroup[EndIndex(n, which)] >= 0) Leave(EndIndex(n, which));
+    for (Node n : Dead)
+      if (GroupOf[n] >= 0) {
+        Groups[GroupOf[n]].Links.Clear();
+        GroupOf[n] = -1;
+      }
+    G.Drop(Dead);
+  }
+
+  void WriteBack() {
+    for (Node link = 0; link < G.Count(); ++link) {
+      if (!G.Alive(link) || !G.IsLink(link)) continue;
+      const int32_t moved1 = Moved(EndIndex(link, 1)), moved2 = Moved(EndIndex(link, 2));
+      if (moved1 < 0 && moved2 < 0) continue;
+      Link& l = G.LinkOf(link);
+      l.Style = StyleOf(link);
+      if (moved1 >= 0) l.Pos1 = kTopMiddle;
+      if (moved2 >= 0) l.Pos2 = kTopMiddle;
+    }
+    for (size_t group = 0; group < Groups.size(); ++group)
+      Groups[group].Links.ForEach([&](Node link) {
+        for (int which : {1, 2})
+          if (EndGroup[EndIndex(link, which)] == static_cast<int>(group) && G.End(link, which) != Groups[group].At)
+            G.SetEnd(link, which, Groups[group].At);
+      });
+  }
+
+  LinkGraph& G;
+  ExportErrorSink& Errors;
+  std::vector<Group> Groups;
+  std::vector<int> GroupOf;    // by node: the group of a Point, -1 while the graph's links of it hold
+  std::vector<int> EndGroup;   // by link end: its group, -1 when the graph holds it
+  std::vector<int32_t> JoinTime, MoveTime;  // by link end
+  int32_t Now = 0;             // counts the Points taken out
+  std::vector<int> Seen;       // by node, for Kill
+  int Stamp = 0;
+  std::vector<Node> Dead, Work;
+};
+
+}  // namespace
+
+void RemoveJunctionPoints(LinkGraph& g, ExportErrorSink& errors) { JunctionPass(g, errors).Run(); }
