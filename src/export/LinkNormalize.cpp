@@ -207,18 +207,13 @@ namespace {
 // So the links whose ends lie on a Point are kept as a group that moves as a whole: moving a
 // group changes only the Point it lies on, and two groups join by moving the smaller one's ends
 // into the larger. A move also sets the moved end's position and its link's style; an end keeps
-// when it joined its group and the group when it last moved, so these are worked out once, at
-// the end. Until a Point's group is made, its links are those the graph holds.
+// when it joined its group and the group when it last moved, so that this is done when the end
+// leaves its group or the pass ends. Until a Point's group is made, its links are those the
+// graph holds; a pass that makes none works on the graph alone.
 class JunctionPass {
 public:
   JunctionPass(LinkGraph& g, ExportErrorSink& errors)
-      : G(g),
-        Errors(errors),
-        GroupOf(static_cast<size_t>(g.Count()), -1),
-        EndGroup(2 * static_cast<size_t>(g.Count()), -1),
-        JoinTime(2 * static_cast<size_t>(g.Count()), -1),
-        MoveTime(2 * static_cast<size_t>(g.Count()), -1),
-        Seen(static_cast<size_t>(g.Count()), 0) {}
+      : G(g), Errors(errors), Seen(static_cast<size_t>(g.Count()), 0) {}
 
   void Run() {
     Scan();
@@ -265,7 +260,7 @@ private:
     ++Now;
     const Node target = EndOf(out, EndOf(out, 1) == p ? 2 : 1);
     for (int which : {1, 2}) {
-      if (EndGroup[EndIndex(out, which)] >= 0) Leave(EndIndex(out, which));
+      if (GroupOfEnd(EndIndex(out, which)) >= 0) Leave(EndIndex(out, which));
       G.SetEnd(out, which, None);
     }
     Kill({out});
@@ -283,37 +278,62 @@ private:
     return Outcome::Changed;
   }
 
+  bool Grouping() const { return !EndGroup.empty(); }
+  int GroupOfNode(Node x) const { return Grouping() ? GroupOf[x] : -1; }
+  int GroupOfEnd(int e) const { return Grouping() ? EndGroup[e] : -1; }
+
   // The links on x in list order: the first, and the first after link `after`.
-  Node First(Node x) const { return GroupOf[x] >= 0 ? Groups[GroupOf[x]].Links.First() : G.FirstAttached(x); }
+  Node First(Node x) const {
+    const int group = GroupOfNode(x);
+    return group >= 0 ? Groups[group].Links.First() : G.FirstAttached(x);
+  }
   Node Next(Node x, Node after) const {
-    return GroupOf[x] >= 0 ? Groups[GroupOf[x]].Links.After(G.Place(after)) : G.NextAttached(x, after);
+    const int group = GroupOfNode(x);
+    return group >= 0 ? Groups[group].Links.After(G.Place(after)) : G.NextAttached(x, after);
   }
   template <typename Visit>
   void ForEachOn(Node x, Visit visit) const {
-    if (GroupOf[x] >= 0)
-      Groups[GroupOf[x]].Links.ForEach(visit);
+    const int group = GroupOfNode(x);
+    if (group >= 0)
+      Groups[group].Links.ForEach(visit);
     else
       G.ForEachAttached(x, visit);
   }
 
   Node EndOf(Node link, int which) const {
-    const int group = EndGroup[EndIndex(link, which)];
+    const int group = GroupOfEnd(EndIndex(link, which));
     return group >= 0 ? Groups[group].At : G.End(link, which);
   }
-  // When end e last moved; -1 when it never did.
-  int32_t Moved(int e) const {
-    const int group = EndGroup[e];
-    return group >= 0 && Groups[group].LastMove > JoinTime[e] ? Groups[group].LastMove : MoveTime[e];
+  // When end e moved with its group since it joined; -1 when it did not.
+  int32_t Pending(int e) const {
+    const int group = GroupOfEnd(e);
+    return group >= 0 && Groups[group].LastMove > JoinTime[e] ? Groups[group].LastMove : -1;
   }
-  // A move points the link away from where its moved end now lies.
+  // The latest move of either end sets the style; the graph holds those already done.
   uint8_t StyleOf(Node link) const {
-    const int32_t moved1 = Moved(EndIndex(link, 1)), moved2 = Moved(EndIndex(link, 2));
-    if (moved1 < 0 && moved2 < 0) return G.LinkOf(link).Style;
-    return moved1 > moved2 ? lsArrowEnd1 : lsArrowEnd2;
+    const int32_t pending1 = Pending(EndIndex(link, 1)), pending2 = Pending(EndIndex(link, 2));
+    if (std::max(pending1, pending2) <= (Grouping() ? Done[link] : -1)) return G.LinkOf(link).Style;
+    return pending1 > pending2 ? lsArrowEnd1 : lsArrowEnd2;
   }
   bool Leaves(Node link, Node x) const {
     const uint8_t style = StyleOf(link);
     return (EndOf(link, 1) == x && style == lsArrowEnd2) || (EndOf(link, 2) == x && style == lsArrowEnd1);
+  }
+
+  // A moved end enters where it now lies.
+  void MoveDone(Node link, int which, int32_t when) {
+    Link& l = G.LinkOf(link);
+    PosAt(l, which) = kTopMiddle;
+    if (!Grouping()) {
+      l.Style = which == 1 ? lsArrowEnd1 : lsArrowEnd2;
+    } else if (when > Done[link]) {
+      l.Style = which == 1 ? lsArrowEnd1 : lsArrowEnd2;
+      Done[link] = when;
+    }
+  }
+  void Settle(int e) {
+    const int32_t pending = Pending(e);
+    if (pending >= 0) MoveDone(e / 2, e % 2 + 1, pending);
   }
 
   void Join(int e, int group, int32_t since) {
@@ -328,7 +348,7 @@ private:
   void Leave(int e) {
     const int group = EndGroup[e];
     const Node link = e / 2;
-    MoveTime[e] = Moved(e);
+    Settle(e);
     if (EndGroup[e ^ 1] == group)
       --Groups[group].Loops;
     else
@@ -337,6 +357,13 @@ private:
   }
 
   int GroupAt(Node x) {
+    if (!Grouping()) {
+      const size_t count = static_cast<size_t>(G.Count());
+      GroupOf.assign(count, -1);
+      Done.assign(count, -1);
+      EndGroup.assign(2 * count, -1);
+      JoinTime.resize(2 * count);
+    }
     if (GroupOf[x] >= 0) return GroupOf[x];
     const int group = static_cast<int>(Groups.size());
     Groups.push_back({x, -1, 0, {}});
@@ -355,7 +382,8 @@ private:
       for (int which : {1, 2}) {
         const int e = EndIndex(link, which);
         if (EndGroup[e] != from) continue;
-        MoveTime[e] = moved ? Now : Moved(e);
+        Settle(e);
+        if (moved) MoveDone(link, which, Now);
         Join(e, into, Now);
       }
     });
@@ -387,9 +415,8 @@ private:
     for (Node link : Work) {
       if (G.IsLink(target) && !G.CanAttach(link, target)) continue;
       const int which = EndOf(link, 1) == p ? 1 : 2;
-      const int e = EndIndex(link, which);
-      if (EndGroup[e] >= 0) Leave(e);
-      MoveTime[e] = Now;
+      if (GroupOfEnd(EndIndex(link, which)) >= 0) Leave(EndIndex(link, which));
+      MoveDone(link, which, Now);
       G.SetEnd(link, which, target);
     }
   }
@@ -411,44 +438,43 @@ private:
         for (int which : {1, 2})
           if (G.IsPoint(EndOf(n, which))) take(EndOf(n, which));
     }
-    for (Node n : Dead)
-      if (G.IsLink(n))
-        for (int which : {1, 2})
-          if (EndGroup[EndIndex(n, which)] >= 0) Leave(EndIndex(n, which));
-    for (Node n : Dead)
-      if (GroupOf[n] >= 0) {
-        Groups[GroupOf[n]].Links.Clear();
-        GroupOf[n] = -1;
-      }
+    if (Grouping()) {
+      for (Node n : Dead)
+        if (G.IsLink(n))
+          for (int which : {1, 2})
+            if (EndGroup[EndIndex(n, which)] >= 0) Leave(EndIndex(n, which));
+      for (Node n : Dead)
+        if (GroupOf[n] >= 0) {
+          Groups[GroupOf[n]].Links.Clear();
+          GroupOf[n] = -1;
+        }
+    }
     G.Drop(Dead);
   }
 
   void WriteBack() {
-    for (Node link = 0; link < G.Count(); ++link) {
-      if (!G.Alive(link) || !G.IsLink(link)) continue;
-      const int32_t moved1 = Moved(EndIndex(link, 1)), moved2 = Moved(EndIndex(link, 2));
-      if (moved1 < 0 && moved2 < 0) continue;
-      Link& l = G.LinkOf(link);
-      l.Style = StyleOf(link);
-      if (moved1 >= 0) l.Pos1 = kTopMiddle;
-      if (moved2 >= 0) l.Pos2 = kTopMiddle;
-    }
     for (size_t group = 0; group < Groups.size(); ++group)
       Groups[group].Links.ForEach([&](Node link) {
-        for (int which : {1, 2})
-          if (EndGroup[EndIndex(link, which)] == static_cast<int>(group) && G.End(link, which) != Groups[group].At)
-            G.SetEnd(link, which, Groups[group].At);
+        for (int which : {1, 2}) {
+          const int e = EndIndex(link, which);
+          if (EndGroup[e] != static_cast<int>(group)) continue;
+          Settle(e);
+          if (G.End(link, which) != Groups[group].At) G.SetEnd(link, which, Groups[group].At);
+        }
       });
   }
 
   LinkGraph& G;
   ExportErrorSink& Errors;
   std::vector<Group> Groups;
-  std::vector<int> GroupOf;    // by node: the group of a Point, -1 while the graph's links of it hold
-  std::vector<int> EndGroup;   // by link end: its group, -1 when the graph holds it
-  std::vector<int32_t> JoinTime, MoveTime;  // by link end
-  int32_t Now = 0;             // counts the Points taken out
-  std::vector<int> Seen;       // by node, for Kill
+  // Made with the first group. By node: the group of a Point, -1 while the graph's links of it
+  // hold; the latest move the graph holds of a link.
+  std::vector<int> GroupOf;
+  std::vector<int32_t> Done;
+  std::vector<int> EndGroup;      // by link end: its group, -1 when the graph holds it
+  std::vector<int32_t> JoinTime;  // by link end in a group
+  int32_t Now = 0;                // counts the Points taken out
+  std::vector<int> Seen;          // by node, for Kill
   int Stamp = 0;
   std::vector<Node> Dead, Work;
 };
