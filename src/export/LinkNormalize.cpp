@@ -235,7 +235,7 @@ private:
   // restarts at the first Point after every change.
   void Scan() {
     const std::vector<Node> points = G.PointsInOrder();
-    Groups.reserve(points.size());
+    Groups.reserve(points.size() + 1);
     size_t from = 0;  // Points before it are gone
     for (bool changed = true; changed;) {
       changed = false;
@@ -363,6 +363,7 @@ private:
       Done.assign(count, -1);
       EndGroup.assign(2 * count, -1);
       JoinTime.resize(2 * count);
+      Groups.push_back({None, -1, 0, {}});
     }
     if (GroupOf[x] >= 0) return GroupOf[x];
     const int group = static_cast<int>(Groups.size());
@@ -393,9 +394,19 @@ private:
 
   // Every link on p moves to the Point target; whether p held a link from p back to p.
   bool JoinOnto(Node p, Node target) {
-    const int moving = GroupAt(p), staying = GroupAt(target);
+    const int moving = GroupAt(p), staying = GroupOf[target];
     const bool loops = Groups[moving].Loops > 0;
-    if (Groups[moving].Links.Size() >= Groups[staying].Links.Size()) {
+    if (staying < 0) {
+      // target's links join the moving group as they are.
+      G.ForEachAttached(target, [&](Node link) {
+        for (int which : {1, 2})
+          if (G.End(link, which) == target) Join(EndIndex(link, which), moving, Now);
+      });
+      Groups[moving].LastMove = Now;
+      Groups[moving].At = target;
+      GroupOf[target] = moving;
+      GroupOf[p] = Emptied;
+    } else if (Groups[moving].Links.Size() >= Groups[staying].Links.Size()) {
       Regroup(staying, moving, false);
       Groups[moving].LastMove = Now;
       // p keeps the emptied group: the graph's links of p are out of date.
@@ -467,6 +478,7 @@ private:
   LinkGraph& G;
   ExportErrorSink& Errors;
   std::vector<Group> Groups;
+  static constexpr int Emptied = 0;  // the group of Points whose links all moved on
   // Made with the first group. By node: the group of a Point, -1 while the graph's links of it
   // hold; the latest move the graph holds of a link.
   std::vector<int> GroupOf;
