@@ -5,7 +5,15 @@
 
 LinkGraph::LinkGraph(const TVorm& vorm) : FVorm(vorm) {
   const int count = vorm.GetCount();
-  Nodes.reserve(count);
+  // Room for what the steps add: a merged link for each Point, a Point and a link for each split
+  // link; so the nodes are never copied, and room left unused costs no memory touched.
+  int links = 0, points = 0;
+  for (int i = 0; i < count; ++i) {
+    const TVormObj* e = vorm.GetItem(i);
+    links += e->IsLink();
+    points += e->IsBlock() && e->AsBlock()->Data.Kind == bkPoint;
+  }
+  Nodes.reserve(static_cast<size_t>(count) + static_cast<size_t>(points) + 2 * static_cast<size_t>(links));
   // Entries by address, to find the node of a link's end.
   std::vector<std::pair<const TVormObj*, Node>> nodeOf;
   nodeOf.reserve(count);

@@ -421,15 +421,32 @@ private:
   // Every link on p moves to target, a link, a block or nothing, but for one that target hangs
   // on: moving it would close a cycle. A link from p back to p moves its first end only.
   void MoveEach(Node p, Node target) {
+    const int group = GroupOfNode(p);
     Work.clear();
     ForEachOn(p, [&](Node link) { Work.push_back(link); });
+    Staying.clear();
     for (Node link : Work) {
-      if (G.IsLink(target) && !G.CanAttach(link, target)) continue;
+      if (G.IsLink(target) && !G.CanAttach(link, target)) {
+        Staying.push_back(link);
+        continue;
+      }
       const int which = EndOf(link, 1) == p ? 1 : 2;
-      if (GroupOfEnd(EndIndex(link, which)) >= 0) Leave(EndIndex(link, which));
+      const int e = EndIndex(link, which);
+      if (group >= 0) {
+        Settle(e);
+        EndGroup[e] = -1;
+        if (EndGroup[e ^ 1] == group) {
+          --Groups[group].Loops;
+          Staying.push_back(link);
+        }
+      }
       MoveDone(link, which, Now);
       G.SetEnd(link, which, target);
     }
+    // Made again from what stays, rather than taking the others out one by one.
+    if (group < 0) return;
+    Groups[group].Links.Clear();
+    for (Node link : Staying) Groups[group].Links.Insert({G.Place(link), link});
   }
 
   // Takes out the roots with the cascade of the diagram's Remove.
@@ -488,7 +505,7 @@ private:
   int32_t Now = 0;                // counts the Points taken out
   std::vector<int> Seen;          // by node, for Kill
   int Stamp = 0;
-  std::vector<Node> Dead, Work;
+  std::vector<Node> Dead, Work, Staying;
 };
 
 }  // namespace
