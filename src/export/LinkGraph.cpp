@@ -1,6 +1,7 @@
 #include "LinkGraph.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 LinkGraph::LinkGraph(const TVorm& vorm) : FVorm(vorm) {
@@ -14,20 +15,31 @@ LinkGraph::LinkGraph(const TVorm& vorm) : FVorm(vorm) {
     points += e->IsBlock() && e->AsBlock()->Data.Kind == bkPoint;
   }
   Nodes.reserve(static_cast<size_t>(count) + static_cast<size_t>(points) + 2 * static_cast<size_t>(links));
-  // Entries by address, to find the node of a link's end.
-  std::vector<std::pair<const TVormObj*, Node>> nodeOf;
-  nodeOf.reserve(count);
-  for (int i = 0; i < count; ++i) nodeOf.emplace_back(vorm.GetItem(i), AddNode(vorm.GetItem(i), ++LastPlace));
-  std::sort(nodeOf.begin(), nodeOf.end());
+  // Entries by address, to find the node of a link's end: a table at most half full, probed
+  // from a slot that the address's bits above its alignment pick.
+  size_t slots = 1;
+  while (slots < 2 * static_cast<size_t>(count)) slots *= 2;
+  std::vector<std::pair<const TVormObj*, Node>> nodeOf(slots, {nullptr, None});
+  auto slotOf = [&](const TVormObj* e) {
+    return static_cast<size_t>(((reinterpret_cast<uintptr_t>(e) >> 4) * 0x9E3779B97F4A7C15ull) >> 32) & (slots - 1);
+  };
+  for (int i = 0; i < count; ++i) {
+    TVormObj* e = vorm.GetItem(i);
+    size_t at = slotOf(e);
+    while (nodeOf[at].first) at = (at + 1) & (slots - 1);
+    nodeOf[at] = {e, AddNode(e, ++LastPlace)};
+  }
   for (Node n = 0; n < count; ++n) {
     if (!IsLink(n)) continue;
     const Link& l = LinkOf(n);
     for (int which : {1, 2}) {
       const TVormObj* end = which == 1 ? l.End1 : l.End2;
-      auto it = std::lower_bound(nodeOf.begin(), nodeOf.end(), std::pair<const TVormObj*, Node>{end, None});
-      if (!end || it == nodeOf.end() || it->first != end) continue;
-      Nodes[n].Ends[which - 1] = it->second;
-      Attach(it->second, n);
+      if (!end) continue;
+      size_t at = slotOf(end);
+      while (nodeOf[at].first && nodeOf[at].first != end) at = (at + 1) & (slots - 1);
+      if (!nodeOf[at].first) continue;
+      Nodes[n].Ends[which - 1] = nodeOf[at].second;
+      Attach(nodeOf[at].second, n);
     }
   }
 }
