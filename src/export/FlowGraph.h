@@ -2,6 +2,7 @@
 // attached to it, so that the reductions look at neighbours instead of scanning the whole list.
 #pragma once
 #include "ComposedText.h"
+#include "LargeBlocks.h"
 #include "LinkGraph.h"
 #include "Vorm.h"
 
@@ -82,7 +83,7 @@ private:
     ComposedText Text;
   };
 
-  std::vector<Entry> Entries;
+  std::vector<Entry, LargeAllocator<Entry>> Entries;
   std::deque<Shape> Shapes;
   std::vector<int> Changes;
   int Labels = 0;

@@ -14,7 +14,8 @@ LinkGraph::LinkGraph(const TVorm& vorm) : FVorm(vorm) {
     links += e->IsLink();
     points += e->IsBlock() && e->AsBlock()->Data.Kind == bkPoint;
   }
-  Nodes.reserve(static_cast<size_t>(count) + static_cast<size_t>(points) + 2 * static_cast<size_t>(links));
+  FirstChunk = static_cast<size_t>(points) + 2 * static_cast<size_t>(links);
+  Nodes.reserve(static_cast<size_t>(count) + FirstChunk);
   // Entries by address, to find the node of a link's end: a table at most half full, probed
   // from a slot that the address's bits above its alignment pick.
   size_t slots = 1;
@@ -70,7 +71,8 @@ LinkGraph::Node LinkGraph::NextAttached(Node x, Node after) const { return Nodes
 
 TVormObj* LinkGraph::Make(TVormItem item) {
   constexpr size_t chunk = 4096;
-  if (Made.empty() || Made.back().size() == Made.back().capacity()) Made.emplace_back().reserve(chunk);
+  if (Made.empty() || Made.back().size() == Made.back().capacity())
+    Made.emplace_back().reserve(Made.empty() ? std::max(chunk, FirstChunk) : chunk);
   return &Made.back().emplace_back(std::move(item));
 }
 

@@ -3,6 +3,7 @@
 // cascade cost no scan of the whole diagram. The steps run one after another on the same copy.
 #pragma once
 #include "AttachedLinks.h"
+#include "LargeBlocks.h"
 #include "Vorm.h"
 
 #include <cstdint>
@@ -80,10 +81,12 @@ private:
   void DetachDoomed();
 
   const TVorm& FVorm;
-  std::vector<NodeData> Nodes;
+  std::vector<NodeData, LargeAllocator<NodeData>> Nodes;
   // The entries the steps added, in chunks that never grow beyond what they reserved, so that
-  // entries stay where they are without one allocation each.
-  std::vector<std::vector<TVormObj>> Made;
+  // entries stay where they are without one allocation each; the first has room for what the
+  // steps add to most diagrams.
+  std::vector<std::vector<TVormObj, LargeAllocator<TVormObj>>> Made;
+  size_t FirstChunk = 0;
   std::vector<Node> Doomed, Work;  // of Remove
   int32_t FirstPlace = 0, LastPlace = -1;
 };
