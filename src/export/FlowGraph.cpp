@@ -4,7 +4,7 @@
 
 FlowGraph::FlowGraph(const LinkGraph& links) {
   const std::vector<LinkGraph::Node> live = links.InOrder();
-  std::vector<int> idOf(static_cast<size_t>(links.Count()), None);
+  LargeArray<int> idOf(static_cast<size_t>(links.Count()), None);
   for (size_t i = 0; i < live.size(); ++i) idOf[live[i]] = static_cast<int>(i);
   Entries.resize(live.size());
   for (size_t i = 0; i < live.size(); ++i) {

@@ -83,7 +83,7 @@ private:
     ComposedText Text;
   };
 
-  std::vector<Entry, LargeAllocator<Entry>> Entries;
+  LargeArray<Entry> Entries;
   std::deque<Shape> Shapes;
   std::vector<int> Changes;
   int Labels = 0;

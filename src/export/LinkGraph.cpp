@@ -20,7 +20,7 @@ LinkGraph::LinkGraph(const TVorm& vorm) : FVorm(vorm) {
   // from a slot that the address's bits above its alignment pick.
   size_t slots = 1;
   while (slots < 2 * static_cast<size_t>(count)) slots *= 2;
-  std::vector<std::pair<const TVormObj*, Node>> nodeOf(slots, {nullptr, None});
+  LargeArray<std::pair<const TVormObj*, Node>> nodeOf(slots, {nullptr, None});
   auto slotOf = [&](const TVormObj* e) {
     return static_cast<size_t>(((reinterpret_cast<uintptr_t>(e) >> 4) * 0x9E3779B97F4A7C15ull) >> 32) & (slots - 1);
   };

@@ -81,11 +81,11 @@ private:
   void DetachDoomed();
 
   const TVorm& FVorm;
-  std::vector<NodeData, LargeAllocator<NodeData>> Nodes;
+  LargeArray<NodeData> Nodes;
   // The entries the steps added, in chunks that never grow beyond what they reserved, so that
   // entries stay where they are without one allocation each; the first has room for what the
   // steps add to most diagrams.
-  std::vector<std::vector<TVormObj, LargeAllocator<TVormObj>>> Made;
+  std::vector<LargeArray<TVormObj>> Made;
   size_t FirstChunk = 0;
   std::vector<Node> Doomed, Work;  // of Remove
   int32_t FirstPlace = 0, LastPlace = -1;

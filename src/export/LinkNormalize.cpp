@@ -498,12 +498,12 @@ private:
   static constexpr int Emptied = 0;  // the group of Points whose links all moved on
   // Made with the first group. By node: the group of a Point, -1 while the graph's links of it
   // hold; the latest move the graph holds of a link.
-  std::vector<int> GroupOf;
-  std::vector<int32_t> Done;
-  std::vector<int> EndGroup;      // by link end: its group, -1 when the graph holds it
-  std::vector<int32_t> JoinTime;  // by link end in a group
-  int32_t Now = 0;                // counts the Points taken out
-  std::vector<int> Seen;          // by node, for Kill
+  LargeArray<int> GroupOf;
+  LargeArray<int32_t> Done;
+  LargeArray<int> EndGroup;      // by link end: its group, -1 when the graph holds it
+  LargeArray<int32_t> JoinTime;  // by link end in a group
+  int32_t Now = 0;               // counts the Points taken out
+  LargeArray<int> Seen;          // by node, for Kill
   int Stamp = 0;
   std::vector<Node> Dead, Work, Staying;
 };

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr size_t kLargePage = size_t{2} << 20;
+constexpr size_t kSmallest = size_t{1} << 19;
 
 // The address sanitizer watches the heap only, so under it every block comes from there.
 #if defined(__SANITIZE_ADDRESS__)
@@ -16,7 +17,7 @@ constexpr bool kMaps = false;
 constexpr bool kMaps = true;
 #endif
 
-bool Mapped(size_t bytes) { return kMaps && bytes >= kLargePage; }
+bool Mapped(size_t bytes) { return kMaps && bytes >= kSmallest; }
 size_t InLargePages(size_t bytes) { return (bytes + kLargePage - 1) / kLargePage * kLargePage; }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// Memory for large arrays that one piece of work fills and then frees: blocks of a few megabytes
+// Memory for large arrays that one piece of work fills and then frees: blocks of half a megabyte
 // and more are mapped from the system and asked to be backed by large pages, so that filling
 // them costs one page fault per 2 MB instead of one per 4 KB. Smaller blocks come from the heap.
 #pragma once
 #include <cstddef>
+#include <vector>
 
 void* AllocateLarge(size_t bytes);
 void FreeLarge(void* block, size_t bytes);
@@ -20,3 +21,6 @@ struct LargeAllocator {
     return true;
   }
 };
+
+template <typename T>
+using LargeArray = std::vector<T, LargeAllocator<T>>;
