@@ -69,16 +69,17 @@ LinkGraph::Node LinkGraph::FirstAttached(Node x) const { return Nodes[x].Attache
 
 LinkGraph::Node LinkGraph::NextAttached(Node x, Node after) const { return Nodes[x].Attached.After(Place(after)); }
 
-TVormObj* LinkGraph::Make(TVormItem item) {
+template <typename Data>
+TVormObj* LinkGraph::Make(Data&& data) {
   constexpr size_t chunk = 4096;
   if (Made.empty() || Made.back().size() == Made.back().capacity())
     Made.emplace_back().reserve(Made.empty() ? std::max(chunk, FirstChunk) : chunk);
-  return &Made.back().emplace_back(std::move(item));
+  return &Made.back().emplace_back(std::forward<Data>(data));
 }
 
-LinkGraph::Node LinkGraph::Append(TVormItem item) { return AddNode(Make(std::move(item)), ++LastPlace); }
+LinkGraph::Node LinkGraph::Append(const Link& link) { return AddNode(Make(link), ++LastPlace); }
 
-LinkGraph::Node LinkGraph::InsertFirst(TVormItem item) { return AddNode(Make(std::move(item)), --FirstPlace); }
+LinkGraph::Node LinkGraph::InsertFirst(Block block) { return AddNode(Make(std::move(block)), --FirstPlace); }
 
 void LinkGraph::Remove(Node x) {
   // The closure of TVorm's cascade: every link attached to anything taken out, and the Points at

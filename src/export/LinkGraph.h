@@ -43,8 +43,9 @@ public:
 
   // Room for more nodes, so that adding them moves none.
   void Reserve(int more) { Nodes.reserve(Nodes.size() + static_cast<size_t>(more)); }
-  Node Append(TVormItem item);
-  Node InsertFirst(TVormItem item);
+  // New links go last, new blocks first.
+  Node Append(const Link& link);
+  Node InsertFirst(Block block);
   // Takes out x with the cascade of TVorm::Remove.
   void Remove(Node x);
   // Takes out exactly the live ones of nodes, a closed cascade that the caller worked out.
@@ -73,7 +74,8 @@ private:
   };
 
   Node AddNode(TVormObj* obj, int32_t place);
-  TVormObj* Make(TVormItem item);
+  template <typename Data>
+  TVormObj* Make(Data&& data);
   std::vector<Node> InOrder(bool pointsOnly) const;
   void Attach(Node x, Node link);
   void Detach(Node x, Node link);

@@ -113,7 +113,7 @@ void MergeBendPoints(LinkGraph& g) {
       g.Remove(p);
       continue;
     }
-    const Node n = g.Append(TVormItem::OfLink(Link{}));
+    const Node n = g.Append(Link{});
     Link& merged = g.LinkOf(n);
     {
       const Link& first = g.LinkOf(l1);
@@ -184,13 +184,13 @@ void SplitJoinedLinks(LinkGraph& g) {
     Block point;
     point.Kind = bkPoint;
     point.Rect = {m.X, m.Y, m.X + 2, m.Y + 2};
-    const Node p = g.InsertFirst(TVormItem::OfBlock(point));
+    const Node p = g.InsertFirst(std::move(point));
     Link& split = g.LinkOf(e);
     Link firstHalf;
     firstHalf.Style = split.Style;
     firstHalf.Pos1 = split.Pos1;
     firstHalf.Pos2 = kMiddle;
-    const Node half = g.Append(TVormItem::OfLink(firstHalf));
+    const Node half = g.Append(firstHalf);
     const Node start = g.End(e, 1);
     g.SetEnd(half, 1, start);
     g.SetEnd(half, 2, p);
