@@ -62,7 +62,8 @@ void LinkGraph::SetEnd(Node link, int which, Node target) {
   d.Ends[which - 1] = target;
   (which == 1 ? LinkOf(link).End1 : LinkOf(link).End2) = target == None ? nullptr : Nodes[target].Obj;
   if (old != None && old != other) Detach(old, link);
-  if (target != None) Attach(target, link);
+  // Through its other end, the link is on target already.
+  if (target != None && target != other) Attach(target, link);
 }
 
 LinkGraph::Node LinkGraph::FirstAttached(Node x) const { return Nodes[x].Attached.First(); }
