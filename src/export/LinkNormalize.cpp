@@ -278,9 +278,12 @@ private:
     return Outcome::Changed;
   }
 
-  bool Grouping() const { return !EndGroup.empty(); }
-  int GroupOfNode(Node x) const { return Grouping() ? GroupOf[x] : -1; }
-  int GroupOfEnd(int e) const { return Grouping() ? EndGroup[e] : -1; }
+  bool Grouping() const { return !Tracks.empty(); }
+  int& EndGroup(int e) { return Tracks[e / 2].EndGroups[e % 2]; }
+  int EndGroup(int e) const { return Tracks[e / 2].EndGroups[e % 2]; }
+  int32_t JoinTime(int e) const { return Tracks[e / 2].JoinTimes[e % 2]; }
+  int GroupOfNode(Node x) const { return Grouping() ? Tracks[x].Group : -1; }
+  int GroupOfEnd(int e) const { return Grouping() ? EndGroup(e) : -1; }
 
   // The links on x in list order: the first, and the first after link `after`.
   Node First(Node x) const {
@@ -307,12 +310,12 @@ private:
   // When end e moved with its group since it joined; -1 when it did not.
   int32_t Pending(int e) const {
     const int group = GroupOfEnd(e);
-    return group >= 0 && Groups[group].LastMove > JoinTime[e] ? Groups[group].LastMove : -1;
+    return group >= 0 && Groups[group].LastMove > JoinTime(e) ? Groups[group].LastMove : -1;
   }
   // The latest move of either end sets the style; the graph holds those already done.
   uint8_t StyleOf(Node link) const {
     const int32_t pending1 = Pending(EndIndex(link, 1)), pending2 = Pending(EndIndex(link, 2));
-    if (std::max(pending1, pending2) <= (Grouping() ? Done[link] : -1)) return G.LinkOf(link).Style;
+    if (std::max(pending1, pending2) <= (Grouping() ? Tracks[link].Done : -1)) return G.LinkOf(link).Style;
     return pending1 > pending2 ? lsArrowEnd1 : lsArrowEnd2;
   }
   bool Leaves(Node link, Node x) const {
@@ -326,9 +329,9 @@ private:
     PosAt(l, which) = kTopMiddle;
     if (!Grouping()) {
       l.Style = which == 1 ? lsArrowEnd1 : lsArrowEnd2;
-    } else if (when > Done[link]) {
+    } else if (when > Tracks[link].Done) {
       l.Style = which == 1 ? lsArrowEnd1 : lsArrowEnd2;
-      Done[link] = when;
+      Tracks[link].Done = when;
     }
   }
   void Settle(int e) {
@@ -338,37 +341,33 @@ private:
 
   void Join(int e, int group, int32_t since) {
     const Node link = e / 2;
-    if (EndGroup[e ^ 1] == group)
+    if (EndGroup(e ^ 1) == group)
       ++Groups[group].Loops;
     else
       Groups[group].Links.Insert({G.Place(link), link});
-    EndGroup[e] = group;
-    JoinTime[e] = since;
+    EndGroup(e) = group;
+    Tracks[e / 2].JoinTimes[e % 2] = since;
   }
   void Leave(int e) {
-    const int group = EndGroup[e];
+    const int group = EndGroup(e);
     const Node link = e / 2;
     Settle(e);
-    if (EndGroup[e ^ 1] == group)
+    if (EndGroup(e ^ 1) == group)
       --Groups[group].Loops;
     else
       Groups[group].Links.Erase({G.Place(link), link});
-    EndGroup[e] = -1;
+    EndGroup(e) = -1;
   }
 
   int GroupAt(Node x) {
     if (!Grouping()) {
-      const size_t count = static_cast<size_t>(G.Count());
-      GroupOf.assign(count, -1);
-      Done.assign(count, -1);
-      EndGroup.assign(2 * count, -1);
-      JoinTime.resize(2 * count);
+      Tracks.resize(static_cast<size_t>(G.Count()));
       Groups.push_back({None, -1, 0, {}});
     }
-    if (GroupOf[x] >= 0) return GroupOf[x];
+    if (Tracks[x].Group >= 0) return Tracks[x].Group;
     const int group = static_cast<int>(Groups.size());
     Groups.push_back({x, -1, 0, {}});
-    GroupOf[x] = group;
+    Tracks[x].Group = group;
     // Before any move of the new group.
     G.ForEachAttached(x, [&](Node link) {
       for (int which : {1, 2})
@@ -382,7 +381,7 @@ private:
     Groups[from].Links.ForEach([&](Node link) {
       for (int which : {1, 2}) {
         const int e = EndIndex(link, which);
-        if (EndGroup[e] != from) continue;
+        if (EndGroup(e) != from) continue;
         Settle(e);
         if (moved) MoveDone(link, which, Now);
         Join(e, into, Now);
@@ -394,7 +393,7 @@ private:
 
   // Every link on p moves to the Point target; whether p held a link from p back to p.
   bool JoinOnto(Node p, Node target) {
-    const int moving = GroupAt(p), staying = GroupOf[target];
+    const int moving = GroupAt(p), staying = Tracks[target].Group;
     const bool loops = Groups[moving].Loops > 0;
     if (staying < 0) {
       // target's links join the moving group as they are.
@@ -404,14 +403,14 @@ private:
       });
       Groups[moving].LastMove = Now;
       Groups[moving].At = target;
-      GroupOf[target] = moving;
-      GroupOf[p] = Emptied;
+      Tracks[target].Group = moving;
+      Tracks[p].Group = Emptied;
     } else if (Groups[moving].Links.Size() >= Groups[staying].Links.Size()) {
       Regroup(staying, moving, false);
       Groups[moving].LastMove = Now;
       // p keeps the emptied group: the graph's links of p are out of date.
       std::swap(Groups[moving].At, Groups[staying].At);
-      std::swap(GroupOf[p], GroupOf[target]);
+      std::swap(Tracks[p].Group, Tracks[target].Group);
     } else {
       Regroup(moving, staying, true);
     }
@@ -434,8 +433,8 @@ private:
       const int e = EndIndex(link, which);
       if (group >= 0) {
         Settle(e);
-        EndGroup[e] = -1;
-        if (EndGroup[e ^ 1] == group) {
+        EndGroup(e) = -1;
+        if (EndGroup(e ^ 1) == group) {
           --Groups[group].Loops;
           Staying.push_back(link);
         }
@@ -470,11 +469,11 @@ private:
       for (Node n : Dead)
         if (G.IsLink(n))
           for (int which : {1, 2})
-            if (EndGroup[EndIndex(n, which)] >= 0) Leave(EndIndex(n, which));
+            if (EndGroup(EndIndex(n, which)) >= 0) Leave(EndIndex(n, which));
       for (Node n : Dead)
-        if (GroupOf[n] >= 0) {
-          Groups[GroupOf[n]].Links.Clear();
-          GroupOf[n] = -1;
+        if (Tracks[n].Group >= 0) {
+          Groups[Tracks[n].Group].Links.Clear();
+          Tracks[n].Group = -1;
         }
     }
     G.Drop(Dead);
@@ -485,7 +484,7 @@ private:
       Groups[group].Links.ForEach([&](Node link) {
         for (int which : {1, 2}) {
           const int e = EndIndex(link, which);
-          if (EndGroup[e] != static_cast<int>(group)) continue;
+          if (EndGroup(e) != static_cast<int>(group)) continue;
           Settle(e);
           if (G.End(link, which) != Groups[group].At) G.SetEnd(link, which, Groups[group].At);
         }
@@ -496,12 +495,14 @@ private:
   ExportErrorSink& Errors;
   std::vector<Group> Groups;
   static constexpr int Emptied = 0;  // the group of Points whose links all moved on
-  // Made with the first group. By node: the group of a Point, -1 while the graph's links of it
-  // hold; the latest move the graph holds of a link.
-  LargeArray<int> GroupOf;
-  LargeArray<int32_t> Done;
-  LargeArray<int> EndGroup;      // by link end: its group, -1 when the graph holds it
-  LargeArray<int32_t> JoinTime;  // by link end in a group
+  // By node, made with the first group.
+  struct Track {
+    int Group = -1;        // of a Point; -1 while the graph's links of it hold
+    int32_t Done = -1;     // the latest move of a link that the graph holds
+    int EndGroups[2] = {-1, -1};  // of each end of a link; -1 when the graph holds it
+    int32_t JoinTimes[2] = {};    // of each end of a link in a group
+  };
+  LargeArray<Track> Tracks;
   int32_t Now = 0;               // counts the Points taken out
   LargeArray<int> Seen;          // by node, for Kill
   int Stamp = 0;
