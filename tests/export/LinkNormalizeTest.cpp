@@ -280,6 +280,24 @@ void FillRandom(Diagram& d, std::mt19937& rng, int entries) {
   }
 }
 
+// Fills two diagrams alike from seed, runs the passes on one and the procedure on the other, and
+// holds the two diagrams and their messages equal; whether the procedure reported an error.
+template <typename Fill, typename Passes, typename Procedure>
+bool ExpectSameAsProcedure(unsigned seed, Fill fill, Passes passes, Procedure procedure) {
+  Diagram fast, slow;
+  std::mt19937 a(seed), b(seed);
+  fill(fast, a);
+  fill(slow, b);
+  RecordingSink sink;
+  passes(fast.vorm(), sink);
+  std::vector<std::string> errors;
+  procedure(slow.vorm(), errors);
+  EXPECT_EQ(Dump(fast.vorm()), Dump(slow.vorm()));
+  EXPECT_EQ(sink.Messages, errors);
+  ExpectSound(fast.vorm());
+  return !errors.empty();
+}
+
 // Points whose leaving links run into other Points (so junctions land on junctions and their
 // links move on again and again), blocks or links; besides, links between any of them in every
 // style, links from a Point back to itself, links hung on links at one or both ends, and
@@ -333,18 +351,11 @@ TEST(LinkNormalize, JunctionsOnJunctionsGiveExactlyWhatTheProcedureGives) {
   for (unsigned seed = 1; seed <= 400; ++seed) {
     SCOPED_TRACE(seed);
     const int points = seed % 5 == 0 ? 150 : seed % 2 ? 8 : 30;
-    Diagram fast, slow;
-    std::mt19937 a(seed), b(seed);
-    FillJunctions(fast, a, points);
-    FillJunctions(slow, b, points);
-    RecordingSink sink;
-    RemoveJunctionPoints(fast.vorm(), sink);
-    std::vector<std::string> errors;
-    literal::RemoveJunctionPoints(slow.vorm(), errors);
-    ASSERT_EQ(Dump(fast.vorm()), Dump(slow.vorm()));
-    ASSERT_EQ(sink.Messages, errors);
-    ExpectSound(fast.vorm());
-    reported += !errors.empty();
+    reported += ExpectSameAsProcedure(
+        seed, [&](Diagram& d, std::mt19937& rng) { FillJunctions(d, rng, points); },
+        [](TVorm& v, ExportErrorSink& sink) { RemoveJunctionPoints(v, sink); },
+        [](TVorm& v, std::vector<std::string>& errors) { literal::RemoveJunctionPoints(v, errors); });
+    if (HasFailure()) return;
   }
   EXPECT_GT(reported, 0);
   EXPECT_LT(reported, 400);
@@ -389,21 +400,16 @@ TEST(LinkNormalize, AllFourPassesGiveExactlyWhatTheProcedureGives) {
   int reported = 0;
   for (unsigned seed = 1; seed <= 200; ++seed) {
     SCOPED_TRACE(seed);
-    Diagram fast, slow;
-    std::mt19937 a(seed), b(seed);
-    FillRandom(fast, a, seed % 3 == 0 ? 150 : 50);
-    FillRandom(slow, b, seed % 3 == 0 ? 150 : 50);
-    RecordingSink sink;
-    NormalizeLinks(fast.vorm(), sink);
-    std::vector<std::string> errors;
-    literal::MergeLinkedPoints(slow.vorm());
-    literal::MergeBendPoints(slow.vorm());
-    literal::SplitJoinedLinks(slow.vorm());
-    literal::RemoveJunctionPoints(slow.vorm(), errors);
-    ASSERT_EQ(Dump(fast.vorm()), Dump(slow.vorm()));
-    ASSERT_EQ(sink.Messages, errors);
-    ExpectSound(fast.vorm());
-    reported += !errors.empty();
+    reported += ExpectSameAsProcedure(
+        seed, [&](Diagram& d, std::mt19937& rng) { FillRandom(d, rng, seed % 3 == 0 ? 150 : 50); },
+        [](TVorm& v, ExportErrorSink& sink) { NormalizeLinks(v, sink); },
+        [](TVorm& v, std::vector<std::string>& errors) {
+          literal::MergeLinkedPoints(v);
+          literal::MergeBendPoints(v);
+          literal::SplitJoinedLinks(v);
+          literal::RemoveJunctionPoints(v, errors);
+        });
+    if (HasFailure()) return;
   }
   // The random diagrams reach both ends of the last pass.
   EXPECT_GT(reported, 0);
