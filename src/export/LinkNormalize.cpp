@@ -210,6 +210,10 @@ namespace {
 // when it joined its group and the group when it last moved, so that this is done when the end
 // leaves its group or the pass ends. Until a Point's group is made, its links are those the
 // graph holds; a pass that makes none works on the graph alone.
+//
+// A link that moved with its group while its other end lay on no Point enters wherever the group
+// goes, as that end never moves again: it can never be the link that leaves a Point. Such links
+// ride along unordered, so that finding the leaving link looks only at the others.
 class JunctionPass {
 public:
   JunctionPass(LinkGraph& g, ExportErrorSink& errors)
@@ -225,8 +229,12 @@ private:
   struct Group {
     Node At;
     int32_t LastMove = -1;
-    int Loops = 0;  // links with both ends in the group
-    AttachedLinks Links;
+    int Loops = 0;        // links with both ends in the group
+    AttachedLinks Links;      // those that do not ride
+    Node FirstRider = None;   // the riders, linked through their tracks
+    int Riders = 0;
+    std::vector<Node> Joined;  // links that joined since the last move, some perhaps gone since
+    int Size() const { return Links.Size() + Riders; }
   };
 
   static int EndIndex(Node link, int which) { return 2 * link + which - 1; }
@@ -250,8 +258,8 @@ private:
   }
 
   Outcome Step(Node p) {
-    Node out = First(p);
-    while (out != None && !Leaves(out, p)) out = Next(p, out);
+    Node out = FirstAttached(p);
+    while (out != None && !Leaves(out, p)) out = NextAttached(p, out);
     if (out == None) {
       Errors.ShowExportError("No outgoing link");
       return Outcome::Reported;
@@ -285,22 +293,20 @@ private:
   int GroupOfNode(Node x) const { return Grouping() ? Tracks[x].Group : -1; }
   int GroupOfEnd(int e) const { return Grouping() ? EndGroup(e) : -1; }
 
-  // The links on x in list order: the first, and the first after link `after`.
-  Node First(Node x) const {
+  // The links on x in list order, but for riders: the first, and the first after link `after`.
+  Node FirstAttached(Node x) const {
     const int group = GroupOfNode(x);
     return group >= 0 ? Groups[group].Links.First() : G.FirstAttached(x);
   }
-  Node Next(Node x, Node after) const {
+  Node NextAttached(Node x, Node after) const {
     const int group = GroupOfNode(x);
     return group >= 0 ? Groups[group].Links.After(G.Place(after)) : G.NextAttached(x, after);
   }
   template <typename Visit>
   void ForEachOn(Node x, Visit visit) const {
     const int group = GroupOfNode(x);
-    if (group >= 0)
-      Groups[group].Links.ForEach(visit);
-    else
-      G.ForEachAttached(x, visit);
+    if (group < 0) return G.ForEachAttached(x, visit);
+    ForEachIn(group, visit);
   }
 
   Node EndOf(Node link, int which) const {
@@ -341,10 +347,12 @@ private:
 
   void Join(int e, int group, int32_t since) {
     const Node link = e / 2;
-    if (EndGroup(e ^ 1) == group)
+    if (EndGroup(e ^ 1) == group) {
       ++Groups[group].Loops;
-    else
+    } else {
       Groups[group].Links.Insert({G.Place(link), link});
+      Groups[group].Joined.push_back(link);
+    }
     EndGroup(e) = group;
     Tracks[e / 2].JoinTimes[e % 2] = since;
   }
@@ -354,19 +362,49 @@ private:
     Settle(e);
     if (EndGroup(e ^ 1) == group)
       --Groups[group].Loops;
+    else if (Tracks[link].RidesIn == group)
+      StopRiding(link);
     else
       Groups[group].Links.Erase({G.Place(link), link});
     EndGroup(e) = -1;
   }
 
+  void StopRiding(Node link) {
+    Track& t = Tracks[link];
+    Group& g = Groups[t.RidesIn];
+    (t.PrevRider == None ? g.FirstRider : Tracks[t.PrevRider].NextRider) = t.NextRider;
+    if (t.NextRider != None) Tracks[t.NextRider].PrevRider = t.PrevRider;
+    --g.Riders;
+    t.RidesIn = -1;
+  }
+
+  // Before group moves: of the links that joined it since it last moved, those still in it ride
+  // from now on when their other end lies on no Point.
+  void SeatRiders(int group) {
+    Group& g = Groups[group];
+    for (Node link : g.Joined) {
+      const bool end1 = EndGroup(EndIndex(link, 1)) == group, end2 = EndGroup(EndIndex(link, 2)) == group;
+      if (end1 == end2 || Tracks[link].RidesIn >= 0 || G.IsPoint(EndOf(link, end1 ? 2 : 1))) continue;
+      g.Links.Erase({G.Place(link), link});
+      Track& t = Tracks[link];
+      t.RidesIn = group;
+      t.PrevRider = None;
+      t.NextRider = g.FirstRider;
+      if (g.FirstRider != None) Tracks[g.FirstRider].PrevRider = link;
+      g.FirstRider = link;
+      ++g.Riders;
+    }
+    g.Joined.clear();
+  }
+
   int GroupAt(Node x) {
     if (!Grouping()) {
       Tracks.resize(static_cast<size_t>(G.Count()));
-      Groups.push_back({None, -1, 0, {}});
+      Groups.push_back({None, -1, 0, {}, None, 0, {}});
     }
     if (Tracks[x].Group >= 0) return Tracks[x].Group;
     const int group = static_cast<int>(Groups.size());
-    Groups.push_back({x, -1, 0, {}});
+    Groups.push_back({x, -1, 0, {}, None, 0, {}});
     Tracks[x].Group = group;
     // Before any move of the new group.
     G.ForEachAttached(x, [&](Node link) {
@@ -378,7 +416,8 @@ private:
 
   // Moves the ends in group from into group into; moved tells whether they move now.
   void Regroup(int from, int into, bool moved) {
-    Groups[from].Links.ForEach([&](Node link) {
+    ForEachIn(from, [&](Node link) {
+      Tracks[link].RidesIn = -1;
       for (int which : {1, 2}) {
         const int e = EndIndex(link, which);
         if (EndGroup(e) != from) continue;
@@ -387,14 +426,32 @@ private:
         Join(e, into, Now);
       }
     });
-    Groups[from].Links.Clear();
-    Groups[from].Loops = 0;
+    Empty(from);
+  }
+
+  // visit may let the link it is given stop riding.
+  template <typename Visit>
+  void ForEachIn(int group, Visit visit) const {
+    Groups[group].Links.ForEach(visit);
+    for (Node link = Groups[group].FirstRider; link != None;) {
+      const Node next = Tracks[link].NextRider;
+      visit(link);
+      link = next;
+    }
+  }
+  void Empty(int group) {
+    Groups[group].Links.Clear();
+    Groups[group].FirstRider = None;
+    Groups[group].Riders = 0;
+    Groups[group].Joined.clear();
+    Groups[group].Loops = 0;
   }
 
   // Every link on p moves to the Point target; whether p held a link from p back to p.
   bool JoinOnto(Node p, Node target) {
     const int moving = GroupAt(p), staying = Tracks[target].Group;
     const bool loops = Groups[moving].Loops > 0;
+    if (staying < 0 || Groups[moving].Size() >= Groups[staying].Size()) SeatRiders(moving);
     if (staying < 0) {
       // target's links join the moving group as they are.
       G.ForEachAttached(target, [&](Node link) {
@@ -405,7 +462,7 @@ private:
       Groups[moving].At = target;
       Tracks[target].Group = moving;
       Tracks[p].Group = Emptied;
-    } else if (Groups[moving].Links.Size() >= Groups[staying].Links.Size()) {
+    } else if (Groups[moving].Size() >= Groups[staying].Size()) {
       Regroup(staying, moving, false);
       Groups[moving].LastMove = Now;
       // p keeps the emptied group: the graph's links of p are out of date.
@@ -434,6 +491,7 @@ private:
       if (group >= 0) {
         Settle(e);
         EndGroup(e) = -1;
+        Tracks[link].RidesIn = -1;
         if (EndGroup(e ^ 1) == group) {
           --Groups[group].Loops;
           Staying.push_back(link);
@@ -444,7 +502,7 @@ private:
     }
     // Made again from what stays, rather than taking the others out one by one.
     if (group < 0) return;
-    Groups[group].Links.Clear();
+    Empty(group);
     for (Node link : Staying) Groups[group].Links.Insert({G.Place(link), link});
   }
 
@@ -472,7 +530,7 @@ private:
             if (EndGroup(EndIndex(n, which)) >= 0) Leave(EndIndex(n, which));
       for (Node n : Dead)
         if (Tracks[n].Group >= 0) {
-          Groups[Tracks[n].Group].Links.Clear();
+          Empty(Tracks[n].Group);
           Tracks[n].Group = -1;
         }
     }
@@ -481,7 +539,7 @@ private:
 
   void WriteBack() {
     for (size_t group = 0; group < Groups.size(); ++group)
-      Groups[group].Links.ForEach([&](Node link) {
+      ForEachIn(static_cast<int>(group), [&](Node link) {
         for (int which : {1, 2}) {
           const int e = EndIndex(link, which);
           if (EndGroup(e) != static_cast<int>(group)) continue;
@@ -501,6 +559,8 @@ private:
     int32_t Done = -1;     // the latest move of a link that the graph holds
     int EndGroups[2] = {-1, -1};  // of each end of a link; -1 when the graph holds it
     int32_t JoinTimes[2] = {};    // of each end of a link in a group
+    int RidesIn = -1;             // the group a link rides in
+    Node PrevRider = None, NextRider = None;
   };
   LargeArray<Track> Tracks;
   int32_t Now = 0;               // counts the Points taken out
