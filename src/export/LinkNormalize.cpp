@@ -229,9 +229,9 @@ private:
   struct Group {
     Node At;
     int32_t LastMove = -1;
-    int Loops = 0;        // links with both ends in the group
-    AttachedLinks Links;      // those that do not ride
-    Node FirstRider = None;   // the riders, linked through their tracks
+    int Loops = 0;             // links with both ends in the group
+    AttachedLinks Links;       // those that do not ride
+    Node FirstRider = None;    // the riders, linked through their tracks
     int Riders = 0;
     std::vector<Node> Joined;  // links that joined since the last move, some perhaps gone since
     int Size() const { return Links.Size() + Riders; }
@@ -555,8 +555,8 @@ private:
   static constexpr int Emptied = 0;  // the group of Points whose links all moved on
   // By node, made with the first group.
   struct Track {
-    int Group = -1;        // of a Point; -1 while the graph's links of it hold
-    int32_t Done = -1;     // the latest move of a link that the graph holds
+    int Group = -1;               // of a Point; -1 while the graph's links of it hold
+    int32_t Done = -1;            // the latest move of a link that the graph holds
     int EndGroups[2] = {-1, -1};  // of each end of a link; -1 when the graph holds it
     int32_t JoinTimes[2] = {};    // of each end of a link in a group
     int RidesIn = -1;             // the group a link rides in
