@@ -104,9 +104,12 @@ void TPixelCanvas<Pixels>::MoveTo(int x, int y) {
 
 template <class Pixels>
 void TPixelCanvas<Pixels>::LineTo(int x, int y) {
-  const DevicePoint from = Device(FPos.X, FPos.Y), to = Device(x, y);
-  Line(from, to, FDotPhase, Pen());
-  FDotPhase += std::max(std::abs(to.X - from.X), std::abs(to.Y - from.Y));
+  // Coordinates one by one rather than as points, which the compiler would add up as vectors
+  // and take apart again through memory.
+  const Coord x0 = Coord{FPos.X} + FOrigin.X, y0 = Coord{FPos.Y} + FOrigin.Y;
+  const Coord x1 = Coord{x} + FOrigin.X, y1 = Coord{y} + FOrigin.Y;
+  Line(x0, y0, x1, y1, FDotPhase, Pen());
+  FDotPhase += std::max(std::abs(x1 - x0), std::abs(y1 - y0));
   FPos = {x, y};
 }
 
@@ -115,13 +118,17 @@ void TPixelCanvas<Pixels>::LineTo(int x, int y) {
 // a minor distance d, kept as a quotient and remainder that each step moves on. Only the steps
 // inside the clip rectangle are visited.
 template <class Pixels>
-void TPixelCanvas<Pixels>::Line(DevicePoint p0, DevicePoint p1, int64_t phase, Paint pen) {
-  const Coord dx = p1.X - p0.X, dy = p1.Y - p0.Y;
+void TPixelCanvas<Pixels>::Line(Coord x0, Coord y0, Coord x1, Coord y1, int64_t phase, const Paint& pen) {
+  const Coord dx = x1 - x0, dy = y1 - y0;
   const Coord adx = std::abs(dx), ady = std::abs(dy);
   const Coord n = std::max(adx, ady);
   if (n == 0) return;
   const bool xMajor = adx >= ady;
-  const Coord major0 = xMajor ? p0.X : p0.Y, minor0 = xMajor ? p0.Y : p0.X;
+  // A line between points inside the clip rectangle stays inside it.
+  if (Inside(x0, y0) && Inside(x1, y1))
+    return Stroke(x0, y0, dx < 0 ? -1 : 1, dy < 0 ? -1 : 1, xMajor, n, n, -n, 2 * (xMajor ? ady : adx),
+                  static_cast<int>(phase % 6), pen);
+  const Coord major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
   const Coord majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
   const Coord minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
   const Coord minorDelta = xMajor ? ady : adx;
@@ -168,15 +175,21 @@ void TPixelCanvas<Pixels>::Line(DevicePoint p0, DevicePoint p1, int64_t phase, P
   const Coord major = major0 + majorSign * i;
   const Coord x = xMajor ? major : minor, y = xMajor ? minor : major;
   const int xSign = static_cast<int>(xMajor ? majorSign : minorSign), ySign = static_cast<int>(xMajor ? minorSign : majorSign);
-  const int dot = static_cast<int>((phase + i) % 6);
-  const Coord below = r - twoN;
+  Stroke(x, y, xSign, ySign, xMajor, count, n, r - twoN, twoD, static_cast<int>((phase + i) % 6), pen);
+}
+
+// count pixels of a line of n steps from (x, y) on, r being the remainder less 2n (see Walk).
+template <class Pixels>
+void TPixelCanvas<Pixels>::Stroke(Coord x, Coord y, int xSign, int ySign, bool xMajor, Coord count, Coord n,
+                                  Coord r, Coord twoD, int dot, const Paint& pen) {
+  const Coord twoN = 2 * n;
   FPixels.Stroke(x, y, xSign, ySign, pen, [&](const auto& cursor) {
     if (PenStyle == psDot) {
-      if (xMajor) Walk<true, true>(cursor, count, below, twoN, twoD, dot);
-      else Walk<false, true>(cursor, count, below, twoN, twoD, dot);
+      if (xMajor) Walk<true, true>(cursor, count, r, twoN, twoD, dot);
+      else Walk<false, true>(cursor, count, r, twoN, twoD, dot);
     } else {
-      if (xMajor) Walk<true, false>(cursor, count, below, twoN, twoD, dot);
-      else Walk<false, false>(cursor, count, below, twoN, twoD, dot);
+      if (xMajor) Walk<true, false>(cursor, count, r, twoN, twoD, dot);
+      else Walk<false, false>(cursor, count, r, twoN, twoD, dot);
     }
   });
 }
@@ -316,7 +329,7 @@ void TPixelCanvas<Pixels>::Polygon(const TPoint* points, int count) {
   int64_t phase = 0;
   for (int i = 0; i < count; ++i) {
     const DevicePoint a = FPoints[i], b = FPoints[(i + 1) % count];
-    Line(a, b, phase, pen);
+    Line(a.X, a.Y, b.X, b.Y, phase, pen);
     phase += std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y));
   }
 }
