@@ -291,10 +291,10 @@ void SetWingEnds(WingEnds& e, int64_t dx, int64_t dy, int scale) {
 // Many links share a direction (all those hung on one link towards one block), so the ends are
 // kept for the directions met last.
 const WingEnds& CachedWingEnds(int64_t dx, int64_t dy, int scale) {
-  thread_local std::array<WingEnds, 1024> cache;
+  thread_local std::array<WingEnds, 4096> cache;
   // Mixed so that an arrow and its reverse (both ends of one link) take different places.
   const uint64_t hash = (static_cast<uint64_t>(dx) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(dy)) * 0xC2B2AE3D27D4EB4Full;
-  WingEnds& e = cache[hash >> 54];
+  WingEnds& e = cache[hash >> 52];
   if (e.Dx != dx || e.Dy != dy || e.Scale != scale) SetWingEnds(e, dx, dy, scale);
   return e;
 }
