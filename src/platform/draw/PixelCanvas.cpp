@@ -124,65 +124,61 @@ void TPixelCanvas<Pixels>::Line(Coord x0, Coord y0, Coord x1, Coord y1, int64_t 
   const Coord n = std::max(adx, ady);
   if (n == 0) return;
   const bool xMajor = adx >= ady;
+  const Coord twoN = 2 * n, twoD = 2 * (xMajor ? ady : adx);
+  const int xSign = dx < 0 ? -1 : 1, ySign = dy < 0 ? -1 : 1;
+  // Where the walk starts, its steps and its remainder (see Walk).
+  Coord x = x0, y = y0, count = n, r = -n;
+  int dot = static_cast<int>(phase % 6);
   // A line between points inside the clip rectangle stays inside it.
-  if (Inside(x0, y0) && Inside(x1, y1))
-    return Stroke(x0, y0, dx < 0 ? -1 : 1, dy < 0 ? -1 : 1, xMajor, n, n, -n, 2 * (xMajor ? ady : adx),
-                  static_cast<int>(phase % 6), pen);
-  const Coord major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
-  const Coord majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
-  const Coord minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
-  const Coord minorDelta = xMajor ? ady : adx;
-  const Coord lo = xMajor ? FClip.Left : FClip.Top, hi = xMajor ? FClip.Right : FClip.Bottom;
-  Coord first, last;  // steps [first, last)
-  if (majorSign > 0) {
-    first = std::max<Coord>(0, lo - major0);
-    last = std::min<Coord>(n, hi - major0);
-  } else {
-    first = std::max<Coord>(0, major0 - hi + 1);
-    last = std::min<Coord>(n, major0 - lo + 1);
+  if (!Inside(x0, y0) || !Inside(x1, y1)) {
+    const Coord major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
+    const Coord majorSign = xMajor ? xSign : ySign, minorSign = xMajor ? ySign : xSign;
+    const Coord minorDelta = xMajor ? ady : adx;
+    const Coord lo = xMajor ? FClip.Left : FClip.Top, hi = xMajor ? FClip.Right : FClip.Bottom;
+    Coord first, last;  // steps [first, last)
+    if (majorSign > 0) {
+      first = std::max<Coord>(0, lo - major0);
+      last = std::min<Coord>(n, hi - major0);
+    } else {
+      first = std::max<Coord>(0, major0 - hi + 1);
+      last = std::min<Coord>(n, major0 - lo + 1);
+    }
+    if (first >= last) return;
+    // n and d are below 2^34; products of them need 128 bits, which lines that start on the
+    // canvas do without.
+    Coord q = 0;
+    r = n;
+    if (first > 0) {
+      const __int128 start = static_cast<__int128>(2) * first * minorDelta + n;
+      q = static_cast<Coord>(start / twoN), r = static_cast<Coord>(start % twoN);
+    }
+    // The steps from here until the minor coordinate has moved on m more times.
+    auto stepsUntil = [&](Coord m) {
+      const __int128 needed = static_cast<__int128>(twoN) * m - r;
+      return static_cast<Coord>((needed + twoD - 1) / twoD);
+    };
+    const Coord minorLo = xMajor ? FClip.Top : FClip.Left, minorHi = xMajor ? FClip.Bottom : FClip.Right;
+    Coord i = first, minor = minor0 + minorSign * q;
+    const Coord shortOf = minorSign > 0 ? minorLo - minor : minor - (minorHi - 1);
+    if (shortOf > 0) {
+      // Steps before the clip rectangle's rows (or columns) are passed over at once.
+      if (twoD == 0) return;
+      const Coord skipped = stepsUntil(shortOf);
+      if (skipped >= last - i) return;
+      i += skipped;
+      r = static_cast<Coord>(r + static_cast<__int128>(skipped) * twoD - static_cast<__int128>(twoN) * shortOf);
+      minor += minorSign * shortOf;
+    }
+    if (minor < minorLo || minor >= minorHi) return;
+    count = last - i;
+    // Once beyond them the line shows no more.
+    const Coord minorLeft = minorSign > 0 ? minorHi - 1 - minor : minor - minorLo;
+    if (minorLeft < minorDelta) count = std::min(count, stepsUntil(minorLeft + 1));
+    const Coord major = major0 + majorSign * i;
+    x = xMajor ? major : minor, y = xMajor ? minor : major;
+    r -= twoN;
+    dot = static_cast<int>((phase + i) % 6);
   }
-  if (first >= last) return;
-  // n and d are below 2^34; products of them need 128 bits, which lines that start on the
-  // canvas do without.
-  const Coord twoN = 2 * n, twoD = 2 * minorDelta;
-  Coord q = 0, r = n;
-  if (first > 0) {
-    const __int128 start = static_cast<__int128>(2) * first * minorDelta + n;
-    q = static_cast<Coord>(start / twoN), r = static_cast<Coord>(start % twoN);
-  }
-  // The steps from here until the minor coordinate has moved on m more times.
-  auto stepsUntil = [&](Coord m) {
-    const __int128 needed = static_cast<__int128>(twoN) * m - r;
-    return static_cast<Coord>((needed + twoD - 1) / twoD);
-  };
-  const Coord minorLo = xMajor ? FClip.Top : FClip.Left, minorHi = xMajor ? FClip.Bottom : FClip.Right;
-  Coord i = first, minor = minor0 + minorSign * q;
-  const Coord shortOf = minorSign > 0 ? minorLo - minor : minor - (minorHi - 1);
-  if (shortOf > 0) {
-    // Steps before the clip rectangle's rows (or columns) are passed over at once.
-    if (twoD == 0) return;
-    const Coord skipped = stepsUntil(shortOf);
-    if (skipped >= last - i) return;
-    i += skipped;
-    r = static_cast<Coord>(r + static_cast<__int128>(skipped) * twoD - static_cast<__int128>(twoN) * shortOf);
-    minor += minorSign * shortOf;
-  }
-  if (minor < minorLo || minor >= minorHi) return;
-  Coord count = last - i;
-  // Once beyond them the line shows no more.
-  const Coord minorLeft = minorSign > 0 ? minorHi - 1 - minor : minor - minorLo;
-  if (minorLeft < minorDelta) count = std::min(count, stepsUntil(minorLeft + 1));
-  const Coord major = major0 + majorSign * i;
-  const Coord x = xMajor ? major : minor, y = xMajor ? minor : major;
-  const int xSign = static_cast<int>(xMajor ? majorSign : minorSign), ySign = static_cast<int>(xMajor ? minorSign : majorSign);
-  Stroke(x, y, xSign, ySign, xMajor, count, n, r - twoN, twoD, static_cast<int>((phase + i) % 6), pen);
-}
-
-// count pixels of a line of n steps from (x, y) on, r being the remainder less 2n (see Walk).
-template <class Pixels>
-void TPixelCanvas<Pixels>::Stroke(Coord x, Coord y, int xSign, int ySign, bool xMajor, Coord count, Coord n,
-                                  Coord r, Coord twoD, int dot, const Paint& pen) {
-  const Coord twoN = 2 * n;
   FPixels.Stroke(x, y, xSign, ySign, pen, [&](const auto& cursor) {
     if (PenStyle == psDot) {
       if (xMajor) Walk<true, true>(cursor, count, r, twoN, twoD, dot);
