@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -18,12 +19,14 @@ TRect Intersect(const TRect& a, const TRect& b) {
 bool DotOn(int64_t step) { return step % 6 < 3; }
 
 // Plots count steps of a line from the cursor on, dot being the first step's place in the dotted
-// pattern. The minor coordinate moves on whenever r, the remainder less 2n, reaches zero.
-template <bool XMajor, bool Dotted, class Cursor>
+// pattern. The minor coordinate moves on whenever r, the remainder less 2n, reaches zero; Rare
+// says that it does so at most every other step, so that the steps along the major axis alone
+// are the ones laid out without a jump.
+template <bool XMajor, bool Dotted, bool Rare, class Cursor>
 void Walk(Cursor c, int64_t count, int64_t r, int64_t twoN, int64_t twoD, int dot) {
-  auto step = [&] {
+  auto step = [&]() __attribute__((always_inline)) {
     r += twoD;
-    if (r >= 0) {
+    if (__builtin_expect(r >= 0, !Rare)) {
       r -= twoN;
       if (XMajor) c.StepY();
       else c.StepX();
@@ -179,14 +182,18 @@ void TPixelCanvas<Pixels>::Line(Coord x0, Coord y0, Coord x1, Coord y1, int64_t 
     r -= twoN;
     dot = static_cast<int>((phase + i) % 6);
   }
+  const bool rare = 2 * twoD <= twoN;
   FPixels.Stroke(x, y, xSign, ySign, pen, [&](const auto& cursor) {
-    if (PenStyle == psDot) {
-      if (xMajor) Walk<true, true>(cursor, count, r, twoN, twoD, dot);
-      else Walk<false, true>(cursor, count, r, twoN, twoD, dot);
-    } else {
-      if (xMajor) Walk<true, false>(cursor, count, r, twoN, twoD, dot);
-      else Walk<false, false>(cursor, count, r, twoN, twoD, dot);
-    }
+    auto walk = [&](auto xMajorWalk, auto dotted) {
+      if (rare) Walk<xMajorWalk, dotted, true>(cursor, count, r, twoN, twoD, dot);
+      else Walk<xMajorWalk, dotted, false>(cursor, count, r, twoN, twoD, dot);
+    };
+    auto dottedOr = [&](auto xMajorWalk) {
+      if (PenStyle == psDot) walk(xMajorWalk, std::true_type());
+      else walk(xMajorWalk, std::false_type());
+    };
+    if (xMajor) dottedOr(std::true_type());
+    else dottedOr(std::false_type());
   });
 }
 
