@@ -283,8 +283,14 @@ void SetWingEnds(WingEnds& e, int64_t dx, int64_t dy, int scale) {
   e.Dx = dx, e.Dy = dy, e.Scale = scale, e.Whole = true;
   for (int k = 0; k < 4; ++k) {
     const long double u = s * v[k];
-    if (!(std::fabs(u) < 0x1p30L) || std::fabs(u - std::floor(u) - 0.5L) <= 0x1p-30L) e.Whole = false;
-    else e.O[k] = static_cast<int32_t>(Round(u));
+    if (!(std::fabs(u) < 0x1p30L)) {
+      e.Whole = false;
+      continue;
+    }
+    // u less its nearest whole number is exact, and half a pixel at most.
+    const int64_t whole = Round(u);
+    if (std::fabs(u - static_cast<long double>(whole)) >= 0.5L - 0x1p-30L) e.Whole = false;
+    else e.O[k] = static_cast<int32_t>(whole);
   }
 }
 
