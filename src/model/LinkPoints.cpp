@@ -22,12 +22,14 @@ void TLinkPoints::Measure(const TVorm& vorm) {
   auto hungOn = [](const TVormObj* end) { return end && end->IsLink(); };
   FSlots.assign(16, Slot{});
   FFilled = 0;
+  // Links hung on one link one after another (a star) look it up once.
+  const TVormObj* lastHungOn = nullptr;
   for (int i = 0; i < count; ++i) {
     const TVormObj* e = vorm.GetItem(i);
     if (!e->IsLink()) continue;
     const Link& l = e->AsLink()->Data;
     for (const TVormObj* end : {l.End1, l.End2})
-      if (hungOn(end)) Insert(end);
+      if (end != lastHungOn && hungOn(end)) Insert(end), lastHungOn = end;
   }
   for (int i = 0; i < count; ++i) {
     const TVormObj* e = vorm.GetItem(i);
