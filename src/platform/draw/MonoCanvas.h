@@ -56,7 +56,8 @@ struct TMonoPixels {
       else b ^= static_cast<uint8_t>(~Others);
     }
     void StepX() {
-      // The mask turns round within its byte; the byte follows when the pixel's bit wraps.
+      // The mask turns round within its byte; the byte follows when the pixel's bit wraps round,
+      // which leaves the only mask below 0x80 (going right) or from 0xFE up (going left).
       if constexpr (Left) {
         Others = static_cast<uint8_t>(Others << 1 | Others >> 7);
         Byte -= Others >= 0xFE;
