@@ -31,6 +31,9 @@ void TLinkPoints::Measure(const TVorm& vorm) {
     for (const TVormObj* end : {l.End1, l.End2})
       if (end != lastHungOn && hungOn(end)) Insert(end), lastHungOn = end;
   }
+  // The index last found for a hung-on link, until an index is set again.
+  const TVormObj* lastFound = nullptr;
+  int lastIndex = -1;
   for (int i = 0; i < count; ++i) {
     const TVormObj* e = vorm.GetItem(i);
     if (!e->IsLink()) continue;
@@ -39,7 +42,8 @@ void TLinkPoints::Measure(const TVorm& vorm) {
     auto boxOf = [&](const TVormObj* end, TPoint pos) -> TRect {
       if (end && end->IsBlock()) return end->AsBlock()->Data.Rect;
       if (end) {
-        const int j = Find(end);
+        if (end != lastFound) lastFound = end, lastIndex = Find(end);
+        const int j = lastIndex;
         if (j >= 0) return FLinks[j].Box;
         settled = false;
       }
@@ -50,7 +54,7 @@ void TLinkPoints::Measure(const TVorm& vorm) {
     d.Box = Around(boxOf(l.End1, l.Pos1), boxOf(l.End2, l.Pos2));
     d.Known = false;
     if (settled)
-      if (Slot* s = Lookup(e)) s->Index = i;
+      if (Slot* s = Lookup(e)) s->Index = i, lastFound = nullptr;
   }
 }
 
