@@ -190,18 +190,24 @@ void DragStep(benchmark::State& state, const Shape& make, bool star) {
   QTest::mouseRelease(e.Window, Qt::LeftButton, Qt::NoModifier, at);
 }
 
+// A press on a block that selects it.
 void Press(benchmark::State& state, const Shape& make, bool star) {
   Editor e(make);
   TVormObj* block = DraggedBlock(*e.Doc->FVorm, star);
   e.Centre(CentreOf(block));
   const QPoint at = e.Px(CentreOf(block));
+  bool pressed = false;
   TimeAnswers(
       state, e, true,
       [&] {
+        if (pressed) QTest::mouseRelease(e.Window, Qt::LeftButton, Qt::NoModifier, at);
         e.Doc->FSelection.clear();
         e.Doc->PaintDocument();
       },
-      [&] { QTest::mousePress(e.Window, Qt::LeftButton, Qt::NoModifier, at); });
+      [&] {
+        QTest::mousePress(e.Window, Qt::LeftButton, Qt::NoModifier, at);
+        pressed = true;
+      });
   QTest::mouseRelease(e.Window, Qt::LeftButton, Qt::NoModifier, at);
 }
 
