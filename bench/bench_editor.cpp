@@ -12,6 +12,7 @@
 #include "Shapes.h"
 #include "Vorm.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
@@ -98,8 +99,12 @@ struct Editor {
   }
 
   // Everything the event loop has to do before the next input: posted events, the layout of
-  // the list and the status bar, and the paint of what changed.
-  static void Settle() { QApplication::processEvents(); }
+  // the list and the status bar, and the paint of what changed. A list whose rows were made
+  // again lays itself out on a timer of its own, and paints after that.
+  static void Settle() {
+    while (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
+    }
+  }
 
   void Move(QPoint at, Qt::MouseButtons buttons = Qt::NoButton) {
     QMouseEvent move(QEvent::MouseMove, at, Window->mapToGlobal(at), Qt::NoButton, buttons, Qt::NoModifier);
