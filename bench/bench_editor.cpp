@@ -146,6 +146,18 @@ TPoint CentreOf(const TVormObj* block) {
   return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
 }
 
+// The block a drag takes with the view centred on it, and its middle in pixels.
+struct DragTarget {
+  TVormObj* Block;
+  QPoint At;
+};
+
+DragTarget ViewTheDraggedBlock(Editor& e, bool star) {
+  TVormObj* block = DraggedBlock(*e.Doc->FVorm, star);
+  e.Centre(CentreOf(block));
+  return {block, e.Px(CentreOf(block))};
+}
+
 // Runs the untimed preparation, then times the answer: what answer sends and the settling after
 // it. The window must have painted within that time when it is to.
 template <typename Prepare, typename Answer>
@@ -186,9 +198,7 @@ void MouseMove(benchmark::State& state, const Shape& make) {
 // A block pressed, dragged by a few pixels in turns, and released.
 void DragStep(benchmark::State& state, const Shape& make, bool star) {
   Editor e(make);
-  TVormObj* block = DraggedBlock(*e.Doc->FVorm, star);
-  e.Centre(CentreOf(block));
-  const QPoint at = e.Px(CentreOf(block));
+  const auto [block, at] = ViewTheDraggedBlock(e, star);
   QTest::mousePress(e.Window, Qt::LeftButton, Qt::NoModifier, at);
   int turn = 0;
   TimeAnswers(state, e, true, Nothing, [&] { e.Move(at + ToAndFro(turn, {9, 4}), Qt::LeftButton); });
@@ -198,9 +208,7 @@ void DragStep(benchmark::State& state, const Shape& make, bool star) {
 // A press on a block that selects it.
 void Press(benchmark::State& state, const Shape& make, bool star) {
   Editor e(make);
-  TVormObj* block = DraggedBlock(*e.Doc->FVorm, star);
-  e.Centre(CentreOf(block));
-  const QPoint at = e.Px(CentreOf(block));
+  const auto [block, at] = ViewTheDraggedBlock(e, star);
   bool pressed = false;
   TimeAnswers(
       state, e, true,
@@ -219,9 +227,7 @@ void Press(benchmark::State& state, const Shape& make, bool star) {
 // The release of a block dragged 40 pixels and back in turns, and the first pointer move after it.
 void Release(benchmark::State& state, const Shape& make, bool star) {
   Editor e(make);
-  TVormObj* block = DraggedBlock(*e.Doc->FVorm, star);
-  e.Centre(CentreOf(block));
-  const QPoint at = e.Px(CentreOf(block));
+  const auto [block, at] = ViewTheDraggedBlock(e, star);
   int step = 40;
   QPoint to;
   TimeAnswers(
@@ -251,8 +257,7 @@ void WheelStep(benchmark::State& state, const Shape& make) {
 // Ctrl+Right and Ctrl+Left in turns on the selected block.
 void ArrowKey(benchmark::State& state, const Shape& make, bool star) {
   Editor e(make);
-  TVormObj* block = DraggedBlock(*e.Doc->FVorm, star);
-  e.Centre(CentreOf(block));
+  TVormObj* block = ViewTheDraggedBlock(e, star).Block;
   e.Doc->FSelection = {block};
   int turn = 0;
   TimeAnswers(state, e, true, Nothing,
@@ -268,15 +273,14 @@ void SelectAll(benchmark::State& state, const Shape& make) {
         e.Doc->PaintDocument();
       },
       [&] { QTest::keyClick(e.Window, Qt::Key_A, Qt::ControlModifier); });
-  if (e.Doc->FSelection.size() != static_cast<size_t>(e.Doc->FVorm->GetCount())) state.SkipWithError("not all selected");
+  if (e.Doc->FSelection.size() != static_cast<size_t>(e.Doc->FVorm->GetCount()))
+    state.SkipWithError("not all selected");
 }
 
 // Undo after a block was moved; the untimed redo brings the move back.
 void Undo(benchmark::State& state, const Shape& make, bool star) {
   Editor e(make);
-  TVormObj* block = DraggedBlock(*e.Doc->FVorm, star);
-  e.Centre(CentreOf(block));
-  const QPoint at = e.Px(CentreOf(block));
+  const auto [block, at] = ViewTheDraggedBlock(e, star);
   QTest::mousePress(e.Window, Qt::LeftButton, Qt::NoModifier, at);
   e.Move(at + QPoint(30, 0), Qt::LeftButton);
   QTest::mouseRelease(e.Window, Qt::LeftButton, Qt::NoModifier, at + QPoint(30, 0));
