@@ -42,12 +42,12 @@ inline void MakeGrid(TVorm& v, uint32_t seed, int entries = kEntries) {
   }
 }
 
-// Small blocks piled up within spread units of one spot in the middle of the plane; with a
+// Small blocks piled up within spread units of one spot near the middle of the plane; with a
 // spread of 1, all on one rectangle.
-inline void MakeStack(TVorm& v, uint32_t seed, int entries = kEntries, int spread = 16) {
+inline void MakeStack(TVorm& v, uint32_t seed, int entries = kEntries, int spread = 16, TPoint at = {32000, 32000}) {
   std::mt19937 rng(seed);
   for (int i = 0; v.GetCount() < entries; ++i) {
-    const int x = 32000 + static_cast<int>(rng() % spread), y = 32000 + static_cast<int>(rng() % spread);
+    const int x = at.X + static_cast<int>(rng() % spread), y = at.Y + static_cast<int>(rng() % spread);
     AddShapeBlock(v, {x, y, x + 20, y + 10}, bkSquare, "Step " + std::to_string(i));
   }
 }

@@ -2,13 +2,20 @@
 // snapshot (at most twice a save) and its swap (at most a save, a load and the repaint that ends
 // it), Select All then Delete, Duplicate of everything, Copy then Paste (each under 150 ms with
 // the object list's rows), and Space equally and Size on 10,000 blocks and Join on a chain of
-// 10,000 Squares (each under 200 ms).
+// 10,000 Squares (each under 200 ms); and the commands that work link by link on the links of
+// a block or a link: changing the kind of every block, to one with an outline and to Text, and
+// a bend point put on the star's hub and taken out, Join on a fan of Squares and the fan's
+// first Square replaced by a template (each under 30 ms).
 #include "Arrange.h"
 #include "ChildDLogic.h"
 #include "KeptRows.h"
+#include "MainCommands.h"
 #include "ObjectListView.h"
+#include "OneWindow.h"
 #include "QuietHosts.h"
 #include "RandomDiagram.h"
+#include "Shapes.h"
+#include "Templates.h"
 #include "Vorm.h"
 
 #include <benchmark/benchmark.h>
@@ -199,6 +206,119 @@ void BM_JoinChain(benchmark::State& state) {
   state.counters["left"] = w.Doc.FVorm->GetCount();
 }
 BENCHMARK(BM_JoinChain)->Unit(benchmark::kMillisecond);
+
+void LoadEditorLike(TVorm& v) {
+  TMemoryStream s(DiagramFile(65536));
+  v.LoadFromStream(s);
+}
+
+void MakeStar(TVorm& v) { shapes::MakeStar(v, 7); }
+
+// Change Block Type with everything selected, after a click has made the hit index.
+void ChangeKindOfEverything(benchmark::State& state, void (*make)(TVorm&), int kind) {
+  KeptRows list;
+  OneWindow main(&list);
+  MainCommands commands(main, main.Logic);
+  ChildDLogic& doc = *main.Window;
+  for (auto _ : state) {
+    state.PauseTiming();
+    doc.FVorm->Clear();
+    make(*doc.FVorm);
+    doc.SelectAll();
+    doc.FVorm->ObjectAt({0, 0});
+    state.ResumeTiming();
+    commands.ChangeBlockTypeClick(kind);
+  }
+  state.counters["left"] = doc.FVorm->GetCount();
+}
+BENCHMARK_CAPTURE(ChangeKindOfEverything, EditorLikeToEllipse, LoadEditorLike, bkEllipse)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChangeKindOfEverything, EditorLikeToText, LoadEditorLike, bkText)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChangeKindOfEverything, StarToEllipse, MakeStar, bkEllipse)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChangeKindOfEverything, StarToText, MakeStar, bkText)->Unit(benchmark::kMillisecond);
+
+// The star's hub runs level through this point; the star leaves room for a bend point's two
+// entries.
+constexpr TPoint OnStarHub{32000, 32060};
+
+void StarWithRoom(ChildDLogic& doc) {
+  doc.FVorm->Clear();
+  shapes::MakeStar(*doc.FVorm, 7, 65534);
+}
+
+void BM_BendPointOnTheStarHub(benchmark::State& state) {
+  Window w;
+  for (auto _ : state) {
+    state.PauseTiming();
+    StarWithRoom(w.Doc);
+    w.Doc.FVorm->ObjectAt(OnStarHub);
+    state.ResumeTiming();
+    w.Doc.AddBendPoint(OnStarHub);
+  }
+  if (w.Doc.FVorm->GetCount() != 65536) state.SkipWithError("no bend point");
+}
+BENCHMARK(BM_BendPointOnTheStarHub)->Unit(benchmark::kMillisecond);
+
+void BM_RemoveBendPointOfTheStarHub(benchmark::State& state) {
+  Window w;
+  for (auto _ : state) {
+    state.PauseTiming();
+    StarWithRoom(w.Doc);
+    w.Doc.AddBendPoint(OnStarHub);
+    w.Doc.FVorm->ObjectAt(OnStarHub);
+    state.ResumeTiming();
+    w.Doc.RemoveBendPoint(OnStarHub);
+  }
+  if (w.Doc.FVorm->GetCount() != 65534) state.SkipWithError("bend point left");
+}
+BENCHMARK(BM_RemoveBendPointOfTheStarHub)->Unit(benchmark::kMillisecond);
+
+// One Square with a link out to each of 32,767 Squares below it; gives that first Square.
+TVormObj* MakeFan(TVorm& v) {
+  v.Clear();
+  TVormObj* hub = shapes::AddShapeBlock(v, {30000, 100, 30080, 130}, bkSquare, "begin");
+  for (int i = 0; v.GetCount() < 65535; ++i) {
+    const int x = (i % 256) * 250, y = 1000 + (i / 256) * 60;
+    TVormObj* leaf = shapes::AddShapeBlock(v, {x, y, x + 80, y + 30}, bkSquare, "x := " + std::to_string(i));
+    shapes::AddShapeLink(v, hub, {32767, 65535}, leaf, {32767, 0}, lsArrowEnd2);
+  }
+  return hub;
+}
+
+// Every Square of the fan joins the first in turn.
+void BM_JoinFan(benchmark::State& state) {
+  Window w;
+  for (auto _ : state) {
+    state.PauseTiming();
+    MakeFan(*w.Doc.FVorm);
+    state.ResumeTiming();
+    w.Doc.JoinSquares();
+  }
+  if (w.Doc.FVorm->GetCount() != 1) state.SkipWithError("not joined");
+}
+BENCHMARK(BM_JoinFan)->Unit(benchmark::kMillisecond);
+
+// The fan's first Square, which every link of the diagram ends on, replaced by a template of one
+// block: the links move onto it.
+void BM_ReplaceTheFanHubByATemplate(benchmark::State& state) {
+  const TTemplate one{"one", (std::filesystem::temp_directory_path() / "bench_commands_template.qvd").string()};
+  {
+    TVorm t;
+    shapes::AddShapeBlock(t, {0, 0, 80, 30}, bkSquare, "begin");
+    t.SaveToFile(one.FileName);
+  }
+  KeptRows list;
+  OneWindow main(&list);
+  ChildDLogic& doc = *main.Window;
+  for (auto _ : state) {
+    state.PauseTiming();
+    doc.FSelection = {MakeFan(*doc.FVorm)};
+    state.ResumeTiming();
+    ReplaceTemplateClick(main, main.Logic, one);
+  }
+  if (doc.FVorm->GetCount() != 65535) state.SkipWithError("not replaced");
+  std::filesystem::remove(one.FileName);
+}
+BENCHMARK(BM_ReplaceTheFanHubByATemplate)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // Exporting, from the stream to the indented text: a structured diagram of about 10,000 blocks,
-// if statements nested 1,000 to 9,000 deep, and the error on a chain of 65,536 links hung on
-// links.
+// if statements nested 1,000 to 9,000 deep, and the error on chains of 65,536 links hung on
+// links, either way.
 #include "DeepDiagram.h"
 #include "EditLines.h"
 #include "ExpUnit.h"
@@ -64,6 +64,16 @@ void BM_ExportChainOfHungLinks(benchmark::State& state) {
   Export(state, diagram);
 }
 BENCHMARK(BM_ExportChainOfHungLinks)->Unit(benchmark::kMillisecond);
+
+// The chain the other way: each link flows from the second Square into the link before it, so
+// every junction flows into the next and hands on all the links gathered so far. Goal: under 50
+// ms at 65,536 entries, growing linearly.
+void BM_ExportChainIntoTheChain(benchmark::State& state) {
+  TVorm diagram;
+  ChainOfHungLinks(diagram, static_cast<int>(state.range(0)), true);
+  Export(state, diagram);
+}
+BENCHMARK(BM_ExportChainIntoTheChain)->Arg(4096)->Arg(16384)->Arg(65536)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

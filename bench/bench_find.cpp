@@ -1,48 +1,21 @@
 // Find Next over a 65,536-entry diagram whose only match is its last block (under 20 ms),
-// Replace All on 10,000 matching blocks with the object list's rows shown (under 200 ms), and
-// Replace All in 100 blocks of 60,000 characters, a third of them the letter replaced (under
-// 100 ms).
-#include "ChildDLogic.h"
-#include "MainFormLogic.h"
+// Replace All on 10,000 matching blocks with the object list's rows shown (under 200 ms) and on
+// 65,536 (under 100 ms), and Replace All in 100 blocks of 60,000 characters, a third of them the
+// letter replaced (under 100 ms).
 #include "ObjectList.h"
+#include "OneWindow.h"
 #include "QtBenchmarks.h"
-#include "QuietHosts.h"
 
 #include <QApplication>
 #include <QTreeView>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
 
-// One document window of 1280 by 1024 pixels, the active one.
-class OneWindow : public MainFormHost {
-public:
-  explicit OneWindow(ObjectListView* list) : Logic(*this, None) {
-    Window = std::make_unique<ChildDLogic>(Host, Logic, DocumentSetup{nullptr, list, "Courier New", 0xC0C0C0});
-    Window->FormShow(1280, 1024);
-  }
-  ChildDLogic& CreateDocumentWindow() override { return *Window; }
-  std::vector<ChildDLogic*> DocumentWindows() const override { return {Window.get()}; }
-  ChildDLogic* ActiveDocument() const override { return Window.get(); }
-  void BringToFront(ChildDLogic&) override {}
-  void CloseDocument(ChildDLogic&) override {}
-  void DiscardDocument(ChildDLogic&) override {}
-  void CloseMainWindow() override {}
-  void RebuildUserBlockButtons() override {}
-  void ShowToolButtonDown(int) override {}
-
-  NoDialogs None;
-  NoHost Host;
-  MainFormLogic Logic;
-  std::unique_ptr<ChildDLogic> Window;
-};
-
-// Rows of blocks joined by links, count entries in all; block texts from text(i).
+// Rows of blocks, joined by links when linked, count entries in all; block texts from text(i).
 template <typename Text>
-void Blocks(TVorm& v, int count, Text text) {
+void Blocks(TVorm& v, int count, Text text, bool linked = true) {
   TVormObj* previous = nullptr;
   for (int i = 0; v.GetCount() < count; ++i) {
     const int x = (i % 256) * 250, y = (i / 256) * 60;
@@ -50,7 +23,7 @@ void Blocks(TVorm& v, int count, Text text) {
     b.Text = text(i);
     b.Rect = {x, y, x + 80, y + 30};
     TVormObj* block = v.GetItem(v.Add(TVormItem::OfBlock(b)));
-    if (previous && v.GetCount() < count) {
+    if (linked && previous && v.GetCount() < count) {
       Link l;
       l.End1 = previous, l.End2 = block, l.Pos1 = {65535, 32767}, l.Pos2 = {0, 32767};
       v.Add(TVormItem::OfLink(l));
@@ -77,25 +50,38 @@ void FindNextToTheLastBlock(benchmark::State& state) {
 }
 BENCHMARK(FindNextToTheLastBlock)->Unit(benchmark::kMillisecond);
 
-void ReplaceAllWithTheObjectList(benchmark::State& state) {
+// Replace All over blocks that each hold the search text once, joined by links when linked, with
+// the object list shown.
+void ReplaceAllShown(benchmark::State& state, int blocks, bool linked) {
   QTreeView view;
   ObjectList list(&view);
   view.show();
   OneWindow main(&list);
   TVorm& v = *main.Window->FVorm;
-  const int blocks = 10000;
   for (auto _ : state) {
     state.PauseTiming();
     v.Clear();
-    Blocks(v, 2 * blocks - 1, [](int i) { return "Step " + std::to_string(i) + " of the old text"; });
+    Blocks(v, linked ? 2 * blocks - 1 : blocks, [](int i) { return "Step " + std::to_string(i) + " of the old text"; },
+           linked);
     v.FillListView();
     state.ResumeTiming();
     main.Logic.ReplaceDialog1Replace("OLD", "new", false, true);
   }
   if (list.rowCount() != blocks) state.SkipWithError("rows missing");
+  for (int i = 0; i < v.GetCount(); ++i)
+    if (v.GetItem(i)->IsBlock() && v.GetItem(i)->AsBlock()->Data.Text.find("old") != std::string::npos)
+      state.SkipWithError("not replaced");
   state.counters["blocks"] = blocks;
 }
+
+void ReplaceAllWithTheObjectList(benchmark::State& state) { ReplaceAllShown(state, 10000, true); }
 BENCHMARK(ReplaceAllWithTheObjectList)->Unit(benchmark::kMillisecond);
+
+// Every entry a matching block: the most replacements a diagram holds.
+void ReplaceAllInEveryEntryWithTheObjectList(benchmark::State& state) {
+  ReplaceAllShown(state, MaxEntries, false);
+}
+BENCHMARK(ReplaceAllInEveryEntryWithTheObjectList)->Unit(benchmark::kMillisecond);
 
 void ReplaceAllInLongTexts(benchmark::State& state) {
   OneWindow main(nullptr);

@@ -218,6 +218,29 @@ void BM_StackHitTests(benchmark::State& state) {
 }
 BENCHMARK(BM_StackHitTests)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
 
+// The star with its index made: the hub link's end block moves by 40 units and back, which moves
+// every link; then (1) a walk over a view in the middle, (2) also the hit tests of one mouse move,
+// (3) or of 64 moves along the hub, which use up the plain scans and make the index's grids.
+void BM_StarHubMove(benchmark::State& state) {
+  TVorm star;
+  shapes::MakeStar(star, 3);
+  MouseMove(star, {32767, 32767});
+  const std::vector<TVormObj*> hubEnd{star.GetItem(0)};
+  const TPoint view = shapes::MiddleView(1280, 1024);
+  int step = 40;
+  for (auto _ : state) {
+    star.MoveBlocks(hubEnd, {step, 0});
+    step = -step;
+    if (state.range(0) >= 1)
+      star.ForEachInArea({view.X, view.Y, view.X + 1280, view.Y + 1024},
+                         [](const TVormObj* e, TPoint, TPoint) { benchmark::DoNotOptimize(e); });
+    if (state.range(0) == 2) MouseMove(star, {32767, 32767});
+    if (state.range(0) == 3)
+      for (int k = 0; k < 64; ++k) MouseMove(star, {12300 + k * 600, 32060 + k % 5});
+  }
+}
+BENCHMARK(BM_StarHubMove)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,7 +1,8 @@
 // Repainting a 1280 by 1024 document window, and the full-screen preview on a 1920 by 1080
 // screen, that show part of a 65,536-entry diagram, at zoom 1 and at zoom 8: each repaint should
 // take under 16 ms. The same for a 1600 by 1170 window and the preview in the middle of the
-// random long-link layout, and under 30 ms in the middle of the star of links hung on one link.
+// random long-link layout and of the stack of 65,536 small blocks in one spot, and under 30 ms
+// in the middle of the star of links hung on one link.
 #include "ChildDLogic.h"
 #include "FullViewLogic.h"
 #include "QuietHosts.h"
@@ -80,6 +81,8 @@ void ShuffledDiagramInto(TVorm& v) {
 }
 
 void LongLinksInto(TVorm& v) { shapes::MakeLongLinkLayout(v, 65530, 3); }
+// The stack of small blocks with its middle on the plane's.
+void StackInto(TVorm& v) { shapes::MakeStack(v, 2, kEntries, 16, {MaxCoord / 2 - 18, MaxCoord / 2 - 13}); }
 void StarInto(TVorm& v) { shapes::MakeStar(v, 3); }
 
 // A document window over the diagram fill makes, at the benchmark's zoom, scrolled away from the
@@ -141,6 +144,7 @@ void BM_PreviewWideDocuments(benchmark::State& state) { PreviewRepaint(state, Wi
 
 void BM_PreviewLongLinksMiddle(benchmark::State& state) { PreviewRepaint(state, LongLinksInto, true); }
 void BM_PreviewStarMiddle(benchmark::State& state) { PreviewRepaint(state, StarInto, true); }
+void BM_PreviewStackMiddle(benchmark::State& state) { PreviewRepaint(state, StackInto, true); }
 
 void BM_RepaintDense(benchmark::State& state) { Repaint(state, DenseDiagram); }
 void BM_RepaintRandom(benchmark::State& state) { Repaint(state, RandomDiagramInto); }
@@ -148,6 +152,7 @@ void BM_RepaintShuffled(benchmark::State& state) { Repaint(state, ShuffledDiagra
 void BM_RepaintWideDocuments(benchmark::State& state) { Repaint(state, WideDocumentsDiagram); }
 void BM_RepaintLongLinksMiddle(benchmark::State& state) { Repaint(state, LongLinksInto, true); }
 void BM_RepaintStarMiddle(benchmark::State& state) { Repaint(state, StarInto, true); }
+void BM_RepaintStackMiddle(benchmark::State& state) { Repaint(state, StackInto, true); }
 
 BENCHMARK(BM_RepaintDense)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintRandom)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
@@ -155,11 +160,13 @@ BENCHMARK(BM_RepaintShuffled)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintWideDocuments)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintLongLinksMiddle)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintStarMiddle)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintStackMiddle)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewDense)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewRandom)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewWideDocuments)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewLongLinksMiddle)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewStarMiddle)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewStackMiddle)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

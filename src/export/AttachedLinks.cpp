@@ -67,6 +67,12 @@ void AttachedLinks::Erase(Item item) {
   if (Runs->Items.empty()) Gather();
 }
 
+void AttachedLinks::Clear() {
+  if (Spread) Gather();
+  Count = 0;
+  Few = {};
+}
+
 void AttachedLinks::Gather() {
   delete Runs;
   Spread = false;

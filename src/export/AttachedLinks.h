@@ -35,7 +35,9 @@ public:
   }
 
   bool Empty() const { return Count == 0; }
+  int Size() const { return Count; }
   void Insert(Item item);
+  void Clear();
   void Erase(Item item);
   // The first link, and the first whose place comes after place; None when there is none.
   int First() const;

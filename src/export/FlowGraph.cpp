@@ -4,7 +4,7 @@
 
 FlowGraph::FlowGraph(const LinkGraph& links) {
   const std::vector<LinkGraph::Node> live = links.InOrder();
-  std::vector<int> idOf(static_cast<size_t>(links.Count()), None);
+  LargeArray<int> idOf(static_cast<size_t>(links.Count()), None);
   for (size_t i = 0; i < live.size(); ++i) idOf[live[i]] = static_cast<int>(i);
   Entries.resize(live.size());
   for (size_t i = 0; i < live.size(); ++i) {
@@ -13,8 +13,8 @@ FlowGraph::FlowGraph(const LinkGraph& links) {
     if (!links.IsLink(n)) {
       const Block& b = links.BlockOf(n);
       e.Kind = b.Kind;
-      e.Rect = b.Rect;
-      e.Text = ComposedText(b.Text);
+      e.Shape = static_cast<int>(Shapes.size());
+      Shapes.push_back({b.Rect, ComposedText(b.Text)});
       continue;
     }
     const Link& link = links.LinkOf(n);
@@ -63,7 +63,26 @@ int FlowGraph::Successor(int x) const {
 }
 
 TPoint FlowGraph::PointOnBlock(TPoint pos, int x) const {
-  return OnBlock(Entries[x].Rect, pos);
+  return OnBlock(RectOf(x), pos);
+}
+
+const TRect& FlowGraph::RectOf(int id) const {
+  static const TRect none{};
+  return Entries[id].Shape == None ? none : Shapes[Entries[id].Shape].Rect;
+}
+
+ComposedText& FlowGraph::TextOf(int id) {
+  Entry& e = Entries[id];
+  if (e.Shape == None) {
+    e.Shape = static_cast<int>(Shapes.size());
+    Shapes.emplace_back();
+  }
+  return Shapes[e.Shape].Text;
+}
+
+const ComposedText& FlowGraph::TextOf(int id) const {
+  static const ComposedText none;
+  return Entries[id].Shape == None ? none : Shapes[Entries[id].Shape].Text;
 }
 
 void FlowGraph::Attach(int link, int target) {

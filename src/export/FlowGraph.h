@@ -2,10 +2,12 @@
 // attached to it, so that the reductions look at neighbours instead of scanning the whole list.
 #pragma once
 #include "ComposedText.h"
+#include "LargeBlocks.h"
 #include "LinkGraph.h"
 #include "Vorm.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,7 @@ public:
   struct Entry {
     bool IsLink = false;
     bool Alive = true;
-    uint8_t Kind = bkSquare;  // blocks only, as Kind, Rect and Text
-    TRect Rect{};
-    ComposedText Text;
+    uint8_t Kind = bkSquare;  // blocks only
     uint8_t Style = 0;
     int End1 = None;
     int End2 = None;
@@ -28,6 +28,7 @@ public:
     std::vector<int> Attached;  // links whose End1 or End2 is this entry, in list order
     std::vector<int> Leaving;   // those of them that leave it, in list order
     int Entering = 0;           // how many of them enter it
+    int Shape = None;           // where its rectangle and text are kept; None for none
   };
 
   // The live entries of the normalized graph, in list order.
@@ -52,8 +53,10 @@ public:
   void SetEnd(int link, int whichEnd, int target);
   int AddLink(uint8_t style, int end1, TPoint pos1, int end2, TPoint pos2);
   void SetKind(int id, uint8_t kind);
-  ComposedText& TextOf(int id) { return Entries[id].Text; }
-  const ComposedText& TextOf(int id) const { return Entries[id].Text; }
+  // A link's are empty.
+  const TRect& RectOf(int id) const;
+  ComposedText& TextOf(int id);
+  const ComposedText& TextOf(int id) const;
   // Call after changing the text of a block in place.
   void TextChanged(int id);
   // Takes the entry out with every link attached to it, the links hung on those, and a Point at
@@ -73,7 +76,15 @@ private:
   void CountFlow(int link, int sign);
   void Touch(int id) { Changes.push_back(id); }
 
-  std::vector<Entry> Entries;
+  // Kept apart from the entries, which are mostly links; a deque, so that a text made for a
+  // link moves none that a caller holds.
+  struct Shape {
+    TRect Rect{};
+    ComposedText Text;
+  };
+
+  LargeArray<Entry> Entries;
+  std::deque<Shape> Shapes;
   std::vector<int> Changes;
   int Labels = 0;
   std::vector<int> Taken;  // work list of Remove

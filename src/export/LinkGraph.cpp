@@ -1,25 +1,46 @@
 #include "LinkGraph.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 LinkGraph::LinkGraph(const TVorm& vorm) : FVorm(vorm) {
   const int count = vorm.GetCount();
-  Nodes.reserve(count);
-  // Entries by address, to find the node of a link's end.
-  std::vector<std::pair<const TVormObj*, Node>> nodeOf;
-  nodeOf.reserve(count);
-  for (int i = 0; i < count; ++i) nodeOf.emplace_back(vorm.GetItem(i), AddNode(vorm.GetItem(i), ++LastPlace));
-  std::sort(nodeOf.begin(), nodeOf.end());
+  // Room for what the steps add: a merged link for each Point, a Point and a link for each split
+  // link; so the nodes are never copied, and room left unused costs no memory touched.
+  int links = 0, points = 0;
+  for (int i = 0; i < count; ++i) {
+    const TVormObj* e = vorm.GetItem(i);
+    links += e->IsLink();
+    points += e->IsBlock() && e->AsBlock()->Data.Kind == bkPoint;
+  }
+  FirstChunk = static_cast<size_t>(points) + 2 * static_cast<size_t>(links);
+  Nodes.reserve(static_cast<size_t>(count) + FirstChunk);
+  // Entries by address, to find the node of a link's end: a table at most half full, probed
+  // from a slot that the address's bits above its alignment pick.
+  size_t slots = 1;
+  while (slots < 2 * static_cast<size_t>(count)) slots *= 2;
+  LargeArray<std::pair<const TVormObj*, Node>> nodeOf(slots, {nullptr, None});
+  auto slotOf = [&](const TVormObj* e) {
+    return static_cast<size_t>(((reinterpret_cast<uintptr_t>(e) >> 4) * 0x9E3779B97F4A7C15ull) >> 32) & (slots - 1);
+  };
+  for (int i = 0; i < count; ++i) {
+    TVormObj* e = vorm.GetItem(i);
+    size_t at = slotOf(e);
+    while (nodeOf[at].first) at = (at + 1) & (slots - 1);
+    nodeOf[at] = {e, AddNode(e, ++LastPlace)};
+  }
   for (Node n = 0; n < count; ++n) {
     if (!IsLink(n)) continue;
     const Link& l = LinkOf(n);
     for (int which : {1, 2}) {
       const TVormObj* end = which == 1 ? l.End1 : l.End2;
-      auto it = std::lower_bound(nodeOf.begin(), nodeOf.end(), std::pair<const TVormObj*, Node>{end, None});
-      if (!end || it == nodeOf.end() || it->first != end) continue;
-      Nodes[n].Ends[which - 1] = it->second;
-      Attach(it->second, n);
+      if (!end) continue;
+      size_t at = slotOf(end);
+      while (nodeOf[at].first && nodeOf[at].first != end) at = (at + 1) & (slots - 1);
+      if (!nodeOf[at].first) continue;
+      Nodes[n].Ends[which - 1] = nodeOf[at].second;
+      Attach(nodeOf[at].second, n);
     }
   }
 }
@@ -41,22 +62,25 @@ void LinkGraph::SetEnd(Node link, int which, Node target) {
   d.Ends[which - 1] = target;
   (which == 1 ? LinkOf(link).End1 : LinkOf(link).End2) = target == None ? nullptr : Nodes[target].Obj;
   if (old != None && old != other) Detach(old, link);
-  if (target != None) Attach(target, link);
+  // Through its other end, the link is on target already.
+  if (target != None && target != other) Attach(target, link);
 }
 
 LinkGraph::Node LinkGraph::FirstAttached(Node x) const { return Nodes[x].Attached.First(); }
 
 LinkGraph::Node LinkGraph::NextAttached(Node x, Node after) const { return Nodes[x].Attached.After(Place(after)); }
 
-TVormObj* LinkGraph::Make(TVormItem item) {
+template <typename Data>
+TVormObj* LinkGraph::Make(Data&& data) {
   constexpr size_t chunk = 4096;
-  if (Made.empty() || Made.back().size() == Made.back().capacity()) Made.emplace_back().reserve(chunk);
-  return &Made.back().emplace_back(std::move(item));
+  if (Made.empty() || Made.back().size() == Made.back().capacity())
+    Made.emplace_back().reserve(Made.empty() ? std::max(chunk, FirstChunk) : chunk);
+  return &Made.back().emplace_back(std::forward<Data>(data));
 }
 
-LinkGraph::Node LinkGraph::Append(TVormItem item) { return AddNode(Make(std::move(item)), ++LastPlace); }
+LinkGraph::Node LinkGraph::Append(const Link& link) { return AddNode(Make(link), ++LastPlace); }
 
-LinkGraph::Node LinkGraph::InsertFirst(TVormItem item) { return AddNode(Make(std::move(item)), --FirstPlace); }
+LinkGraph::Node LinkGraph::InsertFirst(Block block) { return AddNode(Make(std::move(block)), --FirstPlace); }
 
 void LinkGraph::Remove(Node x) {
   // The closure of TVorm's cascade: every link attached to anything taken out, and the Points at
@@ -78,6 +102,20 @@ void LinkGraph::Remove(Node x) {
       for (Node end : Nodes[n].Ends)
         if (IsPoint(end)) take(end);
   }
+  DetachDoomed();
+}
+
+void LinkGraph::Drop(const std::vector<Node>& nodes) {
+  Doomed.clear();
+  for (Node n : nodes)
+    if (Nodes[n].Alive) {
+      Nodes[n].Alive = false;
+      Doomed.push_back(n);
+    }
+  DetachDoomed();
+}
+
+void LinkGraph::DetachDoomed() {
   for (Node n : Doomed)
     if (IsLink(n))
       for (Node end : Nodes[n].Ends)

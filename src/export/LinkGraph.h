@@ -3,6 +3,7 @@
 // cascade cost no scan of the whole diagram. The steps run one after another on the same copy.
 #pragma once
 #include "AttachedLinks.h"
+#include "LargeBlocks.h"
 #include "Vorm.h"
 
 #include <cstdint>
@@ -35,13 +36,20 @@ public:
   Node FirstAttached(Node x) const;
   Node NextAttached(Node x, Node after) const;
   bool HasAttached(Node x) const { return !Nodes[x].Attached.Empty(); }
+  template <typename Visit>
+  void ForEachAttached(Node x, Visit visit) const {
+    Nodes[x].Attached.ForEach(visit);
+  }
 
   // Room for more nodes, so that adding them moves none.
   void Reserve(int more) { Nodes.reserve(Nodes.size() + static_cast<size_t>(more)); }
-  Node Append(TVormItem item);
-  Node InsertFirst(TVormItem item);
+  // New links go last, new blocks first.
+  Node Append(const Link& link);
+  Node InsertFirst(Block block);
   // Takes out x with the cascade of TVorm::Remove.
   void Remove(Node x);
+  // Takes out exactly the live ones of nodes, a closed cascade that the caller worked out.
+  void Drop(const std::vector<Node>& nodes);
 
   // The point EndPoint gives for pos on the entry n.
   TPoint EndPoint(TPoint pos, Node n) const { return FVorm.EndPoint(pos, Entry(n)); }
@@ -66,16 +74,21 @@ private:
   };
 
   Node AddNode(TVormObj* obj, int32_t place);
-  TVormObj* Make(TVormItem item);
+  template <typename Data>
+  TVormObj* Make(Data&& data);
   std::vector<Node> InOrder(bool pointsOnly) const;
   void Attach(Node x, Node link);
   void Detach(Node x, Node link);
+  // Detaches the links in Doomed, all taken out, from the live entries at their ends.
+  void DetachDoomed();
 
   const TVorm& FVorm;
-  std::vector<NodeData> Nodes;
+  LargeArray<NodeData> Nodes;
   // The entries the steps added, in chunks that never grow beyond what they reserved, so that
-  // entries stay where they are without one allocation each.
-  std::vector<std::vector<TVormObj>> Made;
+  // entries stay where they are without one allocation each; the first has room for what the
+  // steps add to most diagrams.
+  std::vector<LargeArray<TVormObj>> Made;
+  size_t FirstChunk = 0;
   std::vector<Node> Doomed, Work;  // of Remove
   int32_t FirstPlace = 0, LastPlace = -1;
 };

@@ -145,8 +145,8 @@ void Reductions::CollectLabels() {
   for (int id = 0; id < Graph.Size(); ++id) {
     const FlowGraph::Entry& e = Graph[id];
     // A text that comes out as "yes" holds no line break, so nothing in it collapsed.
-    if (e.Alive && Graph.IsBlockOfKind(id, bkText) && e.Text.Size() == 3 && e.Text.Str() == "yes") {
-      const TRect& r = e.Rect;
+    if (e.Alive && Graph.IsBlockOfKind(id, bkText) && Graph.TextOf(id).Size() == 3 && Graph.TextOf(id).Str() == "yes") {
+      const TRect& r = Graph.RectOf(id);
       centres.push_back(MidPoint({r.Left, r.Top}, {r.Right, r.Bottom}));
     }
   }

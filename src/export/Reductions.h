@@ -4,6 +4,7 @@
 #include "ExportErrors.h"
 #include "FlowGraph.h"
 #include "LabelIndex.h"
+#include "LargeBlocks.h"
 
 #include <set>
 #include <vector>
@@ -50,7 +51,7 @@ private:
   struct Reader {
     std::set<int> Candidates;
     size_t Logged = 0;        // how much of the graph's change log it has caught up with
-    std::vector<Seen> Last;   // per entry, as of that catch-up
+    LargeArray<Seen> Last;    // per entry, as of that catch-up
   };
   // Gives the entries the changes since the reader's last visit can have affected: each changed
   // entry, the ends of each changed link, and the entries whose flow leads into a changed entry
@@ -69,6 +70,6 @@ private:
   Reader Conditions;
   int LabelsSeen = -1;
   LabelIndex Labels;  // centres of the Text blocks reading "yes", in list order
-  std::vector<int> Stamp;
+  LargeArray<int> Stamp;
   int StampValue = 0;
 };

@@ -165,24 +165,12 @@ void Outline(TCanvas& canvas, const TVorm& vorm, const Block& block, const Box& 
   }
 }
 
-void Text(TCanvas& canvas, const TVorm& vorm, const Block& block, const Box& b, const TDrawMapping& mapping) {
-  if (block.Text.empty()) return;
+void Text(TCanvas& canvas, const TVorm& vorm, const Block& block, const TDrawMapping& mapping) {
   TRect rect{};
-  if (block.Kind >= bkFirstUserBlock) {
-    const TUserBlock* user = vorm.UserBlockList ? vorm.UserBlockList->GetBlock(block.Kind - bkFirstUserBlock) : nullptr;
-    if (!user) return;
-    rect = user->GetEditRect({b.L, b.T, b.R, b.B});
-  } else {
-    rect = block.Rect;
-    if (!GetEditRect(block, rect)) return;
-    const TPoint tl = mapping.Map({rect.Left, rect.Top}), br = mapping.Map({rect.Right, rect.Bottom});
-    rect = {tl.X, tl.Y, br.X, br.Y};
-  }
-  unsigned flags = DT_CENTER;
-  if (block.TextAlign == 1) flags = DT_LEFT;
-  if (block.TextAlign == 2) flags = DT_RIGHT;
+  unsigned flags = 0;
+  if (!BlockTextPlace(vorm, block, mapping, rect, flags)) return;
   canvas.BrushStyle = bsClear;
-  canvas.DrawText(block.Text, rect, flags | DT_VCENTER | DT_WORDBREAK | DT_EDITCONTROL);
+  canvas.DrawText(block.Text, rect, flags);
 }
 
 void LeaveScreenState(TCanvas& canvas) {
@@ -198,6 +186,27 @@ void DrawHandle(TCanvas& canvas, TPoint p) {
   canvas.BrushStyle = bsSolid;
   canvas.BrushColor = clBlack;
   canvas.Rectangle(p.X - 2, p.Y - 2, p.X + 2, p.Y + 2);
+}
+
+bool BlockTextPlace(const TVorm& vorm, const Block& block, const TDrawMapping& mapping, TRect& rect, unsigned& flags) {
+  if (block.Text.empty()) return false;
+  if (block.Kind >= bkFirstUserBlock) {
+    const TUserBlock* user = vorm.UserBlockList ? vorm.UserBlockList->GetBlock(block.Kind - bkFirstUserBlock) : nullptr;
+    if (!user) return false;
+    const TPoint tl = mapping.Map({block.Rect.Left, block.Rect.Top});
+    const TPoint br = mapping.Map({block.Rect.Right, block.Rect.Bottom});
+    rect = user->GetEditRect({tl.X, tl.Y, br.X, br.Y});
+  } else {
+    rect = block.Rect;
+    if (!GetEditRect(block, rect)) return false;
+    const TPoint tl = mapping.Map({rect.Left, rect.Top}), br = mapping.Map({rect.Right, rect.Bottom});
+    rect = {tl.X, tl.Y, br.X, br.Y};
+  }
+  flags = DT_CENTER;
+  if (block.TextAlign == 1) flags = DT_LEFT;
+  if (block.TextAlign == 2) flags = DT_RIGHT;
+  flags |= DT_VCENTER | DT_WORDBREAK | DT_EDITCONTROL;
+  return true;
 }
 
 void DrawBlock(TCanvas& canvas, const TVorm& vorm, const Block& block, const TDrawMapping& mapping,
@@ -220,7 +229,7 @@ void DrawBlock(TCanvas& canvas, const TVorm& vorm, const Block& block, const TDr
                          !(vorm.UserBlockList && vorm.UserBlockList->GetBlock(block.Kind - bkFirstUserBlock));
     if (!missing) Handles(canvas, b, block.Kind);
   }
-  Text(canvas, vorm, block, b, mapping);
+  Text(canvas, vorm, block, mapping);
   if (screen) LeaveScreenState(canvas);
 }
 
@@ -253,13 +262,8 @@ void DrawLink(TCanvas& canvas, const Link& link, TPoint end1, TPoint end2, const
 
 namespace {
 
-// The wings' directions depend on the arrow's direction alone.
-struct Wings {
-  int64_t Dx = INT64_MIN, Dy = INT64_MIN;
-  long double V1x, V1y, V2x, V2y;
-};
-
-Wings WingsOf(int64_t dx, int64_t dy) {
+// The wings' directions: the first wing's x and y, then the second's.
+std::array<long double, 4> WingsOf(int64_t dx, int64_t dy) {
   const long double fx = static_cast<long double>(dx), fy = static_cast<long double>(dy);
   const long double d = ToReal48(std::sqrt(fx * fx + fy * fy));
   long double ux = 0, uy = 0;
@@ -268,28 +272,63 @@ Wings WingsOf(int64_t dx, int64_t dy) {
     uy = ToReal48(-fy / d);
   }
   const long double c = std::cos(ArrowAngle), n = std::sin(ArrowAngle);
-  return {dx, dy, ToReal48(ux * c - uy * n), ToReal48(uy * c + ux * n), ToReal48(ux * c + uy * n),
-          ToReal48(uy * c - ux * n)};
+  return {ToReal48(ux * c - uy * n), ToReal48(uy * c + ux * n), ToReal48(ux * c + uy * n), ToReal48(uy * c - ux * n)};
 }
 
-// Many links share a direction (all those hung on one link towards one block), so the square
-// root and divisions are kept for the directions met last.
-const Wings& CachedWings(int64_t dx, int64_t dy) {
-  thread_local std::array<Wings, 1024> cache;
+// Where the wings of an arrow in one direction at one scale end, as whole offsets from its point.
+struct WingEnds {
+  int64_t Dx = INT64_MIN, Dy = INT64_MIN;
+  int Scale = 0;
+  bool Whole = false;  // whether the offsets serve; if not, the ends are worked out at each point
+  int32_t O[4];
+};
+
+// A wing's end is the point's whole coordinate p plus u = s v, rounded. While |p + u| < 2^32 the
+// sum is off by under 2^-32 in 64 bits, so unless u's fraction lies within 2^-30 of a half it
+// rounds to p + Round(u) wherever the point is.
+void SetWingEnds(WingEnds& e, int64_t dx, int64_t dy, int scale) {
+  const std::array<long double, 4> v = WingsOf(dx, dy);
+  const long double s = 5.0L * scale;
+  e.Dx = dx, e.Dy = dy, e.Scale = scale, e.Whole = true;
+  for (int k = 0; k < 4; ++k) {
+    const long double u = s * v[k];
+    if (!(std::fabs(u) < 0x1p30L)) {
+      e.Whole = false;
+      continue;
+    }
+    // u less its nearest whole number is exact, and half a pixel at most.
+    const int64_t whole = Round(u);
+    if (std::fabs(u - static_cast<long double>(whole)) >= 0.5L - 0x1p-30L) e.Whole = false;
+    else e.O[k] = static_cast<int32_t>(whole);
+  }
+}
+
+// Many links share a direction (all those hung on one link towards one block), so the ends are
+// kept for the directions met last.
+const WingEnds& CachedWingEnds(int64_t dx, int64_t dy, int scale) {
+  thread_local std::array<WingEnds, 4096> cache;
   // Mixed so that an arrow and its reverse (both ends of one link) take different places.
   const uint64_t hash = (static_cast<uint64_t>(dx) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(dy)) * 0xC2B2AE3D27D4EB4Full;
-  Wings& w = cache[hash >> 54];
-  if (w.Dx != dx || w.Dy != dy) w = WingsOf(dx, dy);
-  return w;
+  WingEnds& e = cache[hash >> 52];
+  if (e.Dx != dx || e.Dy != dy || e.Scale != scale) SetWingEnds(e, dx, dy, scale);
+  return e;
 }
 
 }  // namespace
 
 void DrawArrow(TCanvas& canvas, TPoint a, TPoint b, int scale) {
-  const long double s = 5.0L * scale;
-  const Wings& w = CachedWings(int64_t{b.X} - a.X, int64_t{b.Y} - a.Y);
-  const TPoint w1{R(b.X + s * w.V1x), R(b.Y + s * w.V1y)};
-  const TPoint w2{R(b.X + s * w.V2x), R(b.Y + s * w.V2y)};
+  const int64_t dx = int64_t{b.X} - a.X, dy = int64_t{b.Y} - a.Y;
+  const WingEnds& e = CachedWingEnds(dx, dy, scale);
+  TPoint w1, w2;
+  if (e.Whole) {
+    w1 = {static_cast<int>(b.X + int64_t{e.O[0]}), static_cast<int>(b.Y + int64_t{e.O[1]})};
+    w2 = {static_cast<int>(b.X + int64_t{e.O[2]}), static_cast<int>(b.Y + int64_t{e.O[3]})};
+  } else {
+    const std::array<long double, 4> v = WingsOf(dx, dy);
+    const long double s = 5.0L * scale;
+    w1 = {R(b.X + s * v[0]), R(b.Y + s * v[1])};
+    w2 = {R(b.X + s * v[2]), R(b.Y + s * v[3])};
+  }
   canvas.MoveTo(b.X, b.Y);
   canvas.LineTo(w1.X, w1.Y);
   canvas.LineTo(w2.X, w2.Y);

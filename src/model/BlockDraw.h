@@ -34,3 +34,6 @@ void DrawLink(TCanvas& canvas, const Link& link, TPoint end1, TPoint end2, const
 void DrawArrow(TCanvas& canvas, TPoint a, TPoint b, int scale);
 // The 4 by 4 black square around a handle point.
 void DrawHandle(TCanvas& canvas, TPoint p);
+// Where DrawBlock puts the block's text: the rectangle in pixels and the DrawText flags; false
+// when it draws none.
+bool BlockTextPlace(const TVorm& vorm, const Block& block, const TDrawMapping& mapping, TRect& rect, unsigned& flags);

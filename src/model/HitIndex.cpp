@@ -25,6 +25,9 @@ constexpr int64_t kViewMaxCells = 64;
 // Moves of more slots than this at once list the extra parts anew.
 constexpr size_t kBatch = 64;
 
+// Scans of every slot that cost about as much as making a layer.
+constexpr int64_t kScansForALayer = 16;
+
 // List places two apart in key; inserts between two places halve the gap.
 constexpr int64_t kKeyGap = int64_t{1} << 32;
 
@@ -74,6 +77,19 @@ THitIndex::Grid::Grid(LayerKind kind, std::vector<Level> levels, int extraShift,
       ExtraMaxCells(extraMaxCells),
       ExtraCells(static_cast<size_t>(ExtraSide) * ExtraSide) {}
 
+void THitIndex::Grid::Empty() {
+  for (Level& level : Levels) level.Slots.clear();
+  Wide.clear();
+  BaseSlots = 0;
+  for (std::vector<int>& cell : ExtraCells) cell.clear();
+  ExtraWide.clear();
+  ExtraSlots.clear();
+  Deferred = false;
+  StaleCount = 0;
+  Shadowed.clear();
+  ShadowNext.clear();
+}
+
 bool THitIndex::Grid::Worn() const {
   return static_cast<size_t>(StaleCount) + ExtraSlots.size() > BaseSlots / 4 + 256;
 }
@@ -107,7 +123,10 @@ bool THitIndex::Meets(const Slot& s, const TRect& area) {
 
 const THitIndex::Grid& THitIndex::Layer(const TVorm& vorm, std::unique_ptr<Grid>& layer, LayerKind kind) {
   if (!layer) {
-    if (kind == kHitLayer)
+    std::unique_ptr<Grid>& spare = kind == kHitLayer ? FSpareHit : FSpareView;
+    if (spare)
+      layer = std::move(spare);
+    else if (kind == kHitLayer)
       layer = std::make_unique<Grid>(kind,
                                      std::vector<Level>{{kHitFineShift, kHitFineCells},
                                                         {kHitMiddleShift, kHitMiddleCells},
@@ -115,6 +134,7 @@ const THitIndex::Grid& THitIndex::Layer(const TVorm& vorm, std::unique_ptr<Grid>
                                      kHitExtraShift, kHitMaxCells);
     else
       layer = std::make_unique<Grid>(kind, std::vector<Level>{{kViewShift, kViewMaxCells}}, kViewShift, kViewMaxCells);
+    layer->Empty();
     Make(vorm, *layer);
   }
   return *layer;
@@ -146,12 +166,13 @@ bool THitIndex::Footprint(const TVorm& vorm, LayerKind kind, int slot, int shift
   // staircase of them from corner to corner; one that needs more than maxCells is not measured.
   const Reach whole = LinkReach(s.End1, s.End2);
   if (coord(whole.Right) - coord(whole.Left) + coord(whole.Bottom) - coord(whole.Top) + 1 > maxCells) return false;
+  const LinkColumns band(s.End1, s.End2, whole);
   int64_t cells = 0;
   for (int x = coord(whole.Left); x <= coord(whole.Right); ++x) {
     // The edge columns reach on beyond the plane.
     const int64_t left = x == 0 ? std::numeric_limits<int32_t>::min() : int64_t{x} << shift;
     const int64_t right = x == side - 1 ? std::numeric_limits<int32_t>::max() : ((int64_t{x} + 1) << shift) - 1;
-    const Reach r = LinkReachOver(s.End1, s.End2, whole, left, right);
+    const Reach r = band.Over(left, right);
     if (r.Left > r.Right || r.Top > r.Bottom) continue;
     columns.push_back({x, coord(r.Top), coord(r.Bottom)});
     cells += columns.back().Y1 - columns.back().Y0 + 1;
@@ -168,18 +189,16 @@ void THitIndex::Make(const TVorm& vorm, Grid& g) const {
   g.BaseSlots = FSlots.size();
   g.Stale.assign(g.BaseSlots, 0);
   // Hit layer: blocks piled up on one rectangle are listed once.
-  OutlineTable lastOfOutline(g.Kind == kHitLayer ? count : 0);
+  int blocks = 0;
+  if (g.Kind == kHitLayer)
+    for (int slot : FSlotAt) blocks += FSlots[slot].Entry->IsBlock();
+  OutlineTable lastOfOutline(blocks);
   if (g.Kind == kHitLayer) {
     g.Shadowed.assign(g.BaseSlots, 0);
     g.ShadowNext.assign(g.BaseSlots, -1);
   }
-  // Per level, the slots in list order with their columns from first[k] on.
-  struct Listing {
-    std::vector<Column> Columns;
-    std::vector<int> Slots;
-    std::vector<size_t> First;
-  };
-  std::vector<Listing> listings(g.Levels.size());
+  g.Listings.resize(g.Levels.size());
+  for (Grid::Listing& l : g.Listings) l.Columns.clear(), l.Slots.clear(), l.First.clear();
   for (int place = 0; place < count; ++place) {
     const int slot = FSlotAt[place];
     const TVormObj* e = FSlots[slot].Entry;
@@ -197,7 +216,7 @@ void THitIndex::Make(const TVorm& vorm, Grid& g) const {
     }
     size_t k = 0;
     for (; k < g.Levels.size(); ++k) {
-      Listing& l = listings[k];
+      Grid::Listing& l = g.Listings[k];
       const size_t first = l.Columns.size();
       if (Footprint(vorm, g.Kind, slot, g.Levels[k].Shift, g.Levels[k].MaxCells, l.Columns)) {
         l.Slots.push_back(slot);
@@ -209,13 +228,14 @@ void THitIndex::Make(const TVorm& vorm, Grid& g) const {
   }
   for (size_t k = 0; k < g.Levels.size(); ++k) {
     Level& level = g.Levels[k];
-    const Listing& l = listings[k];
+    const Grid::Listing& l = g.Listings[k];
     level.Start.assign(static_cast<size_t>(level.Side) * level.Side + 1, 0);
     for (const Column& c : l.Columns)
       for (int y = c.Y0; y <= c.Y1; ++y) ++level.Start[y * level.Side + c.X + 1];
     for (size_t c = 1; c < level.Start.size(); ++c) level.Start[c] += level.Start[c - 1];
     level.Slots.resize(level.Start.back());
-    std::vector<int> fill(level.Start.begin(), level.Start.end() - 1);
+    std::vector<int>& fill = g.Fill;
+    fill.assign(level.Start.begin(), level.Start.end() - 1);
     for (size_t i = 0; i < l.Slots.size(); ++i) {
       const size_t end = i + 1 < l.Slots.size() ? l.First[i + 1] : l.Columns.size();
       for (size_t c = l.First[i]; c < end; ++c)
@@ -312,11 +332,15 @@ void THitIndex::Leave(const TVorm& vorm, Grid& g, int slot) {
   g.Shadowed[s] = 0;
 }
 
+void THitIndex::Drop(std::unique_ptr<Grid>& layer) {
+  if (layer) (layer->Kind == kHitLayer ? FSpareHit : FSpareView) = std::move(layer);
+}
+
 void THitIndex::Forget(const TVorm& vorm, std::unique_ptr<Grid>& layer, int slot, bool moved) {
   if (!layer) return;
   Leave(vorm, *layer, slot);
   if (moved) ListExtra(vorm, *layer, slot);
-  if (layer->Worn()) layer.reset();
+  if (layer->Worn()) Drop(layer);
 }
 
 void THitIndex::Renumber() {
@@ -356,7 +380,7 @@ void THitIndex::Inserted(const TVorm& vorm, int index) {
   for (std::unique_ptr<Grid>* layer : {&FHit, &FView})
     if (*layer) {
       ListExtra(vorm, **layer, slot);
-      if ((*layer)->Worn()) layer->reset();
+      if ((*layer)->Worn()) Drop(*layer);
     }
 }
 
@@ -381,17 +405,20 @@ void THitIndex::Removed(const TVorm& vorm, const std::vector<int>& places) {
   FSlotAt.resize(kept);
 }
 
-void THitIndex::Moved(const TVorm& vorm, const std::vector<int>& places) {
-  // Many moves at once: the layers are made anew when next asked. Some hundreds: their extra
-  // parts are made anew once all are measured, which costs less than placing each slot in its
-  // cells one by one.
-  if (places.size() * 4 > FSlotAt.size()) FHit.reset(), FView.reset();
+void THitIndex::Moved(const TVorm& vorm, const std::vector<int>& places, const EntryNumbers& hungOn) {
+  // Many moves at once: the layers are dropped, to be made anew after some scans. Some hundreds:
+  // their extra parts are made anew once all are measured, which costs less than placing each
+  // slot in its cells one by one.
+  if (places.size() * 4 > FSlotAt.size()) {
+    Drop(FHit), Drop(FView);
+    FHitScans = FViewScans = kScansForALayer * static_cast<int64_t>(FSlotAt.size());
+  }
   const bool batch = places.size() > kBatch;
   for (Grid* g : {FHit.get(), FView.get()})
     if (g) g->Deferred = batch;
   // Moved links are measured in list order, so a chain of them is followed once; a link on a
   // link not yet measured here is measured by itself.
-  EntryNumbers settled(places.size());  // the slots of links measured here
+  EntryNumbers settled;  // the slots of links measured here that links hang on
   for (int place : places) {
     const int slot = FSlotAt[place];
     Slot& s = FSlots[slot];
@@ -407,7 +434,7 @@ void THitIndex::Moved(const TVorm& vorm, const std::vector<int>& places) {
       };
       s.End1 = endOf(l.End1, l.Pos1);
       s.End2 = endOf(l.End2, l.Pos2);
-      if (known) settled.Insert(s.Entry, slot);
+      if (known && hungOn.Contains(s.Entry)) settled.Insert(s.Entry, slot);
     }
     Forget(vorm, FHit, slot, true);
     Forget(vorm, FView, slot, true);

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+class EntryNumbers;
 class TVorm;
 class TVormObj;
 
@@ -22,10 +23,11 @@ public:
 
   // The diagram's changes, in list places. Inserted: the entry at index is new. Removed: the
   // ascending places the entries had before they were taken out. Moved: ascending places of
-  // entries changed in place, with every link that follows them.
+  // entries changed in place, with every link that follows them; hungOn holds at least the
+  // moved links that moved links hang on.
   void Inserted(const TVorm& vorm, int index);
   void Removed(const TVorm& vorm, const std::vector<int>& places);
-  void Moved(const TVorm& vorm, const std::vector<int>& places);
+  void Moved(const TVorm& vorm, const std::vector<int>& places, const EntryNumbers& hungOn);
   // Whether entries taken out since it was made weigh more than those still held, so that making
   // the index anew pays.
   bool Worn() const { return FDead > 1024 && FDead > static_cast<int>(FSlotAt.size()); }
@@ -34,30 +36,68 @@ public:
   // end points being a link's; null for none.
   template <typename Test>
   const TVormObj* FirstHit(const TVorm& vorm, TPoint p, Test&& test) {
+    if (!FHit && FHitScans > 0) {
+      for (int slot : FSlotAt) {
+        --FHitScans;
+        const Slot& s = FSlots[slot];
+        if (test(s.Entry, s.End1, s.End2)) return s.Entry;
+      }
+      return nullptr;
+    }
     const Grid& g = Layer(vorm, FHit, kHitLayer);
-    Range lists[6];  // each level near p, the wide ones, the extra cell at p and the extra wide
+    // The lists not yet used up, each with the key of its first slot: each level near p, the
+    // wide ones, the extra cell at p and the extra wide.
+    struct Head {
+      const int* At;
+      const int* End;
+      int64_t Key;
+    };
+    Head heads[6];
     int count = 0;
-    for (const Level& level : g.Levels) lists[count++] = level.Near(p);
-    lists[count++] = g.Everywhere();
-    if (!g.ExtraSlots.empty()) lists[count++] = g.ExtraNear(p), lists[count++] = g.ExtraEverywhere();
-    for (;;) {
-      int64_t next = INT64_MAX;
-      int slot = -1;
-      for (int k = 0; k < count; ++k)
-        if (lists[k].Begin != lists[k].End && FSlots[*lists[k].Begin].Key < next) slot = *lists[k].Begin, next = FSlots[slot].Key;
-      if (slot < 0) return nullptr;
+    auto take = [&](Range r) {
+      if (r.Begin != r.End) heads[count++] = {r.Begin, r.End, FSlots[*r.Begin].Key};
+    };
+    for (const Level& level : g.Levels) take(level.Near(p));
+    take(g.Everywhere());
+    if (!g.ExtraSlots.empty()) take(g.ExtraNear(p)), take(g.ExtraEverywhere());
+    while (count > 1) {
+      int first = 0;
+      for (int k = 1; k < count; ++k)
+        if (heads[k].Key < heads[first].Key) first = k;
+      const int slot = *heads[first].At;
       // A slot moved since the grid was made may stand in both parts, at its old place too.
-      for (int k = 0; k < count; ++k)
-        if (lists[k].Begin != lists[k].End && *lists[k].Begin == slot) ++lists[k].Begin;
+      for (int k = 0; k < count;) {
+        Head& h = heads[k];
+        if (*h.At != slot) {
+          ++k;
+        } else if (++h.At == h.End) {
+          h = heads[--count];
+        } else {
+          h.Key = FSlots[*h.At].Key;
+          ++k;
+        }
+      }
       const Slot& s = FSlots[slot];
       if (s.Entry && test(s.Entry, s.End1, s.End2)) return s.Entry;
     }
+    if (count == 1)
+      for (const int* at = heads[0].At; at != heads[0].End; ++at) {
+        const Slot& s = FSlots[*at];
+        if (s.Entry && test(s.Entry, s.End1, s.End2)) return s.Entry;
+      }
+    return nullptr;
   }
 
   // Every block whose rectangle meets area and every link whose end points' box meets it, in
   // list order: f(entry, end1, end2).
   template <typename F>
   void ForEachMeeting(const TVorm& vorm, const TRect& area, F&& f) {
+    if (!FView && FViewScans > 0) {
+      FViewScans -= static_cast<int64_t>(FSlotAt.size());
+      for (int slot : FSlotAt)
+        if (Meets(FSlots[slot], area)) f(FSlots[slot].Entry, FSlots[slot].End1, FSlots[slot].End2);
+      return;
+    }
     const Grid& g = Layer(vorm, FView, kViewLayer);
     FFound.clear();
     auto take = [&](Range r) {
@@ -135,8 +175,19 @@ private:
     // is left out; each listed block leads the chain of those it stands for (1 left out, 2 leads).
     std::vector<char> Shadowed;
     std::vector<int> ShadowNext;
+    // Per level, the slots in list order with their columns from First[k] on, while the levels
+    // are made; kept with the cells' fill offsets, so that making the grid again allocates little.
+    struct Listing {
+      std::vector<Column> Columns;
+      std::vector<int> Slots;
+      std::vector<size_t> First;
+    };
+    std::vector<Listing> Listings;
+    std::vector<int> Fill;
 
     Grid(LayerKind kind, std::vector<Level> levels, int extraShift, int64_t extraMaxCells);
+    // Lists nothing, keeping the storage.
+    void Empty();
     int ExtraCoord(int64_t v) const { return static_cast<int>(std::clamp<int64_t>(v >> ExtraShift, 0, ExtraSide - 1)); }
     Range Everywhere() const { return {Wide.data(), Wide.data() + Wide.size()}; }
     Range ExtraNear(TPoint p) const {
@@ -180,6 +231,8 @@ private:
   // slot no longer stands where it stood: it leaves the grid's extra cells, or stands stale in
   // its compact levels, and the next block of its kind and rectangle is listed in its stead.
   void Leave(const TVorm& vorm, Grid& g, int slot);
+  // Drops the layer, keeping its storage for the next one of its kind.
+  void Drop(std::unique_ptr<Grid>& layer);
   // Leave, then for a moved slot its listing where it stands now; a worn layer is dropped.
   void Forget(const TVorm& vorm, std::unique_ptr<Grid>& layer, int slot, bool moved);
   // A key between the slots at list places before and after, renumbering all when none is free.
@@ -190,6 +243,11 @@ private:
   std::vector<int> FSlotAt;  // list place: slot
   int FDead = 0;
   std::unique_ptr<Grid> FHit, FView;
+  std::unique_ptr<Grid> FSpareHit, FSpareView;  // dropped layers, whose storage the next one takes
+  // A layer dropped because most entries moved is made again once plain scans over the slots in
+  // its stead have tried about as many entries as making it costs: the first tests and walks
+  // after a drag's release need a few scans, not the whole layer.
+  int64_t FHitScans = 0, FViewScans = 0;
   std::vector<int> FFound;    // kept between walks
   std::vector<char> FMarks;
 };

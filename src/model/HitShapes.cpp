@@ -563,18 +563,11 @@ Reach LinkReach(TPoint p1, TPoint p2) {
       reach, SlantReach(line, static_cast<int64_t>(Min(p1.X, p2.X)) - 3, static_cast<int64_t>(Max(p1.X, p2.X)) + 3, 4));
 }
 
-Reach LinkReachOver(TPoint p1, TPoint p2, const Reach& whole, int64_t x0, int64_t x1) {
-  Reach r{std::max(x0, whole.Left), whole.Top, std::min(x1, whole.Right), whole.Bottom};
-  if (r.Left > r.Right || p1.X == p2.X) return r;
-  // Every point a test can find lies within 7 units up or down of the line at some x' no more
-  // than 4 units beside it (XOnLine measures across, and rounds), with x' at most 6 beyond the
-  // ends; the line is straight, so its extremes over an interval sit at the interval's ends.
-  const double a = static_cast<double>(std::max<int64_t>(x0 - 4, int64_t{Min(p1.X, p2.X)} - 6));
-  const double b = static_cast<double>(std::min<int64_t>(x1 + 4, int64_t{Max(p1.X, p2.X)} + 6));
-  if (a > b) return {1, 0, 0, 0};
-  const double slope = (static_cast<double>(p2.Y) - p1.Y) / (static_cast<double>(p2.X) - p1.X);
-  const double ya = p1.Y + slope * (a - p1.X), yb = p1.Y + slope * (b - p1.X);
-  r.Top = std::max(r.Top, static_cast<int64_t>(std::floor(std::min(ya, yb))) - 8);
-  r.Bottom = std::min(r.Bottom, static_cast<int64_t>(std::ceil(std::max(ya, yb))) + 8);
-  return r;
-}
+LinkColumns::LinkColumns(TPoint p1, TPoint p2, const Reach& whole)
+    : FWhole(whole),
+      FUpright(p1.X == p2.X),
+      FMinX(Min(p1.X, p2.X)),
+      FMaxX(Max(p1.X, p2.X)),
+      FX1(p1.X),
+      FY1(p1.Y),
+      FSlope(FUpright ? 0 : (static_cast<double>(p2.Y) - p1.Y) / (static_cast<double>(p2.X) - p1.X)) {}

@@ -3,6 +3,8 @@
 #pragma once
 #include "Geometry.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 struct Block;
@@ -39,6 +41,31 @@ struct Reach {
 // change); an outline with percent points beyond 0..255 reaches everywhere.
 Reach BlockReach(const Block& block, const TUserBlock* user);
 Reach LinkReach(TPoint p1, TPoint p2);
-// The part of whole, the link's LinkReach, over the columns x0..x1: a long slanted link passes
-// through far fewer places than its bounding box holds. Left > Right when nothing there can be hit.
-Reach LinkReachOver(TPoint p1, TPoint p2, const Reach& whole, int64_t x0, int64_t x1);
+// The parts of whole, the reach of the link from p1 to p2, over columns: a long slanted link
+// passes through far fewer places than its bounding box holds. Its slope is worked out once for
+// all the columns of a link.
+class LinkColumns {
+public:
+  LinkColumns(TPoint p1, TPoint p2, const Reach& whole);
+  // Over the columns x0..x1; Left > Right when nothing there can be hit.
+  Reach Over(int64_t x0, int64_t x1) const {
+    Reach r{std::max(x0, FWhole.Left), FWhole.Top, std::min(x1, FWhole.Right), FWhole.Bottom};
+    if (r.Left > r.Right || FUpright) return r;
+    // Every point a test can find lies within 7 units up or down of the line at some x' no more
+    // than 4 units beside it (XOnLine measures across, and rounds), with x' at most 6 beyond the
+    // ends; the line is straight, so its extremes over an interval sit at the interval's ends.
+    const double a = static_cast<double>(std::max<int64_t>(x0 - 4, FMinX - 6));
+    const double b = static_cast<double>(std::min<int64_t>(x1 + 4, FMaxX + 6));
+    if (a > b) return {1, 0, 0, 0};
+    const double ya = FY1 + FSlope * (a - FX1), yb = FY1 + FSlope * (b - FX1);
+    r.Top = std::max(r.Top, static_cast<int64_t>(std::floor(std::min(ya, yb))) - 8);
+    r.Bottom = std::min(r.Bottom, static_cast<int64_t>(std::ceil(std::max(ya, yb))) + 8);
+    return r;
+  }
+
+private:
+  Reach FWhole;
+  bool FUpright;
+  int64_t FMinX, FMaxX;
+  double FX1, FY1, FSlope;
+};

@@ -3,6 +3,7 @@
 #include "Vorm.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -42,24 +43,34 @@ void TLinkPoints::Measure(const TVorm& vorm) {
   auto hungOn = [](const TVormObj* end) { return end && end->IsLink(); };
   FSlots.assign(16, Slot{});
   FFilled = 0;
+  // Links hung on one link one after another (a star) look it up once.
+  const TVormObj* lastHungOn = nullptr;
   for (int i = 0; i < count; ++i) {
     const TVormObj* e = vorm.GetItem(i);
     if (!e->IsLink()) continue;
     const Link& l = e->AsLink()->Data;
     for (const TVormObj* end : {l.End1, l.End2})
-      if (hungOn(end)) Insert(end);
+      if (end != lastHungOn && hungOn(end)) Insert(end), lastHungOn = end;
   }
+  // The index last found for a hung-on link, until an index is set again.
+  const TVormObj* lastFound = nullptr;
+  int lastIndex = -1;
   for (int i = 0; i < count; ++i) {
     const TVormObj* e = vorm.GetItem(i);
     if (!e->IsLink()) continue;
     const Link& l = e->AsLink()->Data;
-    const std::array<int, 2> on{hungOn(l.End1) ? Find(l.End1) : -1, hungOn(l.End2) ? Find(l.End2) : -1};
+    auto find = [&](const TVormObj* end) {
+      if (!hungOn(end)) return -1;
+      if (end != lastFound) lastFound = end, lastIndex = Find(end);
+      return lastIndex;
+    };
+    const std::array<int, 2> on{find(l.End1), find(l.End2)};
     auto boxOf = [&](const TVormObj* end, int j) -> const TRect* {
       if (end && end->IsBlock()) return &end->AsBlock()->Data.Rect;
       return j >= 0 ? &FBoxes[j] : nullptr;
     };
     if (Settle(i, l, {boxOf(l.End1, on[0]), boxOf(l.End2, on[1])}, on))
-      if (Slot* s = Lookup(e)) s->Index = i;
+      if (Slot* s = Lookup(e)) s->Index = i, lastFound = nullptr;
   }
 }
 
@@ -106,25 +117,34 @@ const std::array<TPoint, 2>& TLinkPoints::Points(int i) {
     direct.Known = true;
     return direct.Points;
   }
+  auto unknown = [&](int j) { return j >= 0 && !FLinks[j].Known; };
+  // The points from those of the links it hangs on, which must be known.
+  auto settle = [&](LinkData& d, const Link& link, const std::array<int, 2>& on) {
+    auto pointOf = [&](int j, const TVormObj* end, TPoint pos) {
+      return j >= 0 ? OnLink(FLinks[j].Points[0], FLinks[j].Points[1], pos) : FVorm->EndPoint(pos, end);
+    };
+    d.Points = {pointOf(on[0], link.End1, link.Pos1), pointOf(on[1], link.End2, link.Pos2)};
+    d.Known = true;
+  };
+  // In list order the links hung on are known already.
+  if (!unknown(direct.On[0]) && !unknown(direct.On[1])) {
+    settle(direct, l, direct.On);
+    return direct.Points;
+  }
   FWork.assign(1, i);
   while (!FWork.empty()) {
     const int k = FWork.back();
     const Link& l = FVorm->GetItem(k)->AsLink()->Data;
     const std::array<int, 2>& ends = FLinks[k].On;
-    if (ends[0] >= 0 && !FLinks[ends[0]].Known) {
+    if (unknown(ends[0])) {
       FWork.push_back(ends[0]);
       continue;
     }
-    if (ends[1] >= 0 && !FLinks[ends[1]].Known) {
+    if (unknown(ends[1])) {
       FWork.push_back(ends[1]);
       continue;
     }
-    auto pointOf = [&](int j, const TVormObj* end, TPoint pos) {
-      return j >= 0 ? OnLink(FLinks[j].Points[0], FLinks[j].Points[1], pos) : FVorm->EndPoint(pos, end);
-    };
-    LinkData& d = FLinks[k];
-    d.Points = {pointOf(ends[0], l.End1, l.Pos1), pointOf(ends[1], l.End2, l.Pos2)};
-    d.Known = true;
+    settle(FLinks[k], l, ends);
     FWork.pop_back();
   }
   return FLinks[i].Points;

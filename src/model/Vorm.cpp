@@ -78,8 +78,9 @@ TVormObj* TVorm::GetItem(int index) const {
 }
 
 int TVorm::IndexOf(const TVormObj* entry) const {
+  if (FFoundAt < GetCount() && Items[FFoundAt].get() == entry) return FFoundAt;
   for (int i = 0; i < GetCount(); ++i)
-    if (Items[i].get() == entry) return i;
+    if (Items[i].get() == entry) return FFoundAt = i;
   return -1;
 }
 
@@ -170,7 +171,7 @@ int TVorm::StartIndexAfter(const TVormObj* after) const {
 int TVorm::FindLinkTo(const TVormObj* after, const TVormObj* target) const {
   for (int i = StartIndexAfter(after); i < GetCount(); ++i) {
     const TVormObj* e = Items[i].get();
-    if (e->IsLink() && (e->AsLink()->Data.End1 == target || e->AsLink()->Data.End2 == target)) return i;
+    if (e->IsLink() && (e->AsLink()->Data.End1 == target || e->AsLink()->Data.End2 == target)) return FFoundAt = i;
   }
   return -1;
 }
@@ -247,7 +248,10 @@ TVormObj* TVorm::FindText(const TVormObj* after, const std::string& s, bool matc
   std::string needle = matchCase ? s : AsciiLowerCase(s);
   for (int i = StartIndexAfter(after); i < GetCount(); ++i) {
     TVormObj* e = Items[i].get();
-    if (e->IsBlock() && Contains(e->AsBlock()->Data.Text, needle, matchCase)) return e;
+    if (e->IsBlock() && Contains(e->AsBlock()->Data.Text, needle, matchCase)) {
+      FFoundAt = i;
+      return e;
+    }
   }
   return nullptr;
 }
@@ -467,24 +471,51 @@ TPoint Refit(TPoint p, uint8_t kind) {
 
 }  // namespace
 
-RemovedEntries TVorm::SetBlockKind(TVormObj* entry, uint8_t newKind) {
-  RemovedEntries removed;
-  if (!entry || !entry->IsBlock() || entry->AsBlock()->Data.Kind == bkPoint || newKind == bkPoint) return removed;
-  for (int i = FindLinkTo(nullptr, entry); i >= 0;) {
-    TVormObj* link = Items[i].get();
-    if (newKind == bkText) {
-      RemovedEntries gone = Delete(i);
-      removed.insert(removed.end(), gone.begin(), gone.end());
-      i = FindLinkTo(nullptr, entry);
-      continue;
+RemovedEntries TVorm::SetBlockKind(TVormObj* entry, uint8_t newKind) { return SetBlockKinds({entry}, newKind); }
+
+// One pass over the links serves every block: a link's end on a block is refitted once for each
+// time the block is named, and only its first end when both ends are on the same block.
+RemovedEntries TVorm::SetBlockKinds(const std::vector<TVormObj*>& blocks, uint8_t newKind) {
+  if (newKind == bkPoint) return {};
+  EntryNumbers numbers(blocks.size());
+  std::vector<TVormObj*> changing;
+  std::vector<int> times;
+  for (TVormObj* e : blocks) {
+    if (!e || !e->IsBlock() || e->AsBlock()->Data.Kind == bkPoint) continue;
+    int k = numbers.Find(e);
+    if (k < 0) {
+      k = static_cast<int>(changing.size());
+      numbers.Insert(e, k);
+      changing.push_back(e);
+      times.push_back(0);
     }
-    Link& l = link->AsLink()->Data;
-    TPoint& pos = l.End1 == entry ? l.Pos1 : l.Pos2;
-    TPoint refit = Refit(pos, newKind);
-    pos = {ClampCoord(refit.X), ClampCoord(refit.Y)};
-    i = FindLinkTo(link, entry);
+    ++times[k];
   }
-  entry->AsBlock()->Data.Kind = newKind;
+  if (changing.empty()) return {};
+  RemovedEntries removed;
+  if (newKind == bkText) {
+    // Links and Points are all a removal takes, so every block here stays.
+    std::vector<const TVormObj*> links;
+    for (const auto& e : Items)
+      if (e->IsLink() && (numbers.Contains(e->AsLink()->Data.End1) || numbers.Contains(e->AsLink()->Data.End2)))
+        links.push_back(e.get());
+    if (!links.empty()) removed = RemoveCascade(std::move(links));
+  } else {
+    auto refit = [newKind](TPoint& pos, int count) {
+      for (int t = 0; t < count; ++t) {
+        const TPoint p = Refit(pos, newKind);
+        pos = {ClampCoord(p.X), ClampCoord(p.Y)};
+      }
+    };
+    for (const auto& e : Items) {
+      if (!e->IsLink()) continue;
+      Link& l = e->AsLink()->Data;
+      if (const int k = numbers.Find(l.End1); k >= 0) refit(l.Pos1, times[k]);
+      if (l.End2 == l.End1) continue;
+      if (const int k = numbers.Find(l.End2); k >= 0) refit(l.Pos2, times[k]);
+    }
+  }
+  for (TVormObj* e : changing) e->AsBlock()->Data.Kind = newKind;
   GeometryChanged();
   return removed;
 }

@@ -87,6 +87,14 @@ public:
   Link Data;
 };
 
+// A link's end put on target at pos.
+struct LinkEndChange {
+  TVormObj* Link;
+  bool End1;
+  TVormObj* Target;
+  TPoint Pos;
+};
+
 // A new object handed to Add or Insert: a block's or a link's record, by Kind.
 struct TVormItem {
   uint8_t Kind = 0;  // 0 block, 1 link
@@ -156,7 +164,12 @@ public:
   // Appends copies of source's entries, blocks moved by offset; a link is copied only when both
   // its ends were copied before it. Gives, entry by entry of source, its copy or null.
   std::vector<TVormObj*> CopyEntries(const TVorm& source, TPoint offset);
+  // A block of another kind than Point takes a kind other than Point; the ends of its links move
+  // onto its new outline, and Text, which takes no links, takes them away.
   RemovedEntries SetBlockKind(TVormObj* entry, uint8_t newKind);
+  // What setting the kind of each of blocks in turn gives; entries that are not such blocks are
+  // passed over.
+  RemovedEntries SetBlockKinds(const std::vector<TVormObj*>& blocks, uint8_t newKind);
   // In-place changes of blocks' rectangles and links' ends. The hit index learns of the entries
   // changed and the links that follow them, without being made anew.
   void SetBlockRect(TVormObj* block, const TRect& rect);
@@ -164,6 +177,8 @@ public:
   // Moves both corners of each block by offset; other entries are left alone.
   void MoveBlocks(const std::vector<TVormObj*>& entries, TPoint offset);
   void SetLinkEnd(TVormObj* link, bool end1, TVormObj* target, TPoint pos);
+  // The changes made in their order, the hit index told once.
+  void SetLinkEnds(const std::vector<LinkEndChange>& changes);
   // Whether end could be attached to target without a cycle of links hung on links:
   // false when target is link itself or hangs, through links, on it.
   bool CanAttach(const TVormObj* link, const TVormObj* target) const;
@@ -214,6 +229,9 @@ private:
   mutable std::shared_ptr<TLinkPoints> FLinkPoints;
   mutable bool FLinkPointsMeasured = false;
   mutable int FAreaHint = 0;  // where NextInRect found its last entry
+  // Where the last search or IndexOf found its entry: walks that go on after what they found
+  // ask IndexOf for it next.
+  mutable int FFoundAt = 0;
 
   // The entries changed in place and the links whose end points follow from them.
   void GeometryChangedAt(const std::vector<const TVormObj*>& changed);

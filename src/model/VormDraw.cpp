@@ -36,18 +36,8 @@ PictureFrame CheckedFrame(const TVorm& vorm, int scale) {
   return frame;
 }
 
-TMonoBitmap Bitmap(const TVorm& vorm, int scale, const TFont& font) {
-  const PictureFrame frame = CheckedFrame(vorm, scale);
-  TMonoBitmap bitmap(static_cast<int>(frame.Width), static_cast<int>(frame.Height));
-  TMonoCanvas canvas(bitmap);
-  vorm.Draw(scale, font, canvas);
-  return bitmap;
-}
-
-}  // namespace
-
-void TVorm::Draw(int scale, const TFont& font, TCanvas& canvas) const {
-  const PictureFrame frame = FrameOf(*this, scale);
+// The frame is FrameOf(vorm, scale), passed on so that the blocks' bounds are found once.
+void DrawPicture(const TVorm& vorm, const PictureFrame& frame, int scale, const TFont& font, TCanvas& canvas) {
   canvas.BrushColor = clWhite;
   canvas.BrushStyle = bsSolid;
   canvas.PenMode = pmBlack;
@@ -56,14 +46,28 @@ void TVorm::Draw(int scale, const TFont& font, TCanvas& canvas) const {
   canvas.Font = font;
   canvas.BrushStyle = bsClear;
   const TDrawMapping mapping{frame.Origin, scale, {0, 0}};
-  TLinkPoints points(*this);
-  for (int i = 0; i < GetCount(); ++i) {
-    const TVormObj* entry = Items[i].get();
+  TLinkPoints points(vorm);
+  for (int i = 0; i < vorm.GetCount(); ++i) {
+    const TVormObj* entry = vorm.GetItem(i);
     if (entry->IsBlock())
-      DrawBlock(canvas, *this, entry->AsBlock()->Data, mapping, TDrawStyle::Picture, false);
+      DrawBlock(canvas, vorm, entry->AsBlock()->Data, mapping, TDrawStyle::Picture, false);
     else
       DrawLink(canvas, entry->AsLink()->Data, points.End1(i), points.End2(i), mapping, TDrawStyle::Picture, false);
   }
+}
+
+TMonoBitmap Bitmap(const TVorm& vorm, int scale, const TFont& font) {
+  const PictureFrame frame = CheckedFrame(vorm, scale);
+  TMonoBitmap bitmap(static_cast<int>(frame.Width), static_cast<int>(frame.Height));
+  TMonoCanvas canvas(bitmap);
+  DrawPicture(vorm, frame, scale, font, canvas);
+  return bitmap;
+}
+
+}  // namespace
+
+void TVorm::Draw(int scale, const TFont& font, TCanvas& canvas) const {
+  DrawPicture(*this, FrameOf(*this, scale), scale, font, canvas);
 }
 
 TPoint TVorm::PictureSize(int scale) const {
@@ -81,7 +85,7 @@ void TVorm::SaveMetafile(TStream& stream, int scale, const TFont& font) const {
   TMetafile metafile(static_cast<int>(frame.Width), static_cast<int>(frame.Height));
   {
     TMetafileCanvas canvas(metafile);
-    Draw(scale, font, canvas);
+    DrawPicture(*this, frame, scale, font, canvas);
   }
   metafile.SaveToStream(stream);
 }

@@ -30,10 +30,19 @@ void TVorm::MoveBlocks(const std::vector<TVormObj*>& entries, TPoint offset) {
 }
 
 void TVorm::SetLinkEnd(TVormObj* link, bool end1, TVormObj* target, TPoint pos) {
-  Link& l = link->AsLink()->Data;
-  (end1 ? l.End1 : l.End2) = target;
-  (end1 ? l.Pos1 : l.Pos2) = pos;
-  GeometryChangedAt({link});
+  SetLinkEnds({{link, end1, target, pos}});
+}
+
+void TVorm::SetLinkEnds(const std::vector<LinkEndChange>& changes) {
+  std::vector<const TVormObj*> changed;
+  changed.reserve(changes.size());
+  for (const LinkEndChange& c : changes) {
+    Link& l = c.Link->AsLink()->Data;
+    (c.End1 ? l.End1 : l.End2) = c.Target;
+    (c.End1 ? l.Pos1 : l.Pos2) = c.Pos;
+    changed.push_back(c.Link);
+  }
+  GeometryChangedAt(changed);
 }
 
 // The index is kept and told which entries moved; without an index yet, it is made when next
@@ -43,6 +52,13 @@ void TVorm::GeometryChangedAt(const std::vector<const TVormObj*>& changed) {
   FLinkPointsMeasured = false;
   if (!FHitIndex) return;
   const int count = GetCount();
+  // Only the links that links hang on can move others: they alone join the changed entries in
+  // the table looked up, which stays small when many links hang on a few.
+  EntryNumbers hungOn;
+  for (int i = 0; i < count; ++i)
+    if (const TVormObj* e = Items[i].get(); e->IsLink())
+      for (const TVormObj* end : {e->AsLink()->Data.End1, e->AsLink()->Data.End2})
+        if (end && end->IsLink()) hungOn.Insert(end, 0);
   EntryNumbers affected(changed.size());
   for (const TVormObj* e : changed) affected.Insert(e, 0);
   std::vector<char> listed(count, 0);
@@ -56,7 +72,7 @@ void TVorm::GeometryChangedAt(const std::vector<const TVormObj*>& changed) {
       if (!moves && e->IsLink()) {
         const Link& l = e->AsLink()->Data;
         moves = affected.Contains(l.End1) || affected.Contains(l.End2);
-        if (moves) {
+        if (moves && hungOn.Contains(e)) {
           affected.Insert(e, 0);
           grew = true;
         }
@@ -67,5 +83,5 @@ void TVorm::GeometryChangedAt(const std::vector<const TVormObj*>& changed) {
   std::vector<int> moved;
   for (int i = 0; i < count; ++i)
     if (listed[i]) moved.push_back(i);
-  FHitIndex->Moved(*this, moved);
+  FHitIndex->Moved(*this, moved, hungOn);
 }

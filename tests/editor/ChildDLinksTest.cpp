@@ -1,11 +1,13 @@
 // Links drawn and re-attached with the mouse, and bend points added, removed and squared.
 #include "EditorFixture.h"
+#include "Numeric.h"
 #include "RasterCanvas.h"
 #include "ScreenCursors.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 #include <vector>
 
 namespace {
@@ -341,6 +343,120 @@ TEST_F(Links, RemovingABendPointJoinsItsLinksWhicheverWayTheyRun) {
       EXPECT_EQ(hung[2]->AsLink()->Data.Pos2.X, 32768);
       EXPECT_EQ(hung[3]->AsLink()->Data.Pos2.X, 32766);
     }
+  }
+}
+
+// The step-by-step way of splitting a link at a new Point and of joining the Point's links
+// again: each hung link moved on its own, found again after the one before it.
+constexpr TPoint Middle{32767, 32767};
+
+int32_t Scaled(int64_t d, int64_t span) { return ClampCoord(Round(static_cast<long double>(d) * MaxCoord / span)); }
+
+void SplitStepByStep(ChildDLogic& doc, TPoint p) {
+  TVorm& v = *doc.FVorm;
+  TVormObj* link = v.ObjectAt(p);
+  const Link old = link->AsLink()->Data;
+  const TPoint a = v.EndPoint(old.Pos1, old.End1);
+  const int32_t split = doc.RelativePosition(p, link).X;
+  Block bend;
+  bend.Kind = bkPoint;
+  bend.Rect = {p.X - 1, p.Y - 1, p.X + 1, p.Y + 1};
+  v.Insert(0, TVormItem::OfBlock(bend));
+  TVormObj* point = v.GetItem(0);
+  TVormObj* first = AddLink(v, old.End1, point, old.Pos1, Middle, old.Style);
+  v.SetLinkEnd(link, true, point, Middle);
+  const TPoint c = v.EndPoint(Middle, point);
+  for (int i = v.FindLinkTo(nullptr, link); i >= 0; i = v.FindLinkTo(v.GetItem(i), link)) {
+    TVormObj* hung = v.GetItem(i);
+    for (const bool end1 : {true, false}) {
+      const Link& h = hung->AsLink()->Data;
+      if ((end1 ? h.End1 : h.End2) != link) continue;
+      const TPoint q = end1 ? h.Pos1 : h.Pos2;
+      if (q.X <= split)
+        v.SetLinkEnd(hung, end1, first, {split == 0 ? 0 : Scaled(q.X, split), q.Y});
+      else
+        v.SetLinkEnd(hung, end1, link, {Scaled(int64_t{q.X} - split, int64_t{MaxCoord} - split), ClampCoord(int64_t{q.Y} + a.Y - c.Y)});
+    }
+  }
+}
+
+void JoinStepByStep(TVorm& v, TPoint p) {
+  TVormObj* point = v.ObjectAt(p);
+  TVormObj* first = v.GetItem(v.FindLinkTo(nullptr, point));
+  TVormObj* second = v.GetItem(v.FindLinkTo(first, point));
+  auto farEnd = [&](TVormObj* l) {
+    const Link& d = l->AsLink()->Data;
+    return d.End1 == point ? std::tuple{d.End2, d.Pos2, false} : std::tuple{d.End1, d.Pos1, true};
+  };
+  const auto [fromEntry, fromPos, fromIsEnd1] = farEnd(first);
+  const auto [toEntry, toPos, toIsEnd1] = farEnd(second);
+  const TPoint a = v.EndPoint(fromPos, fromEntry);
+  TVormObj* merged = AddLink(v, fromEntry, toEntry, fromPos, toPos);
+  auto rehang = [&](TVormObj* part, bool forward, int32_t base) {
+    for (int i = v.FindLinkTo(nullptr, part); i >= 0; i = v.FindLinkTo(v.GetItem(i), part)) {
+      TVormObj* hung = v.GetItem(i);
+      for (const bool end1 : {true, false}) {
+        const Link& h = hung->AsLink()->Data;
+        if ((end1 ? h.End1 : h.End2) != part) continue;
+        const TPoint q = end1 ? h.Pos1 : h.Pos2;
+        const int32_t along = forward ? q.X : MaxCoord - q.X;
+        const TPoint at = v.EndPoint(q, part);
+        v.SetLinkEnd(hung, end1, merged, {ClampCoord(base + Round(along * 0.5L)), ClampCoord(int64_t{at.Y} - a.Y)});
+      }
+    }
+  };
+  rehang(first, fromIsEnd1, 0);
+  rehang(second, !toIsEnd1, 32766);
+  v.SetLinkEnd(first, fromIsEnd1, nullptr, fromPos);
+  v.SetLinkEnd(second, toIsEnd1, nullptr, toPos);
+  v.Remove(point);
+}
+
+// A link running right across the window with links hung on it: from blocks, with both ends on
+// it, on it and on links hung before them, and links hung only on those; its first end is a link
+// in every other fixture. Gives a point on it.
+TPoint HungLinks(TVorm& v, uint32_t seed) {
+  std::mt19937 rng(seed);
+  std::vector<TVormObj*> blocks{AddBlock(v, bkSquare, {20, 250, 40, 270}), AddBlock(v, bkSquare, {20, 100, 40, 120}),
+                                AddBlock(v, bkSquare, {340, 200, 380, 260}), AddBlock(v, bkEllipse, {340, 20, 380, 40})};
+  TVormObj* from = seed % 2 ? AddLink(v, blocks[0], blocks[1], {32767, 0}, {32767, 65535}) : blocks[1];
+  TVormObj* link = AddLink(v, from, blocks[2], {static_cast<int32_t>(rng() % 65536), 0}, {0, static_cast<int32_t>(rng() % 65536)});
+  std::vector<TVormObj*> hung{link};
+  auto pos = [&] { return TPoint{static_cast<int32_t>(rng() % 65536), static_cast<int32_t>(rng() % 120)}; };
+  for (int k = 0; k < 16; ++k) {
+    TVormObj* block = blocks[rng() % blocks.size()];
+    TVormObj* earlier = hung[rng() % hung.size()];
+    switch (rng() % 5) {
+      case 0: hung.push_back(AddLink(v, block, link, pos(), pos())); break;
+      case 1: hung.push_back(AddLink(v, link, block, pos(), pos())); break;
+      case 2: hung.push_back(AddLink(v, link, link, pos(), pos())); break;
+      case 3: hung.push_back(AddLink(v, earlier, link, pos(), pos())); break;
+      default: hung.push_back(AddLink(v, earlier, block, pos(), pos())); break;
+    }
+  }
+  return v.EndPoint({static_cast<int32_t>(26000 + rng() % 20000), 0}, link);
+}
+
+TEST_F(Links, BendPointsMoveHungLinksAsMovingThemOneByOneDoes) {
+  Zoom(1);
+  for (uint32_t seed = 1; seed <= 60; ++seed) {
+    LoneDocument fast(416, 316), plain(416, 316);
+    for (LoneDocument* w : {&fast, &plain}) {
+      w->Doc.FScale = 1;
+      w->Doc.UpdateLayout();
+    }
+    const TPoint p = HungLinks(*fast.Doc.FVorm, seed);
+    HungLinks(*plain.Doc.FVorm, seed);
+    ASSERT_EQ(fast.Doc.FVorm->ObjectAt(p), fast.Doc.FVorm->GetItem(seed % 2 ? 5 : 4)) << seed;
+    const int count = fast.Doc.FVorm->GetCount();
+    fast.Doc.AddBendPoint(p);
+    SplitStepByStep(plain.Doc, p);
+    ASSERT_EQ(fast.Doc.FVorm->GetCount(), count + 2) << seed;
+    EXPECT_EQ(Saved(*fast.Doc.FVorm), Saved(*plain.Doc.FVorm)) << seed;
+    fast.Doc.RemoveBendPoint(p);
+    JoinStepByStep(*plain.Doc.FVorm, p);
+    ASSERT_EQ(fast.Doc.FVorm->GetCount(), count) << seed;
+    EXPECT_EQ(Saved(*fast.Doc.FVorm), Saved(*plain.Doc.FVorm)) << seed;
   }
 }
 

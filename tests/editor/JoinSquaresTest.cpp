@@ -177,20 +177,53 @@ void RandomFlow(TVorm& v, uint32_t seed) {
   }
 }
 
+// Squares first in the list that many links leave, mostly each to a Square of its own that may
+// lead on or back, the links in any order in the list.
+void RandomFans(TVorm& v, uint32_t seed) {
+  std::mt19937 rng(seed);
+  const int blocks = 4 + static_cast<int>(rng() % 30);
+  std::vector<TVormObj*> made;
+  for (int i = 0; i < blocks; ++i)
+    made.push_back(AddBlock(v, rng() % 8 == 0 ? bkEllipse : bkSquare, {i, i, i + 50, i + 20}, std::string(1, char('a' + i % 26))));
+  const uint8_t styles[] = {1, 1, 1, 1, 2, 2, 0, 3};
+  auto link = [&](TVormObj* a, TVormObj* b) {
+    const uint8_t style = styles[rng() % 8];
+    v.Insert(static_cast<int>(rng() % (v.GetCount() + 1)),
+             TVormItem::OfLink({style, style == 2 ? b : a, style == 2 ? a : b, {1, 2}, {3, 4}}));
+  };
+  const int hubs = 1 + static_cast<int>(rng() % 3);
+  std::vector<TVormObj*> leaves(made.begin() + hubs, made.end());
+  std::shuffle(leaves.begin(), leaves.end(), rng);
+  for (size_t k = 0; k < leaves.size(); ++k) {
+    link(made[rng() % hubs], leaves[k]);
+    if (rng() % 3 == 0) link(leaves[k], rng() % 2 ? made[rng() % hubs] : leaves[rng() % leaves.size()]);
+  }
+  const int others = static_cast<int>(rng() % 4);
+  for (int k = 0; k < others; ++k) link(made[rng() % blocks], made[rng() % blocks]);
+  if (rng() % 4 == 0)
+    for (int i = 0; i < v.GetCount(); ++i)
+      if (v.GetItem(i)->IsLink()) {
+        link(v.GetItem(i), made[rng() % blocks]);
+        break;
+      }
+}
+
 }  // namespace
 
 TEST(JoinSquares, MatchesTheWordForWordScans) {
-  int joinedRounds = 0;
-  for (uint32_t round = 0; round < 500; ++round) {
-    TVorm a, b;
-    RandomFlow(a, round);
-    RandomFlow(b, round);
-    const int count = a.GetCount();
-    LiteralJoin(a);
-    JoinSquareChains(b);
-    ASSERT_EQ(Saved(b), Saved(a)) << "round " << round;
-    joinedRounds += a.GetCount() < count;
+  for (auto* make : {RandomFlow, RandomFans}) {
+    int joinedRounds = 0;
+    for (uint32_t round = 0; round < 500; ++round) {
+      TVorm a, b;
+      make(a, round);
+      make(b, round);
+      const int count = a.GetCount();
+      LiteralJoin(a);
+      JoinSquareChains(b);
+      ASSERT_EQ(Saved(b), Saved(a)) << "round " << round;
+      joinedRounds += a.GetCount() < count;
+    }
+    // The cases are worth something only when many of them join.
+    EXPECT_GT(joinedRounds, 150);
   }
-  // The cases are worth something only when many of them join.
-  EXPECT_GT(joinedRounds, 150);
 }

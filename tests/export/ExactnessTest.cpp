@@ -100,11 +100,12 @@ TEST(ExportExactness, DeepNesting) {
 }
 
 TEST(ExportExactness, ChainsOfHungLinks) {
-  for (int entries : {3, 4, 5, 8, 33, 300}) {
-    TVorm v;
-    ChainOfHungLinks(v, entries);
-    ExpectSameAsLiteral(v, "chain of " + std::to_string(entries));
-  }
+  for (bool intoTheChain : {false, true})
+    for (int entries : {3, 4, 5, 8, 33, 300}) {
+      TVorm v;
+      ChainOfHungLinks(v, entries, intoTheChain);
+      ExpectSameAsLiteral(v, "chain of " + std::to_string(entries) + (intoTheChain ? " into the chain" : ""));
+    }
 }
 
 TEST(ExportExactness, TextsWithLineBreaks) {

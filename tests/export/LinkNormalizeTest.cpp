@@ -280,6 +280,87 @@ void FillRandom(Diagram& d, std::mt19937& rng, int entries) {
   }
 }
 
+// Fills two diagrams alike from seed, runs the passes on one and the procedure on the other, and
+// holds the two diagrams and their messages equal; whether the procedure reported an error.
+template <typename Fill, typename Passes, typename Procedure>
+bool ExpectSameAsProcedure(unsigned seed, Fill fill, Passes passes, Procedure procedure) {
+  Diagram fast, slow;
+  std::mt19937 a(seed), b(seed);
+  fill(fast, a);
+  fill(slow, b);
+  RecordingSink sink;
+  passes(fast.vorm(), sink);
+  std::vector<std::string> errors;
+  procedure(slow.vorm(), errors);
+  EXPECT_EQ(Dump(fast.vorm()), Dump(slow.vorm()));
+  EXPECT_EQ(sink.Messages, errors);
+  ExpectSound(fast.vorm());
+  return !errors.empty();
+}
+
+// Points whose leaving links run into other Points (so junctions land on junctions and their
+// links move on again and again), blocks or links; besides, links between any of them in every
+// style, links from a Point back to itself, links hung on links at one or both ends, and
+// sometimes a Point that nothing leaves.
+void FillJunctions(Diagram& d, std::mt19937& rng, int points) {
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto pos = [&] { return TPoint{pick(0, 65535), pick(0, 65535)}; };
+  const int blocks = 3;
+  for (int i = 0; i < blocks; ++i) d.square(i * 100, 0, i * 100 + 50, 20, std::to_string(i));
+  for (int i = 0; i < points; ++i) d.point(pick(0, 4000), pick(0, 4000));
+  std::vector<int> links;
+  auto add = [&](int a, int b, uint8_t style) {
+    links.push_back(d.vorm().GetCount());
+    d.link(a, b, style, pos(), pos());
+  };
+  auto anyPoint = [&] { return blocks + pick(0, points - 1); };
+  auto target = [&] {
+    const int r = pick(0, 19);
+    if (r < 14) return anyPoint();
+    if (r < 17 || links.empty()) return pick(0, blocks - 1);
+    return links[static_cast<size_t>(pick(0, static_cast<int>(links.size()) - 1))];
+  };
+  const int lost = pick(0, 3) == 0 ? anyPoint() : -1;  // nothing leaves it
+  const uint8_t styles[] = {0, 1, 1, 2, 2, 3, 5, 6};
+  for (int i = 0; i < points; ++i) {
+    const int p = blocks + i;
+    if (p != lost) {
+      const int t = target();
+      if (pick(0, 1))
+        add(p, t, lsArrowEnd2);
+      else
+        add(t, p, lsArrowEnd1);
+    }
+    for (int extra = pick(0, 2); extra > 0; --extra) {
+      const int r = pick(0, 9);
+      const uint8_t style = styles[pick(0, 7)];
+      if (r == 0) {
+        add(p, p, style);
+      } else if (r < 7) {
+        // Into the Point, unless it is the lost one.
+        if (p != lost) add(target(), p, lsArrowEnd2);
+      } else {
+        add(target(), target(), style);
+      }
+    }
+  }
+}
+
+TEST(LinkNormalize, JunctionsOnJunctionsGiveExactlyWhatTheProcedureGives) {
+  int reported = 0;
+  for (unsigned seed = 1; seed <= 400; ++seed) {
+    SCOPED_TRACE(seed);
+    const int points = seed % 5 == 0 ? 150 : seed % 2 ? 8 : 30;
+    reported += ExpectSameAsProcedure(
+        seed, [&](Diagram& d, std::mt19937& rng) { FillJunctions(d, rng, points); },
+        [](TVorm& v, ExportErrorSink& sink) { RemoveJunctionPoints(v, sink); },
+        [](TVorm& v, std::vector<std::string>& errors) { literal::RemoveJunctionPoints(v, errors); });
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(reported, 0);
+  EXPECT_LT(reported, 400);
+}
+
 TEST(LinkNormalize, EachPassGivesExactlyWhatTheProcedureGives) {
   for (unsigned seed = 1; seed <= 200; ++seed) {
     SCOPED_TRACE(seed);
@@ -319,21 +400,16 @@ TEST(LinkNormalize, AllFourPassesGiveExactlyWhatTheProcedureGives) {
   int reported = 0;
   for (unsigned seed = 1; seed <= 200; ++seed) {
     SCOPED_TRACE(seed);
-    Diagram fast, slow;
-    std::mt19937 a(seed), b(seed);
-    FillRandom(fast, a, seed % 3 == 0 ? 150 : 50);
-    FillRandom(slow, b, seed % 3 == 0 ? 150 : 50);
-    RecordingSink sink;
-    NormalizeLinks(fast.vorm(), sink);
-    std::vector<std::string> errors;
-    literal::MergeLinkedPoints(slow.vorm());
-    literal::MergeBendPoints(slow.vorm());
-    literal::SplitJoinedLinks(slow.vorm());
-    literal::RemoveJunctionPoints(slow.vorm(), errors);
-    ASSERT_EQ(Dump(fast.vorm()), Dump(slow.vorm()));
-    ASSERT_EQ(sink.Messages, errors);
-    ExpectSound(fast.vorm());
-    reported += !errors.empty();
+    reported += ExpectSameAsProcedure(
+        seed, [&](Diagram& d, std::mt19937& rng) { FillRandom(d, rng, seed % 3 == 0 ? 150 : 50); },
+        [](TVorm& v, ExportErrorSink& sink) { NormalizeLinks(v, sink); },
+        [](TVorm& v, std::vector<std::string>& errors) {
+          literal::MergeLinkedPoints(v);
+          literal::MergeBendPoints(v);
+          literal::SplitJoinedLinks(v);
+          literal::RemoveJunctionPoints(v, errors);
+        });
+    if (HasFailure()) return;
   }
   // The random diagrams reach both ends of the last pass.
   EXPECT_GT(reported, 0);

@@ -308,6 +308,58 @@ TEST(HitIndex, FollowsEveryEditOfTheDiagram) {
   }
 }
 
+// Moves of most entries at once, by rectangles of their own or by the end of a link that many
+// links hang on, each followed by hit tests and walks over areas, with small edits among them:
+// the answers stay those of plain scans all the way from the move until the index has made its
+// grids again, and after.
+TEST(HitIndex, AnswersAsAPlainScanAfterMostEntriesMove) {
+  std::mt19937 rng(8);
+  auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  Diagram d;
+  FillRandom(d, rng, 700, 3000);
+  d.link(0, 1, 0, {0, 32767}, {65535, 32767});
+  const int hub = d.vorm().GetCount() - 1;
+  for (int k = 0; k < 500; ++k)
+    d.link(hub, coord(0, hub - 1), 0, {coord(0, 65535), 0}, {coord(0, 65535), coord(0, 65535)});
+  TVorm& v = d.vorm();
+  NoteEnds(v);
+  ExpectSameAsScan(v, NearSomeEntry(d, rng));
+  ExpectAreaAsScan(v, AreaNear(d, rng));
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    if (round % 2 == 0) {
+      std::vector<std::pair<TVormObj*, TRect>> moves;
+      for (int i = 0; i < v.GetCount(); ++i) {
+        TVormObj* e = v.GetItem(i);
+        if (!e->IsBlock() || coord(0, 9) == 0) continue;
+        TRect r = e->AsBlock()->Data.Rect;
+        const int dx = coord(-400, 400), dy = coord(-400, 400);
+        r = {r.Left + dx, r.Top + dy, r.Right + dx + coord(0, 3) * coord(0, 40), r.Bottom + dy};
+        moves.emplace_back(e, r);
+      }
+      v.SetBlockRects(moves);
+    } else {
+      v.MoveBlocks({d[0]}, {coord(-300, 300), coord(-300, 300)});
+    }
+    NoteEnds(v);
+    for (int k = 0; k < 40; ++k) {
+      if (k % 7 == 3) {
+        const TVormObj* e = v.GetItem(coord(0, v.GetCount() - 1));
+        v.Insert(coord(0, v.GetCount()),
+                 e->IsBlock() ? TVormItem::OfBlock(e->AsBlock()->Data) : TVormItem::OfLink(e->AsLink()->Data));
+        TVormObj* gone = v.GetItem(coord(0, v.GetCount() - 1));
+        if (gone != d[0] && gone != d[1] && gone != d[hub]) v.Remove(gone);
+        TVormObj* moved = v.GetItem(coord(0, v.GetCount() - 1));
+        if (moved->IsBlock() && moved != d[0] && moved != d[1])
+          v.MoveBlocks({moved}, {coord(-50, 50), coord(-50, 50)});
+        NoteEnds(v);
+      }
+      ExpectSameAsScan(v, NearSomeEntry(d, rng));
+      ExpectAreaAsScan(v, AreaNear(d, rng));
+    }
+  }
+}
+
 // Each new entry goes in at the same place, before the one put in before it, far more often than
 // halving the room between two neighbours allows; entries taken out on the way stay behind in
 // the index's lists. The stack grows on a block far later in the list, and is answered from the

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -423,6 +424,37 @@ TEST(Links, ArrowheadsAsWorkedOutAfresh) {
     DrawArrow(canvas, reversed ? b : a, reversed ? a : b, scale);
     ASSERT_EQ(canvas.Calls, reversed ? ArrowStepByStep(b, a, scale) : ArrowStepByStep(a, b, scale))
         << a.X << "," << a.Y << " to " << b.X << "," << b.Y << " at " << scale;
+  }
+}
+
+// One direction met at points all over the int range, odd and even, and at several scales in
+// turn: the wings' ends are those worked out afresh at every point.
+TEST(Links, ArrowheadsOfOneDirectionAtEveryPlace) {
+  std::mt19937 random(23);
+  auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  const std::vector<TPoint> directions = {{1000, 0}, {0, -7}, {3, 4}, {-40, 97}, {65535, -32768}, {1, 1},
+                                          {-1, 2}, {123456, 654321}, {-2000000, 1999999}, {0, 0},
+                                          // a wing ends within 2^-30 of half a pixel at scale 1 or 3
+                                          {-94616, -536594}, {170742, -968326}, {-1701947, 194111}};
+  for (const TPoint d : directions) {
+    for (int k = 0; k < 400; ++k) {
+      TPoint b{in(-1000, 1000), in(-1000, 1000)};
+      // Near the ends, with room for the wings.
+      if (k % 4 == 1) b = {in(INT32_MAX - 60, INT32_MAX - 46), in(INT32_MIN + 46, INT32_MIN + 60)};
+      if (k % 4 == 2) b = {in(-2000000000, 2000000000), in(-2000000000, 2000000000)};
+      // The direction turns round where it would leave the int range.
+      auto back = [](int end, int by) {
+        const int64_t v = int64_t{end} - by;
+        return static_cast<int>(v >= INT32_MIN && v <= INT32_MAX ? v : int64_t{end} + by);
+      };
+      const TPoint a{back(b.X, d.X), back(b.Y, d.Y)};
+      const int scale = k % 7 == 0 ? in(5, 9) : in(1, 3);
+      CallLogCanvas canvas;
+      canvas.BrushStyle = bsClear;
+      DrawArrow(canvas, a, b, scale);
+      ASSERT_EQ(canvas.Calls, ArrowStepByStep(a, b, scale)) << "at " << b.X << "," << b.Y << " by " << d.X << ","
+                                                            << d.Y << " at " << scale;
+    }
   }
 }
 

@@ -192,6 +192,30 @@ TEST(Vorm, FindText) {
   EXPECT_EQ(v.FindText(nullptr, "\xC0\xE1", false), ru);
 }
 
+// Searches remember where they found their entry; the list changing under that memory never
+// gives a wrong place.
+TEST(Vorm, IndexOfAfterSearchesWhileEntriesComeAndGo) {
+  TVorm v;
+  TVormObj* a = AddBlock(v, bkSquare, {}, "a");
+  TVormObj* b = AddBlock(v, bkSquare, {}, "b");
+  TVormObj* link = AddLink(v, a, b);
+  TVormObj* c = AddBlock(v, bkSquare, {}, "c");
+  ASSERT_EQ(v.FindText(nullptr, "c", true), c);
+  EXPECT_EQ(v.IndexOf(c), 3);
+  v.Insert(0, TVormItem::OfBlock({}));
+  EXPECT_EQ(v.IndexOf(c), 4);
+  EXPECT_EQ(v.IndexOf(b), 2);
+  ASSERT_EQ(v.FindText(b, "c", true), c);
+  v.Remove(c);
+  EXPECT_EQ(v.IndexOf(c), -1) << "the place remembered is past the end";
+  EXPECT_EQ(v.FindLinkTo(nullptr, b), 3);
+  v.Remove(a);
+  EXPECT_EQ(v.IndexOf(link), -1);
+  EXPECT_EQ(v.IndexOf(b), 1);
+  EXPECT_EQ(v.IndexOf(nullptr), -1);
+  EXPECT_EQ(v.FindText(b, "b", true), nullptr);
+}
+
 TEST(Vorm, ReplaceText) {
   TVorm v;
   TVormObj* first = AddBlock(v, bkSquare, {}, "aXa");
@@ -416,6 +440,74 @@ TEST(Vorm, SetBlockKindRefitsOnlyTheFirstEndOfALoop) {
   v.SetBlockKind(a, bkSquare);
   EXPECT_EQ(loop->AsLink()->Data.Pos1, (TPoint{0, 30000}));
   EXPECT_EQ(loop->AsLink()->Data.Pos2, (TPoint{30000, 30000}));
+}
+
+// Blocks of every built-in kind, Points among them, and links between entries made before them,
+// loops and links on links included.
+void MixedDiagram(TVorm& v, uint32_t seed) {
+  std::mt19937 rng(seed);
+  auto pos = [&] { return TPoint{static_cast<int32_t>(rng() % 65536), static_cast<int32_t>(rng() % 65536)}; };
+  for (int i = 0; i < 120; ++i) {
+    if (i < 4 || rng() % 2) {
+      const int x = static_cast<int>(rng() % 1000), y = static_cast<int>(rng() % 1000);
+      AddBlock(v, static_cast<uint8_t>(rng() % 10), {x, y, x + 40, y + 20});
+      continue;
+    }
+    TVormObj* end1 = v.GetItem(static_cast<int>(rng() % i));
+    TVormObj* end2 = rng() % 6 == 0 ? end1 : v.GetItem(static_cast<int>(rng() % i));
+    AddLink(v, end1, end2, pos(), pos());
+  }
+}
+
+// The entries' places before a change, to name removed entries without reading them.
+std::set<int> PlacesOf(const RemovedEntries& removed, const std::vector<const TVormObj*>& before) {
+  std::set<int> places;
+  for (const TVormObj* e : removed) places.insert(static_cast<int>(std::find(before.begin(), before.end(), e) - before.begin()));
+  return places;
+}
+
+TEST(Vorm, SetBlockKindsGivesWhatSettingEachBlocksKindInTurnGives) {
+  for (uint32_t seed = 1; seed <= 40; ++seed)
+    for (const uint8_t kind : std::vector<uint8_t>{bkSquare, bkEllipse, bkRhomb, bkComment, bkDocument, bkPage, bkText, bkPoint, 20}) {
+      TVorm together, inTurn, plain;
+      for (TVorm* v : {&together, &inTurn, &plain}) MixedDiagram(*v, seed);
+      std::vector<const TVormObj*> before;
+      for (int i = 0; i < together.GetCount(); ++i) before.push_back(together.GetItem(i));
+      // Any entries, links and Points too, one named twice.
+      std::mt19937 rng(seed);
+      std::vector<int> chosen;
+      for (int i = 0; i < together.GetCount(); ++i)
+        if (rng() % 3 == 0) chosen.push_back(i);
+      std::shuffle(chosen.begin(), chosen.end(), rng);
+      if (!chosen.empty()) chosen.push_back(chosen.front());
+      std::vector<TVormObj*> selection;
+      for (int i : chosen) selection.push_back(together.GetItem(i));
+      // Only blocks that are not Points are named one at a time: a removal may free the rest.
+      std::vector<TVormObj*> blocks, plainBlocks;
+      for (int i : chosen)
+        if (inTurn.GetItem(i)->IsBlock() && inTurn.GetItem(i)->AsBlock()->Data.Kind != bkPoint) {
+          blocks.push_back(inTurn.GetItem(i));
+          plainBlocks.push_back(plain.GetItem(i));
+        }
+      std::vector<const TVormObj*> beforeInTurn;
+      for (int i = 0; i < inTurn.GetCount(); ++i) beforeInTurn.push_back(inTurn.GetItem(i));
+
+      const std::set<int> removed = PlacesOf(together.SetBlockKinds(selection, kind), before);
+      RemovedEntries removedInTurn;
+      for (TVormObj* b : blocks) {
+        const RemovedEntries gone = inTurn.SetBlockKind(b, kind);
+        removedInTurn.insert(removedInTurn.end(), gone.begin(), gone.end());
+      }
+      EXPECT_EQ(Saved(together), Saved(inTurn)) << seed << " " << int(kind);
+      EXPECT_EQ(removed, PlacesOf(removedInTurn, beforeInTurn)) << seed << " " << int(kind);
+      if (kind != bkText) continue;
+      // Text takes every link of the blocks away, as deleting them one by one does.
+      for (TVormObj* b : plainBlocks) {
+        for (int i = plain.FindLinkTo(nullptr, b); i >= 0; i = plain.FindLinkTo(nullptr, b)) plain.Delete(i);
+        b->AsBlock()->Data.Kind = bkText;
+      }
+      EXPECT_EQ(Saved(together), Saved(plain)) << seed;
+    }
 }
 
 TEST(Vorm, CanAttachRefusesCycles) {

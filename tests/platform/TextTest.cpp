@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,31 @@ TEST(TextLayout, CentresOnlyALoneLineAndDropsAPartialLastLine) {
             (std::vector<Laid>{{"1", 0, 0}, {"2", 0, h}, {"3", 0, 2 * h}}));
   EXPECT_TRUE(Layout("1", {0, 0, 10 * cw, h - 1}, DT_LEFT | DT_WORDBREAK).empty());
   EXPECT_TRUE(Layout("", tall, DT_LEFT).empty());
+}
+
+// A rectangle shows the first lines of the text as a rectangle tall enough for all of them lays
+// them out, as many as fit; a lone line is centred on its own.
+TEST(TextLayout, ShowsTheFirstLinesOfTheWholeLayout) {
+  const TFontFace& face = FontFaceOf(Mono());
+  const int cw = face.CharWidth('a'), h = face.Height;
+  const std::string pieces[] = {"a", "bb", "cccc ", " ", "\r\n", "\n", "\r", "dddddddddddddddd", "e f g "};
+  std::mt19937 rng(7);
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    for (int n = static_cast<int>(rng() % 40); n > 0; --n) text += pieces[rng() % 9];
+    const unsigned flags = (rng() % 2 ? unsigned{DT_WORDBREAK} : 0u) | (rng() % 2 ? unsigned{DT_VCENTER} : 0u) | static_cast<unsigned>(rng() % 3);
+    const int width = static_cast<int>(rng() % (12 * cw)), height = static_cast<int>(rng() % (6 * h)) - h;
+    const TRect rect{5, 7, 5 + width, 7 + height};
+    const std::vector<Laid> all = Layout(text, {5, 7, 5 + width, 7 + 1000 * h}, flags & ~DT_VCENTER);
+    std::vector<Laid> shown;
+    if (all.size() == 1 && (flags & DT_VCENTER)) {
+      const int y = 7 + (height - h) / 2;
+      if (y + h <= rect.Bottom) shown = {{all[0].Text, all[0].X, y}};
+    } else {
+      shown.assign(all.begin(), all.begin() + std::min<size_t>(all.size(), height > 0 ? height / h : 0));
+    }
+    EXPECT_EQ(Layout(text, rect, flags), shown) << "\"" << text << "\" in " << width << " by " << height;
+  }
 }
 
 TEST(DrawText, GlyphsAreTwoColouredAndClippedToTheRectangle) {

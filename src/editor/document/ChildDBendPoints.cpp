@@ -58,6 +58,8 @@ void ChildDLogic::AddBendPoint(TPoint p) {
   TVormObj* first = FVorm->GetItem(FVorm->Add(TVormItem::OfLink(head)));
   FVorm->SetLinkEnd(link, true, point, Middle);
   const TPoint c = FVorm->EndPoint(Middle, point);
+  // Each hung link's new place follows from its old one alone, so all move at once.
+  std::vector<LinkEndChange> moves;
   for (int i = FVorm->FindLinkTo(nullptr, link); i >= 0;) {
     TVormObj* hung = FVorm->GetItem(i);
     for (const bool end1 : {true, false}) {
@@ -65,12 +67,13 @@ void ChildDLogic::AddBendPoint(TPoint p) {
       if ((end1 ? h.End1 : h.End2) != link) continue;
       const TPoint q = end1 ? h.Pos1 : h.Pos2;
       if (q.X <= split)
-        FVorm->SetLinkEnd(hung, end1, first, {split == 0 ? 0 : Scaled(q.X, split), q.Y});
+        moves.push_back({hung, end1, first, {split == 0 ? 0 : Scaled(q.X, split), q.Y}});
       else
-        FVorm->SetLinkEnd(hung, end1, link, {Scaled(int64_t{q.X} - split, int64_t{MaxCoord} - split), ClampCoord(int64_t{q.Y} + a.Y - c.Y)});
+        moves.push_back({hung, end1, link, {Scaled(int64_t{q.X} - split, int64_t{MaxCoord} - split), ClampCoord(int64_t{q.Y} + a.Y - c.Y)}});
     }
     i = FVorm->FindLinkTo(hung, link);
   }
+  FVorm->SetLinkEnds(moves);
   FSelection = {point};
   FModified = true;
   PaintDocument();
@@ -107,7 +110,9 @@ void ChildDLogic::RemoveBendPoint(TPoint p) {
   joined.Pos2 = to.Pos;
   TVormObj* merged = FVorm->GetItem(FVorm->Add(TVormItem::OfLink(joined)));
   // Each part is half of the joined link, the first from its far end to the Point, the second
-  // on; forward: the part runs the joined link's way.
+  // on; forward: the part runs the joined link's way. Nothing the parts hang on hangs on them,
+  // so moving the hung links leaves the parts where they are, and all move at once.
+  std::vector<LinkEndChange> moves;
   auto rehang = [&](TVormObj* part, bool forward, int32_t base) {
     for (int i = FVorm->FindLinkTo(nullptr, part); i >= 0;) {
       TVormObj* hung = FVorm->GetItem(i);
@@ -117,14 +122,14 @@ void ChildDLogic::RemoveBendPoint(TPoint p) {
         const TPoint q = end1 ? h.Pos1 : h.Pos2;
         const int32_t along = forward ? q.X : MaxCoord - q.X;
         const TPoint at = FVorm->EndPoint(q, part);
-        FVorm->SetLinkEnd(hung, end1, merged,
-                          {ClampCoord(base + Round(along * 0.5L)), ClampCoord(int64_t{at.Y} - a.Y)});
+        moves.push_back({hung, end1, merged, {ClampCoord(base + Round(along * 0.5L)), ClampCoord(int64_t{at.Y} - a.Y)}});
       }
       i = FVorm->FindLinkTo(hung, part);
     }
   };
   rehang(first, from.IsEnd1, 0);
   rehang(second, !to.IsEnd1, 32766);
+  FVorm->SetLinkEnds(moves);
   // Cut away from the far ends, the removal of the Point takes its links and stops there.
   FVorm->SetLinkEnd(first, from.IsEnd1, nullptr, from.Pos);
   FVorm->SetLinkEnd(second, to.IsEnd1, nullptr, to.Pos);

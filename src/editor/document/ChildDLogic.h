@@ -6,6 +6,7 @@
 #include "Geometry.h"
 #include "InputEvents.h"
 #include "Stream.h"
+#include "VisibleEntries.h"
 #include "Vorm.h"
 
 #include <cstdint>
@@ -187,6 +188,7 @@ private:
   DocumentServices& FServices;
   std::string FCaption;
   std::unique_ptr<TRasterCanvas> FCanvas;
+  TVisibleEntries FVisible;
   std::string FFontName;
   int FFontSize = 8;
   int FHorizontalMax = 0;

@@ -3,7 +3,6 @@
 #include "ChildDLogic.h"
 #include "RasterCanvas.h"
 #include "ViewBackground.h"
-#include "VisibleEntries.h"
 
 #include <algorithm>
 
@@ -33,11 +32,13 @@ void ChildDLogic::PaintDocument() {
                    bottomRight.Y + ViewMargin};
   std::vector<const TVormObj*> selected(FSelection.begin(), FSelection.end());
   std::sort(selected.begin(), selected.end());
-  auto isSelected = [&](const TVormObj* e) { return std::binary_search(selected.begin(), selected.end(), e); };
-
-  ForEachVisibleEntry(
-      *FVorm, view, [&](const TVormObj* entry, const Block& data) { DrawBlock(data, isSelected(entry)); },
-      [&](const TVormObj* entry, const Link& data, TPoint p1, TPoint p2) { DrawLink(data, p1, p2, isSelected(entry)); });
+  const TDrawMapping mapping{FOrigin, FScale, FAreaTopLeft};
+  for (const TVisibleEntries::Entry& e : FVisible.Find(*FVorm, view, mapping, canvas, selected)) {
+    if (e.Object->IsBlock())
+      DrawBlock(e.Object->AsBlock()->Data, e.Selected);
+    else
+      DrawLink(e.Object->AsLink()->Data, e.End1, e.End2, e.Selected);
+  }
   FHost.ShowImage();
 }
 

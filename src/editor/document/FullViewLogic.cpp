@@ -6,7 +6,6 @@
 #include "RasterCanvas.h"
 #include "ScreenCursors.h"
 #include "ViewBackground.h"
-#include "VisibleEntries.h"
 
 namespace {
 
@@ -52,12 +51,12 @@ void FullViewLogic::PaintDocument() {
     const TDrawMapping mapping{FOrigin, FChild->FScale, {0, 0}};
     const TRect view{FOrigin.X - ViewMargin, FOrigin.Y - ViewMargin, FExtentBR.X + ViewMargin,
                      FExtentBR.Y + ViewMargin};
-    ForEachVisibleEntry(
-        vorm, view,
-        [&](const TVormObj*, const Block& data) { DrawBlock(canvas, vorm, data, mapping, TDrawStyle::Screen, false); },
-        [&](const TVormObj*, const Link& data, TPoint p1, TPoint p2) {
-          DrawLink(canvas, data, p1, p2, mapping, TDrawStyle::Screen, false);
-        });
+    for (const TVisibleEntries::Entry& e : FVisible.Find(vorm, view, mapping, canvas, {})) {
+      if (e.Object->IsBlock())
+        DrawBlock(canvas, vorm, e.Object->AsBlock()->Data, mapping, TDrawStyle::Screen, false);
+      else
+        DrawLink(canvas, e.Object->AsLink()->Data, e.End1, e.End2, mapping, TDrawStyle::Screen, false);
+    }
   }
   FHost.ShowImage();
 }

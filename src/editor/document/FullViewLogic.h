@@ -3,6 +3,7 @@
 // that window, which keeps its new zoom and scroll position afterwards.
 #pragma once
 #include "Geometry.h"
+#include "VisibleEntries.h"
 
 #include <cstdint>
 #include <memory>
@@ -66,5 +67,6 @@ private:
   FullViewHost& FHost;
   uint32_t FColor;
   std::unique_ptr<TRasterCanvas> FCanvas;
+  TVisibleEntries FVisible;
   int FCursor = -1;
 };

@@ -4,6 +4,7 @@
 #include "Flow.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <unordered_map>
 
@@ -30,7 +31,9 @@ void AppendJoined(std::string& text, const std::string& more, char& cleaned) {
 
 // A Square that was passed over is passed over again until a join touches it: the joined Square
 // and the Squares at the far ends of the links it took over. Only those are looked at again, in
-// list order, which gives the scans' outcome without scanning everything after every join.
+// list order, which gives the scans' outcome without scanning everything after every join. Each
+// entry keeps the links that leave it in list order and a count of those that enter it, so a
+// join costs what moves: the joined Square's links, not those of the Square that takes them.
 RemovedEntries JoinSquareChains(TVorm& vorm) {
   const int n = vorm.GetCount();
   std::vector<TVormObj*> entry(n);
@@ -44,16 +47,41 @@ RemovedEntries JoinSquareChains(TVorm& vorm) {
     auto found = at.find(e);
     return found == at.end() ? -1 : found->second;
   };
-  // The links on each entry, in list order.
+  // The links on each entry, each once; links joined away stay behind, marked gone.
   std::vector<std::vector<int>> linksOn(n);
+  std::vector<int> entering(n, 0);
+  std::vector<char> gone(n, 0);
+  // Heaps, first in list order on top, of links that left each entry when they were pushed; those
+  // that no longer leave it are dropped when they come to the top.
+  std::vector<std::vector<int>> leaving(n);
+  auto firstLeaving = [&](int x) {
+    std::vector<int>& heap = leaving[x];
+    while (!heap.empty() && (gone[heap.front()] || !LinkLeaves(entry[heap.front()]->AsLink()->Data, entry[x]))) {
+      std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+      heap.pop_back();
+    }
+    return heap.empty() ? -1 : heap.front();
+  };
+  // What link l gives entry x, added (sign 1) or taken away (sign -1).
+  auto count = [&](int l, int x, int sign) {
+    const Link& d = entry[l]->AsLink()->Data;
+    if (sign > 0 && LinkLeaves(d, entry[x])) {
+      leaving[x].push_back(l);
+      std::push_heap(leaving[x].begin(), leaving[x].end(), std::greater<>());
+    }
+    if (LinkEnters(d, entry[x])) entering[x] += sign;
+  };
   std::set<int> pending;
   for (int k = 0; k < n; ++k) {
-    if (IsSquare(entry[k])) pending.insert(k);
+    if (IsSquare(entry[k])) pending.insert(pending.end(), k);
     if (!entry[k]->IsLink()) continue;
     const Link& l = entry[k]->AsLink()->Data;
     const int end1 = keyOf(l.End1), end2 = keyOf(l.End2);
-    if (end1 >= 0) linksOn[end1].push_back(k);
-    if (end2 >= 0 && end2 != end1) linksOn[end2].push_back(k);
+    for (const int end : {end1, end1 == end2 ? -1 : end2}) {
+      if (end < 0) continue;
+      linksOn[end].push_back(k);
+      count(k, end, 1);
+    }
   }
 
   std::vector<TVormObj*> joined;
@@ -62,37 +90,29 @@ RemovedEntries JoinSquareChains(TVorm& vorm) {
     const int b = *pending.begin();
     pending.erase(pending.begin());
     TVormObj* B = entry[b];
-    int q = -1;
-    for (int l : linksOn[b])
-      if (LinkLeaves(entry[l]->AsLink()->Data, B)) {
-        q = l;
-        break;
-      }
+    const int q = firstLeaving(b);
     if (q < 0) break;
     TVormObj* S = FarEnd(entry[q]->AsLink()->Data, B);
     // A link from a Square to itself joins nothing.
     if (!IsSquare(S) || S == B) continue;
     const int s = keyOf(S);
-    const auto entering = std::count_if(linksOn[s].begin(), linksOn[s].end(),
-                                        [&](int l) { return LinkEnters(entry[l]->AsLink()->Data, S); });
-    if (entering != 1 || !linksOn[q].empty()) continue;
+    if (entering[s] != 1 || !linksOn[q].empty()) continue;
 
     AppendJoined(B->AsBlock()->Data.Text, S->AsBlock()->Data.Text, cleaned[b]);
-    std::vector<int> merged;
-    for (int l : linksOn[b])
-      if (l != q) merged.push_back(l);
+    count(q, b, -1);
+    gone[q] = 1;
     for (int l : linksOn[s]) {
-      if (l == q) continue;
+      if (gone[l]) continue;
       Link& link = entry[l]->AsLink()->Data;
+      const bool onB = link.End1 == B || link.End2 == B;
+      if (onB) count(l, b, -1);
       if (link.End1 == S) link.End1 = B;
       if (link.End2 == S) link.End2 = B;
-      merged.push_back(l);
+      count(l, b, 1);
+      if (!onB) linksOn[b].push_back(l);
       const TVormObj* far = FarEnd(link, B);
       if (IsSquare(far) && far != B) pending.insert(keyOf(far));
     }
-    std::sort(merged.begin(), merged.end());
-    merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
-    linksOn[b] = std::move(merged);
     linksOn[s].clear();
     pending.erase(s);
     pending.insert(b);

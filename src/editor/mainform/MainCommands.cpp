@@ -169,11 +169,9 @@ void MainCommands::ChangeBlockTypeClick(int kind) {
   std::vector<TVormObj*> blocks;
   for (TVormObj* entry : document->FSelection)
     if (entry->IsBlock() && entry->AsBlock()->Data.Kind != bkPoint) blocks.push_back(entry);
-  for (TVormObj* entry : blocks) {
-    // Links refit to the new outline, so even the same kind counts as a change.
-    document->FModified = true;
-    document->ForgetRemoved(document->FVorm->SetBlockKind(entry, static_cast<uint8_t>(kind)));
-  }
+  // Links refit to the new outline, so even the same kind counts as a change.
+  if (!blocks.empty()) document->FModified = true;
+  document->ForgetRemoved(document->FVorm->SetBlockKinds(blocks, static_cast<uint8_t>(kind)));
   document->PaintDocument();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -66,7 +67,13 @@ void TChildD::SetScrollBars(const ScrollBarState& horizontal, const ScrollBarSta
   ApplyState(ScrollBar2, vertical);
 }
 
-void TChildD::ShowImage() { update(); }
+void TChildD::ShowImage() {
+  // The scroll bars lie over the image and stay as they are: only what they leave is painted.
+  QRegion shown(rect());
+  for (const QScrollBar* bar : {ScrollBar1, ScrollBar2})
+    if (bar->isVisible()) shown -= bar->geometry();
+  update(shown);
+}
 
 void TChildD::SetHint(const std::string& text, bool enabled) {
   setToolTip(enabled ? QString::fromStdString(Cp1251ToUtf8(text)) : QString());
@@ -79,11 +86,14 @@ void TChildD::paintEvent(QPaintEvent* event) {
 void TChildD::resizeEvent(QResizeEvent*) {
   RunGuarded([this] {
     FLogic.FormResize(width(), height());
-    FLogic.PaintDocument();
+    // A hidden window is drawn when it is shown.
+    if (isVisible()) FLogic.PaintDocument();
   });
 }
 
 void TChildD::showEvent(QShowEvent*) {
+  // Restored from minimised, the window is told so while still hidden, and shown right after.
+  if (!isVisible()) return;
   RunGuarded([this] {
     FLogic.FormShow(width(), height());
     // Shown again after being minimised, the window may keep its size and get no resize event.

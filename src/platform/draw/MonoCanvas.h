@@ -39,30 +39,34 @@ struct TMonoPixels {
   static TFillPlan Plan(const Paint& p, uint32_t border);
 
   // Steps pixel by pixel; Ink is what a plotted pixel becomes. The cursor keeps the mask of the
-  // other bits of its byte.
+  // other bits of its byte, and the byte apart from its row, so that a step in x and one in y
+  // change different registers.
   enum class Ink { Black, White, Inverse };
   template <Ink I, bool Left>
   struct Cursor {
-    uint8_t* P;
+    uint8_t* Row;
     uint8_t Others;
     ptrdiff_t Down;
+    ptrdiff_t Byte = 0;
 
     void Plot() {
-      if constexpr (I == Ink::Black) *P &= Others;
-      else if constexpr (I == Ink::White) *P |= static_cast<uint8_t>(~Others);
-      else *P ^= static_cast<uint8_t>(~Others);
+      uint8_t& b = Row[Byte];
+      if constexpr (I == Ink::Black) b &= Others;
+      else if constexpr (I == Ink::White) b |= static_cast<uint8_t>(~Others);
+      else b ^= static_cast<uint8_t>(~Others);
     }
     void StepX() {
-      // The mask turns round within its byte; the pointer follows when it wraps.
+      // The mask turns round within its byte; the byte follows when the pixel's bit wraps round,
+      // which leaves the only mask below 0x80 (going right) or from 0xFE up (going left).
       if constexpr (Left) {
         Others = static_cast<uint8_t>(Others << 1 | Others >> 7);
-        P -= (Others & 1) ^ 1;
+        Byte -= Others >= 0xFE;
       } else {
         Others = static_cast<uint8_t>(Others >> 1 | Others << 7);
-        P += (Others >> 7) ^ 1;
+        Byte += Others < 0x80;
       }
     }
-    void StepY() { P += Down; }
+    void StepY() { Row += Down; }
   };
   // Calls f with a cursor at (x, y) that draws with p, unless p changes nothing.
   template <class F>

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -18,12 +19,14 @@ TRect Intersect(const TRect& a, const TRect& b) {
 bool DotOn(int64_t step) { return step % 6 < 3; }
 
 // Plots count steps of a line from the cursor on, dot being the first step's place in the dotted
-// pattern. The minor coordinate moves on whenever r, the remainder less 2n, reaches zero.
-template <bool XMajor, bool Dotted, class Cursor>
+// pattern. The minor coordinate moves on whenever r, the remainder less 2n, reaches zero; Rare
+// says that it does so at most every other step, so that the steps along the major axis alone
+// are the ones laid out without a jump.
+template <bool XMajor, bool Dotted, bool Rare, class Cursor>
 void Walk(Cursor c, int64_t count, int64_t r, int64_t twoN, int64_t twoD, int dot) {
-  auto step = [&] {
+  auto step = [&]() __attribute__((always_inline)) {
     r += twoD;
-    if (r >= 0) {
+    if (__builtin_expect(r >= 0, !Rare)) {
       r -= twoN;
       if (XMajor) c.StepY();
       else c.StepX();
@@ -104,9 +107,12 @@ void TPixelCanvas<Pixels>::MoveTo(int x, int y) {
 
 template <class Pixels>
 void TPixelCanvas<Pixels>::LineTo(int x, int y) {
-  const DevicePoint from = Device(FPos.X, FPos.Y), to = Device(x, y);
-  Line(from, to, FDotPhase, Pen());
-  FDotPhase += std::max(std::abs(to.X - from.X), std::abs(to.Y - from.Y));
+  // Coordinates one by one rather than as points, which the compiler would add up as vectors
+  // and take apart again through memory.
+  const Coord x0 = Coord{FPos.X} + FOrigin.X, y0 = Coord{FPos.Y} + FOrigin.Y;
+  const Coord x1 = Coord{x} + FOrigin.X, y1 = Coord{y} + FOrigin.Y;
+  Line(x0, y0, x1, y1, FDotPhase, Pen());
+  FDotPhase += std::max(std::abs(x1 - x0), std::abs(y1 - y0));
   FPos = {x, y};
 }
 
@@ -115,69 +121,79 @@ void TPixelCanvas<Pixels>::LineTo(int x, int y) {
 // a minor distance d, kept as a quotient and remainder that each step moves on. Only the steps
 // inside the clip rectangle are visited.
 template <class Pixels>
-void TPixelCanvas<Pixels>::Line(DevicePoint p0, DevicePoint p1, int64_t phase, Paint pen) {
-  const Coord dx = p1.X - p0.X, dy = p1.Y - p0.Y;
+void TPixelCanvas<Pixels>::Line(Coord x0, Coord y0, Coord x1, Coord y1, int64_t phase, const Paint& pen) {
+  const Coord dx = x1 - x0, dy = y1 - y0;
   const Coord adx = std::abs(dx), ady = std::abs(dy);
   const Coord n = std::max(adx, ady);
   if (n == 0) return;
   const bool xMajor = adx >= ady;
-  const Coord major0 = xMajor ? p0.X : p0.Y, minor0 = xMajor ? p0.Y : p0.X;
-  const Coord majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
-  const Coord minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
-  const Coord minorDelta = xMajor ? ady : adx;
-  const Coord lo = xMajor ? FClip.Left : FClip.Top, hi = xMajor ? FClip.Right : FClip.Bottom;
-  Coord first, last;  // steps [first, last)
-  if (majorSign > 0) {
-    first = std::max<Coord>(0, lo - major0);
-    last = std::min<Coord>(n, hi - major0);
-  } else {
-    first = std::max<Coord>(0, major0 - hi + 1);
-    last = std::min<Coord>(n, major0 - lo + 1);
-  }
-  if (first >= last) return;
-  // n and d are below 2^34; products of them need 128 bits, which lines that start on the
-  // canvas do without.
-  const Coord twoN = 2 * n, twoD = 2 * minorDelta;
-  Coord q = 0, r = n;
-  if (first > 0) {
-    const __int128 start = static_cast<__int128>(2) * first * minorDelta + n;
-    q = static_cast<Coord>(start / twoN), r = static_cast<Coord>(start % twoN);
-  }
-  // The steps from here until the minor coordinate has moved on m more times.
-  auto stepsUntil = [&](Coord m) {
-    const __int128 needed = static_cast<__int128>(twoN) * m - r;
-    return static_cast<Coord>((needed + twoD - 1) / twoD);
-  };
-  const Coord minorLo = xMajor ? FClip.Top : FClip.Left, minorHi = xMajor ? FClip.Bottom : FClip.Right;
-  Coord i = first, minor = minor0 + minorSign * q;
-  const Coord shortOf = minorSign > 0 ? minorLo - minor : minor - (minorHi - 1);
-  if (shortOf > 0) {
-    // Steps before the clip rectangle's rows (or columns) are passed over at once.
-    if (twoD == 0) return;
-    const Coord skipped = stepsUntil(shortOf);
-    if (skipped >= last - i) return;
-    i += skipped;
-    r = static_cast<Coord>(r + static_cast<__int128>(skipped) * twoD - static_cast<__int128>(twoN) * shortOf);
-    minor += minorSign * shortOf;
-  }
-  if (minor < minorLo || minor >= minorHi) return;
-  Coord count = last - i;
-  // Once beyond them the line shows no more.
-  const Coord minorLeft = minorSign > 0 ? minorHi - 1 - minor : minor - minorLo;
-  if (minorLeft < minorDelta) count = std::min(count, stepsUntil(minorLeft + 1));
-  const Coord major = major0 + majorSign * i;
-  const Coord x = xMajor ? major : minor, y = xMajor ? minor : major;
-  const int xSign = static_cast<int>(xMajor ? majorSign : minorSign), ySign = static_cast<int>(xMajor ? minorSign : majorSign);
-  const int dot = static_cast<int>((phase + i) % 6);
-  const Coord below = r - twoN;
-  FPixels.Stroke(x, y, xSign, ySign, pen, [&](const auto& cursor) {
-    if (PenStyle == psDot) {
-      if (xMajor) Walk<true, true>(cursor, count, below, twoN, twoD, dot);
-      else Walk<false, true>(cursor, count, below, twoN, twoD, dot);
+  const Coord twoN = 2 * n, twoD = 2 * (xMajor ? ady : adx);
+  const int xSign = dx < 0 ? -1 : 1, ySign = dy < 0 ? -1 : 1;
+  // Where the walk starts, its steps and its remainder (see Walk).
+  Coord x = x0, y = y0, count = n, r = -n;
+  int dot = static_cast<int>(phase % 6);
+  // A line between points inside the clip rectangle stays inside it.
+  if (!Inside(x0, y0) || !Inside(x1, y1)) {
+    const Coord major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
+    const Coord majorSign = xMajor ? xSign : ySign, minorSign = xMajor ? ySign : xSign;
+    const Coord minorDelta = xMajor ? ady : adx;
+    const Coord lo = xMajor ? FClip.Left : FClip.Top, hi = xMajor ? FClip.Right : FClip.Bottom;
+    Coord first, last;  // steps [first, last)
+    if (majorSign > 0) {
+      first = std::max<Coord>(0, lo - major0);
+      last = std::min<Coord>(n, hi - major0);
     } else {
-      if (xMajor) Walk<true, false>(cursor, count, below, twoN, twoD, dot);
-      else Walk<false, false>(cursor, count, below, twoN, twoD, dot);
+      first = std::max<Coord>(0, major0 - hi + 1);
+      last = std::min<Coord>(n, major0 - lo + 1);
     }
+    if (first >= last) return;
+    // n and d are below 2^34; products of them need 128 bits, which lines that start on the
+    // canvas do without.
+    Coord q = 0;
+    r = n;
+    if (first > 0) {
+      const __int128 start = static_cast<__int128>(2) * first * minorDelta + n;
+      q = static_cast<Coord>(start / twoN), r = static_cast<Coord>(start % twoN);
+    }
+    // The steps from here until the minor coordinate has moved on m more times.
+    auto stepsUntil = [&](Coord m) {
+      const __int128 needed = static_cast<__int128>(twoN) * m - r;
+      return static_cast<Coord>((needed + twoD - 1) / twoD);
+    };
+    const Coord minorLo = xMajor ? FClip.Top : FClip.Left, minorHi = xMajor ? FClip.Bottom : FClip.Right;
+    Coord i = first, minor = minor0 + minorSign * q;
+    const Coord shortOf = minorSign > 0 ? minorLo - minor : minor - (minorHi - 1);
+    if (shortOf > 0) {
+      // Steps before the clip rectangle's rows (or columns) are passed over at once.
+      if (twoD == 0) return;
+      const Coord skipped = stepsUntil(shortOf);
+      if (skipped >= last - i) return;
+      i += skipped;
+      r = static_cast<Coord>(r + static_cast<__int128>(skipped) * twoD - static_cast<__int128>(twoN) * shortOf);
+      minor += minorSign * shortOf;
+    }
+    if (minor < minorLo || minor >= minorHi) return;
+    count = last - i;
+    // Once beyond them the line shows no more.
+    const Coord minorLeft = minorSign > 0 ? minorHi - 1 - minor : minor - minorLo;
+    if (minorLeft < minorDelta) count = std::min(count, stepsUntil(minorLeft + 1));
+    const Coord major = major0 + majorSign * i;
+    x = xMajor ? major : minor, y = xMajor ? minor : major;
+    r -= twoN;
+    dot = static_cast<int>((phase + i) % 6);
+  }
+  const bool rare = 2 * twoD <= twoN;
+  FPixels.Stroke(x, y, xSign, ySign, pen, [&](const auto& cursor) {
+    auto walk = [&](auto xMajorWalk, auto dotted) {
+      if (rare) Walk<xMajorWalk, dotted, true>(cursor, count, r, twoN, twoD, dot);
+      else Walk<xMajorWalk, dotted, false>(cursor, count, r, twoN, twoD, dot);
+    };
+    auto dottedOr = [&](auto xMajorWalk) {
+      if (PenStyle == psDot) walk(xMajorWalk, std::true_type());
+      else walk(xMajorWalk, std::false_type());
+    };
+    if (xMajor) dottedOr(std::true_type());
+    else dottedOr(std::false_type());
   });
 }
 
@@ -316,7 +332,7 @@ void TPixelCanvas<Pixels>::Polygon(const TPoint* points, int count) {
   int64_t phase = 0;
   for (int i = 0; i < count; ++i) {
     const DevicePoint a = FPoints[i], b = FPoints[(i + 1) % count];
-    Line(a, b, phase, pen);
+    Line(a.X, a.Y, b.X, b.Y, phase, pen);
     phase += std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y));
   }
 }
@@ -419,7 +435,7 @@ void TPixelCanvas<Pixels>::TextOut(int x, int y, const std::string& text) {
 template <class Pixels>
 void TPixelCanvas<Pixels>::DrawText(const std::string& text, const TRect& rect, unsigned flags) {
   const TFontFace& face = FontFaceOf(Font);
-  LayoutText(face, text, rect, flags, FLines);
+  TextLines(text, rect, flags, FLines);
   const DevicePoint a = Device(rect.Left, rect.Top), b = Device(rect.Right, rect.Bottom);
   auto inside = [](Coord v, int lo, int hi) { return static_cast<int>(std::clamp<Coord>(v, lo, hi)); };
   const TRect clip{inside(a.X, FClip.Left, FClip.Right), inside(a.Y, FClip.Top, FClip.Bottom),
@@ -428,6 +444,12 @@ void TPixelCanvas<Pixels>::DrawText(const std::string& text, const TRect& rect, 
     const DevicePoint p = Device(line.X, line.Y);
     Glyphs(face, p.X, p.Y, text.data() + line.Start, line.Length, clip);
   }
+}
+
+template <class Pixels>
+void TPixelCanvas<Pixels>::TextLines(const std::string& text, const TRect& rect, unsigned flags,
+                                     std::vector<TTextLine>& lines) const {
+  LayoutText(FontFaceOf(Font), text, rect, flags, lines);
 }
 
 template <class Pixels>

@@ -58,6 +58,8 @@ public:
   void DrawText(const std::string& text, const TRect& rect, unsigned flags) override;
   int TextWidth(const std::string& text) override;
   int TextHeight(const std::string& text) override;
+  // The lines DrawText(text, rect, flags) shows with the current font, in order.
+  void TextLines(const std::string& text, const TRect& rect, unsigned flags, std::vector<TTextLine>& lines) const;
 
 protected:
   template <class... Args>
@@ -89,7 +91,7 @@ private:
   // Pixels x1..x2 of row y, cut to the clip rectangle; step counts from x1 (dotted pens).
   void PenRun(Coord y, Coord x1, Coord x2, int64_t step, const Paint& pen);
   void Run(Coord y, Coord x1, Coord x2, const Paint& paint);
-  void Line(DevicePoint from, DevicePoint to, int64_t phase, Paint pen);
+  void Line(Coord x0, Coord y0, Coord x1, Coord y1, int64_t phase, const Paint& pen);
   void Glyphs(const TFontFace& face, Coord x, Coord y, const char* text, size_t length, const TRect& clip);
   bool EllipseSpan(Coord y, Coord& l, Coord& r) const;
   DevicePoint Device(int x, int y) const { return {Coord{x} + FOrigin.X, Coord{y} + FOrigin.Y}; }

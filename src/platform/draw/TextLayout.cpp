@@ -5,9 +5,10 @@
 
 namespace {
 
-// Breaks one paragraph (no line ends inside) into lines no wider than width.
+// Breaks one paragraph (no line ends inside) into lines no wider than width, until lines holds
+// needed lines.
 void WrapParagraph(const TFontFace& face, std::string_view text, size_t begin, size_t end, int64_t width,
-                   std::vector<TTextLine>& lines) {
+                   size_t needed, std::vector<TTextLine>& lines) {
   size_t pos = begin;
   do {
     size_t lineEnd = pos;
@@ -36,7 +37,7 @@ void WrapParagraph(const TFontFace& face, std::string_view text, size_t begin, s
     lines.push_back({pos, lineEnd - pos, 0, 0});
     pos = lineEnd;
     while (pos < end && text[pos] == ' ') ++pos;  // the blanks at a break are not shown
-  } while (pos < end);
+  } while (pos < end && lines.size() < needed);
 }
 
 }  // namespace
@@ -47,21 +48,27 @@ void LayoutText(const TFontFace& face, std::string_view text, const TRect& rect,
   if (text.empty()) return;
   const int64_t width = int64_t{rect.Right} - rect.Left;
   const int64_t height = int64_t{rect.Bottom} - rect.Top;
+  const int64_t lineHeight = face.Height;
+  // Not even a centred lone line fits.
+  if (height < lineHeight) return;
+  // Lines below the rectangle never show, and once there are two no lone line is centred: a long
+  // text is laid out only as far as the rectangle shows it.
+  size_t needed = SIZE_MAX;
+  if (lineHeight > 0) needed = std::max<size_t>(2, static_cast<size_t>(height / lineHeight));
 
   size_t begin = 0;
   for (;;) {
     size_t end = begin;
     while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
     if (flags & DT_WORDBREAK)
-      WrapParagraph(face, text, begin, end, width, lines);
+      WrapParagraph(face, text, begin, end, width, needed, lines);
     else
       lines.push_back({begin, end - begin, 0, 0});
-    if (end == text.size()) break;
+    if (end == text.size() || lines.size() >= needed) break;
     begin = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     if (begin == text.size()) break;
   }
 
-  const int64_t lineHeight = face.Height;
   int64_t y = rect.Top;
   if (lines.size() == 1 && (flags & DT_VCENTER)) y = rect.Top + (height - lineHeight) / 2;
   size_t shown = 0;
