@@ -305,13 +305,8 @@ bool TVorm::Read(TStream& stream, SpareEntries* spare) {
   ObjectListUpdate update(ListView);
   Clear();
   // Into the table the diagram has, or one made to size: the one read into grew by doubling.
-  // Sorting makes a table of its own.
-  if (sorted) {
-    Items.reserve(read.size());
-    for (auto& e : read) Items.push_back(std::move(e));
-  } else {
-    Items = std::move(read);
-  }
+  Items.reserve(read.size());
+  for (auto& e : read) Items.push_back(std::move(e));
   for (const auto& e : Items) AddListItem(e.get());
   // The ends are known by number already, and known to hang in no circle.
   std::vector<std::array<int, 2>> ends(Items.size(), {-1, -1});
@@ -321,7 +316,6 @@ bool TVorm::Read(TStream& stream, SpareEntries* spare) {
     for (const PendingLink& p : links) isLink[p.Index] = true;
     const std::vector<int> order = SortedOrder(isLink, ends, false);
     Reorder(order);
-    if (!FLinkPoints) return true;
     std::vector<int> place(order.size());
     for (size_t k = 0; k < order.size(); ++k) place[order[k]] = static_cast<int>(k);
     std::vector<std::array<int, 2>> moved(ends.size(), {-1, -1});
