@@ -6,22 +6,31 @@
 namespace {
 
 // Breaks one paragraph (no line ends inside) into lines no wider than width, until lines holds
-// needed lines.
+// needed lines. A line takes blanks-and-word pieces while they fit; the piece that does not fit
+// starts the next line, so its end and width are kept rather than read again, which a long word
+// broken over many lines would cost for every line. Widths are sums from begin, so a width
+// between two places is one subtraction whatever the signs of the glyphs' advances.
 void WrapParagraph(const TFontFace& face, std::string_view text, size_t begin, size_t end, int64_t width,
                    size_t needed, std::vector<TTextLine>& lines) {
   size_t pos = begin;
+  int64_t posAt = 0;
+  size_t pieceEnd = begin;  // the end of the last piece read, and the width up to it
+  int64_t pieceEndAt = 0;
   do {
     size_t lineEnd = pos;
-    int64_t lineWidth = 0;
+    int64_t lineEndAt = posAt;
     for (size_t i = pos; i < end;) {
-      size_t k = i;
-      int64_t w = lineWidth;
-      while (k < end && text[k] == ' ') w += face.CharWidth(' '), ++k;
-      while (k < end && text[k] != ' ') w += face.CharWidth(static_cast<uint8_t>(text[k])), ++k;
-      if (w > width) break;
-      lineEnd = k;
-      lineWidth = w;
-      i = k;
+      if (pieceEnd <= i) {
+        int64_t at = lineEndAt;
+        size_t k = i;
+        while (k < end && text[k] == ' ') at += face.CharWidth(' '), ++k;
+        while (k < end && text[k] != ' ') at += face.CharWidth(static_cast<uint8_t>(text[k])), ++k;
+        pieceEnd = k;
+        pieceEndAt = at;
+      }
+      if (pieceEndAt - posAt > width) break;
+      lineEnd = i = pieceEnd;
+      lineEndAt = pieceEndAt;
     }
     if (lineEnd == pos && pos < end) {
       // Not even the first word fits: break it between characters, keeping at least one.
@@ -33,10 +42,12 @@ void WrapParagraph(const TFontFace& face, std::string_view text, size_t begin, s
         w = next;
         ++lineEnd;
       }
+      lineEndAt = posAt + w;
     }
     lines.push_back({pos, lineEnd - pos, 0, 0});
     pos = lineEnd;
-    while (pos < end && text[pos] == ' ') ++pos;  // the blanks at a break are not shown
+    posAt = lineEndAt;
+    while (pos < end && text[pos] == ' ') posAt += face.CharWidth(' '), ++pos;  // the blanks at a break are not shown
   } while (pos < end && lines.size() < needed);
 }
 
