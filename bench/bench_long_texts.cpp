@@ -66,18 +66,22 @@ struct Window {
   NoServices Services;
   ChildDLogic Doc{Host, Services, {nullptr, nullptr, "Courier New", 0xC0C0C0}};
 
-  explicit Window(int64_t words) {
+  explicit Window(int64_t words, int scale = 1) {
     TallBlocks(*Doc.FVorm, words);
+    Doc.FScale = static_cast<uint8_t>(scale);
     Doc.FormShow(1600, 1170);
     Doc.ScrollBar2Scroll(20000);
   }
 };
 
 void BM_RepaintLongText(benchmark::State& state) {
-  Window shown(state.range(0));
+  Window shown(state.range(0), static_cast<int>(state.range(1)));
   for (auto _ : state) shown.Doc.PaintDocument();
 }
-BENCHMARK(BM_RepaintLongText)->ArgName("words")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintLongText)
+    ->ArgNames({"words", "zoom"})
+    ->ArgsProduct({{0, 1}, {1, 8}})
+    ->Unit(benchmark::kMillisecond);
 
 class NoPreviewHost : public FullViewHost {
 public:

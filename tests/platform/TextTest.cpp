@@ -299,6 +299,60 @@ TEST(DrawText, GlyphsAreTwoColouredAndClippedToTheRectangle) {
   EXPECT_GT(red, 20);
 }
 
+// A window onto the middle of a tall text shows the pixels the whole drawing has there: the
+// window's edges fall on and beside the lines' edges, and the text is full of glyphs that reach
+// above or below their cells (accented capitals, the underscore) in the faces where they do.
+TEST(DrawText, AWindowOntoATallTextShowsWhatTheWholeDrawingHasThere) {
+  std::mt19937 rng(31);
+  const std::string reaching = "\xc9\xaf\x98\xe9\xa6\x5f\x9f\x8d";
+  std::string text;
+  for (int k = 0; k < 3000; ++k)
+    text += rng() % 6 == 0 ? ' ' : rng() % 2 ? reaching[rng() % reaching.size()] : static_cast<char>('A' + rng() % 26);
+  const TRect rect{3, 2, 63, 1400};
+  const struct {
+    const char* name;
+    int points;
+    bool italic;
+  } faces[] = {{"Courier New", 8, false}, {"Arial", 5, false}, {"Arial", 8, true}, {"Courier New", 40, true}, {"Arial", 40, true}};
+  for (const auto& f : faces)
+    for (const bool solid : {false, true}) {
+      TFont font;
+      font.Name = f.name;
+      font.SetSize(f.points);
+      font.Italic = f.italic;
+      font.Color = 0xFF0000;
+      const int h = FontFaceOf(font).Height;
+      TRasterCanvas whole(80, 1410);
+      whole.Font = font;
+      whole.BrushStyle = solid ? bsSolid : bsClear;
+      whole.BrushColor = 0x00FF00;
+      whole.DrawText(text, rect, DT_LEFT | DT_WORDBREAK);
+      for (int round = 0; round < 30; ++round) {
+        const int height = 3 * h + 10, bottom = 2 * h + 5;
+        TRasterCanvas view(80, height);
+        view.Font = whole.Font;
+        view.BrushStyle = whole.BrushStyle;
+        view.BrushColor = whole.BrushColor;
+        // Line n's cell starts at row bottom, line n - 2's ends at row h + 5.
+        const int n = 2 + static_cast<int>(rng() % static_cast<unsigned>(rect.Bottom / h - 3));
+        const TPoint origin{static_cast<int>(rng() % 9) - 4, bottom - (rect.Top + n * h)};
+        const TRect clip{static_cast<int>(rng() % 10), h + 3 + static_cast<int>(rng() % 5), 80 - static_cast<int>(rng() % 10),
+                         bottom - 2 + static_cast<int>(rng() % 5)};
+        view.SetOrigin(origin);
+        view.SetClipRect(clip);
+        view.DrawText(text, rect, DT_LEFT | DT_WORDBREAK);
+        for (int y = 0; y < height; ++y)
+          for (int x = 0; x < 80; ++x) {
+            const int wx = x - origin.X, wy = y - origin.Y;
+            const bool seen = x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom && wx >= 0 &&
+                              wx < 80 && wy >= 0 && wy < 1410;
+            ASSERT_EQ(view.Pixel(x, y), seen ? whole.Pixel(wx, wy) : 0xFFFFFFu)
+                << f.name << " " << f.points << (solid ? " solid" : "") << " at " << x << "," << y << " line " << n;
+          }
+      }
+    }
+}
+
 TEST(DrawText, WindowsCyrillicBytesDrawTheirGlyphs) {
   TRasterCanvas c(60, 20);
   c.Font = Mono();
