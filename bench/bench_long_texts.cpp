@@ -83,6 +83,26 @@ BENCHMARK(BM_RepaintLongText)
     ->ArgsProduct({{0, 1}, {1, 8}})
     ->Unit(benchmark::kMillisecond);
 
+// A window full of small blocks, each with a text of the longest length, of which each block
+// shows a line or two: a repaint should not cost by the texts' lengths.
+void BM_RepaintSmallBlocksOfLongTexts(benchmark::State& state) {
+  NoHost host;
+  NoServices services;
+  ChildDLogic doc{host, services, {nullptr, nullptr, "Courier New", 0xC0C0C0}};
+  const std::string text = LongText(state.range(0));
+  for (int row = 0; row < 40; ++row)
+    for (int col = 0; col < 25; ++col) {
+      Block b;
+      b.Text = text;
+      b.Rect = {10 + 64 * col, 10 + 29 * row, 70 + 64 * col, 35 + 29 * row};
+      doc.FVorm->Add(TVormItem::OfBlock(b));
+    }
+  doc.FScale = 1;
+  doc.FormShow(1600, 1170);
+  for (auto _ : state) doc.PaintDocument();
+}
+BENCHMARK(BM_RepaintSmallBlocksOfLongTexts)->ArgName("words")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 class NoPreviewHost : public FullViewHost {
 public:
   void ShowImage() override {}
