@@ -266,14 +266,16 @@ TEST(TextLayout, WrapsAsWordByWordInEveryFaceAndSize) {
       }
 }
 
-// Nothing in the layout may lean on advances being positive: zero for control bytes, and any
-// sign a face could give.
+// Faces whose advances are zero or more, many of them zero, and faces with advances of any sign.
 TEST(TextLayout, WrapsAsWordByWordWithAdvancesOfAnySign) {
   std::mt19937 rng(23);
-  for (int faces = 0; faces < 20; ++faces) {
+  for (int faces = 0; faces < 40; ++faces) {
     TFontFace face;
     face.Height = 10;
-    for (TGlyph& g : face.Glyphs) g.Advance = static_cast<int>(rng() % 16) - 6;
+    face.NoNegativeAdvance = faces % 2 == 0;
+    for (TGlyph& g : face.Glyphs) g.Advance = static_cast<int>(rng() % 16) - (face.NoNegativeAdvance ? 0 : 6);
+    if (face.NoNegativeAdvance)
+      for (TGlyph& g : face.Glyphs) g.Advance = std::max(0, g.Advance - 6);
     face.MaxCharWidth = 9;
     ExpectPlainWrap(face, rng, "advances " + std::to_string(faces));
   }

@@ -94,6 +94,8 @@ std::unique_ptr<TFontFace> RenderFace(const TFont& font) {
     }
     glyph.RunCount = static_cast<uint32_t>(face->Runs.size()) - glyph.FirstRun;
   }
+  face->NoNegativeAdvance =
+      std::all_of(face->Glyphs.begin(), face->Glyphs.end(), [](const TGlyph& g) { return g.Advance >= 0; });
   if (!face->Runs.empty()) {
     const auto [top, bottom] = std::minmax_element(face->Runs.begin(), face->Runs.end(),
                                                    [](const TGlyphRun& a, const TGlyphRun& b) { return a.Y < b.Y; });
