@@ -243,7 +243,8 @@ void ExpectPlainWrap(const TFontFace& face, std::mt19937& rng, const std::string
     const size_t shown = std::min<size_t>(plain.size(), rows);
     ASSERT_EQ(lines.size(), text.empty() ? 0 : shown) << named << " width " << width << " \"" << text << "\"";
     for (size_t n = 0; n < lines.size(); ++n) {
-      EXPECT_EQ(std::make_pair(lines[n].Start, lines[n].Length), plain[n]) << named << " width " << width << " line " << n << " \"" << text << "\"";
+      EXPECT_EQ(std::make_pair(lines[n].Start, lines[n].Length), plain[n])
+          << named << " width " << width << " line " << n << " \"" << text << "\"";
       EXPECT_EQ(lines[n].X, 3);
       EXPECT_EQ(lines[n].Y, 4 + static_cast<int>(n) * h);
     }
@@ -262,7 +263,8 @@ TEST(TextLayout, WrapsAsWordByWordInEveryFaceAndSize) {
         font.SetSize(points);
         font.Bold = style == 1;
         font.Italic = style == 2;
-        ExpectPlainWrap(FontFaceOf(font), rng, std::string(name) + " " + std::to_string(points) + " " + std::to_string(style));
+        const std::string named = std::string(name) + " " + std::to_string(points) + " " + std::to_string(style);
+        ExpectPlainWrap(FontFaceOf(font), rng, named);
       }
 }
 
@@ -315,7 +317,8 @@ TEST(DrawText, AWindowOntoATallTextShowsWhatTheWholeDrawingHasThere) {
     const char* name;
     int points;
     bool italic;
-  } faces[] = {{"Courier New", 8, false}, {"Arial", 5, false}, {"Arial", 8, true}, {"Courier New", 40, true}, {"Arial", 40, true}};
+  } faces[] = {{"Courier New", 8, false}, {"Arial", 5, false}, {"Arial", 8, true},
+               {"Courier New", 40, true}, {"Arial", 40, true}};
   for (const auto& f : faces)
     for (const bool solid : {false, true}) {
       TFont font;
@@ -338,8 +341,8 @@ TEST(DrawText, AWindowOntoATallTextShowsWhatTheWholeDrawingHasThere) {
         // Line n's cell starts at row bottom, line n - 2's ends at row h + 5.
         const int n = 2 + static_cast<int>(rng() % static_cast<unsigned>(rect.Bottom / h - 3));
         const TPoint origin{static_cast<int>(rng() % 9) - 4, bottom - (rect.Top + n * h)};
-        const TRect clip{static_cast<int>(rng() % 10), h + 3 + static_cast<int>(rng() % 5), 80 - static_cast<int>(rng() % 10),
-                         bottom - 2 + static_cast<int>(rng() % 5)};
+        const TRect clip{static_cast<int>(rng() % 10), h + 3 + static_cast<int>(rng() % 5),
+                         80 - static_cast<int>(rng() % 10), bottom - 2 + static_cast<int>(rng() % 5)};
         view.SetOrigin(origin);
         view.SetClipRect(clip);
         view.DrawText(text, rect, DT_LEFT | DT_WORDBREAK);

@@ -54,7 +54,8 @@ size_t WrapParagraph(const TFontFace& face, std::string_view text, size_t begin,
     lines.push_back({pos, lineEnd - pos, 0, 0});
     pos = lineEnd;
     posAt = lineEndAt;
-    while (!EndsParagraph(text, pos) && text[pos] == ' ') posAt += face.CharWidth(' '), ++pos;  // the blanks at a break are not shown
+    // The blanks at a break are not shown.
+    while (!EndsParagraph(text, pos) && text[pos] == ' ') posAt += face.CharWidth(' '), ++pos;
   } while (!EndsParagraph(text, pos) && lines.size() < needed);
   return pos;
 }
