@@ -143,13 +143,17 @@ BENCHMARK(BM_BitmapLongText)
 
 void BM_MetafileLongText(benchmark::State& state) {
   const TVorm& v = Diagram(state.range(0));
+  const int scale = static_cast<int>(state.range(1));
   for (auto _ : state) {
     TMemoryStream out;
-    v.SaveMetafile(out, 1, PictureFont());
+    v.SaveMetafile(out, scale, PictureFont());
     benchmark::DoNotOptimize(out.GetSize());
   }
 }
-BENCHMARK(BM_MetafileLongText)->ArgName("words")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MetafileLongText)
+    ->ArgNames({"words", "scale"})
+    ->ArgsProduct({{0, 1}, {1, 4}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PrintLongText(benchmark::State& state) {
   const TVorm& v = Diagram(state.range(0));
