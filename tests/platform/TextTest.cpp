@@ -173,6 +173,116 @@ TEST(TextLayout, ShowsTheFirstLinesOfTheWholeLayout) {
   }
 }
 
+namespace {
+
+// Word breaking the plain way: each line takes blanks-and-word pieces while the line from its
+// start fits, a first piece that does not fit is broken between characters, and the blanks at
+// a break are dropped. Paragraphs end at CR LF, CR or LF.
+std::vector<std::pair<size_t, size_t>> WrapWordByWord(const TFontFace& face, const std::string& text, int64_t width) {
+  std::vector<std::pair<size_t, size_t>> lines;
+  auto cw = [&](size_t k) { return int64_t{face.CharWidth(static_cast<uint8_t>(text[k]))}; };
+  size_t begin = 0;
+  for (;;) {
+    size_t end = begin;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    size_t pos = begin;
+    do {
+      size_t lineEnd = pos;
+      for (size_t i = pos; i < end;) {
+        size_t k = i;
+        while (k < end && text[k] == ' ') ++k;
+        while (k < end && text[k] != ' ') ++k;
+        int64_t w = 0;
+        for (size_t j = pos; j < k; ++j) w += cw(j);
+        if (w > width) break;
+        lineEnd = i = k;
+      }
+      if (lineEnd == pos && pos < end) {
+        int64_t w = cw(pos);
+        for (lineEnd = pos + 1; lineEnd < end && w + cw(lineEnd) <= width; ++lineEnd) w += cw(lineEnd);
+      }
+      lines.emplace_back(pos, lineEnd - pos);
+      for (pos = lineEnd; pos < end && text[pos] == ' ';) ++pos;
+    } while (pos < end);
+    if (end == text.size()) break;
+    begin = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    if (begin == text.size()) break;
+  }
+  return lines;
+}
+
+// Long words, runs of blanks, line ends, tabs and other control bytes, Windows Cyrillic and the
+// bytes of UTF-8 Russian.
+std::string RandomText(std::mt19937& rng) {
+  const std::string pieces[] = {" ", "   ", std::string(40, ' '), "\r\n", "\n", "\r", "\t", "\x01",
+                                "\xcf\xf0\xe8\xe2\xe5\xf2", "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82"};
+  std::string text;
+  for (int n = static_cast<int>(rng() % 30); n > 0; --n) {
+    if (rng() % 3) {
+      text += pieces[rng() % std::size(pieces)];
+      continue;
+    }
+    const size_t length = rng() % 4 ? 1 + rng() % 12 : 1 + rng() % 400;
+    for (size_t k = 0; k < length; ++k)
+      text += static_cast<char>(rng() % 2 ? 'a' + rng() % 26 : 0x80 + rng() % 128);
+  }
+  return text;
+}
+
+// LayoutText of left-aligned word-broken text in width gives the plain lines, or their first ones
+// when the rectangle shows fewer.
+void ExpectPlainWrap(const TFontFace& face, std::mt19937& rng, const std::string& named) {
+  const int h = face.Height, widest = std::max(1, face.MaxCharWidth);
+  for (int round = 0; round < 60; ++round) {
+    const std::string text = RandomText(rng);
+    const int width = static_cast<int>(rng() % (30 * widest + 3)) - 2;
+    const std::vector<std::pair<size_t, size_t>> plain = WrapWordByWord(face, text, width);
+    const int rows = static_cast<int>(rng() % 2 ? plain.size() + 2 : 2 + rng() % 6);
+    std::vector<TTextLine> lines;
+    LayoutText(face, text, {3, 4, 3 + width, 4 + rows * h}, DT_LEFT | DT_WORDBREAK, lines);
+    const size_t shown = std::min<size_t>(plain.size(), rows);
+    ASSERT_EQ(lines.size(), text.empty() ? 0 : shown) << named << " width " << width << " \"" << text << "\"";
+    for (size_t n = 0; n < lines.size(); ++n) {
+      EXPECT_EQ(std::make_pair(lines[n].Start, lines[n].Length), plain[n])
+          << named << " width " << width << " line " << n << " \"" << text << "\"";
+      EXPECT_EQ(lines[n].X, 3);
+      EXPECT_EQ(lines[n].Y, 4 + static_cast<int>(n) * h);
+    }
+  }
+}
+
+}  // namespace
+
+TEST(TextLayout, WrapsAsWordByWordInEveryFaceAndSize) {
+  std::mt19937 rng(19);
+  for (const char* name : {"Courier New", "Courier", "Arial", "MS Sans Serif"})
+    for (const int points : {5, 8, 20, 40})
+      for (const int style : {0, 1, 2}) {
+        TFont font;
+        font.Name = name;
+        font.SetSize(points);
+        font.Bold = style == 1;
+        font.Italic = style == 2;
+        const std::string named = std::string(name) + " " + std::to_string(points) + " " + std::to_string(style);
+        ExpectPlainWrap(FontFaceOf(font), rng, named);
+      }
+}
+
+// Faces whose advances are zero or more, many of them zero, and faces with advances of any sign.
+TEST(TextLayout, WrapsAsWordByWordWithAdvancesOfAnySign) {
+  std::mt19937 rng(23);
+  for (int faces = 0; faces < 40; ++faces) {
+    TFontFace face;
+    face.Height = 10;
+    face.NoNegativeAdvance = faces % 2 == 0;
+    for (TGlyph& g : face.Glyphs) g.Advance = static_cast<int>(rng() % 16) - (face.NoNegativeAdvance ? 0 : 6);
+    if (face.NoNegativeAdvance)
+      for (TGlyph& g : face.Glyphs) g.Advance = std::max(0, g.Advance - 6);
+    face.MaxCharWidth = 9;
+    ExpectPlainWrap(face, rng, "advances " + std::to_string(faces));
+  }
+}
+
 TEST(DrawText, GlyphsAreTwoColouredAndClippedToTheRectangle) {
   TRasterCanvas c(80, 40);
   c.Font = Mono();
@@ -191,6 +301,61 @@ TEST(DrawText, GlyphsAreTwoColouredAndClippedToTheRectangle) {
       }
     }
   EXPECT_GT(red, 20);
+}
+
+// A window onto the middle of a tall text shows the pixels the whole drawing has there: the
+// window's edges fall on and beside the lines' edges, and the text is full of glyphs that reach
+// above or below their cells (accented capitals, the underscore) in the faces where they do.
+TEST(DrawText, AWindowOntoATallTextShowsWhatTheWholeDrawingHasThere) {
+  std::mt19937 rng(31);
+  const std::string reaching = "\xc9\xaf\x98\xe9\xa6\x5f\x9f\x8d";
+  std::string text;
+  for (int k = 0; k < 3000; ++k)
+    text += rng() % 6 == 0 ? ' ' : rng() % 2 ? reaching[rng() % reaching.size()] : static_cast<char>('A' + rng() % 26);
+  const TRect rect{3, 2, 63, 1400};
+  const struct {
+    const char* name;
+    int points;
+    bool italic;
+  } faces[] = {{"Courier New", 8, false}, {"Arial", 5, false}, {"Arial", 8, true},
+               {"Courier New", 40, true}, {"Arial", 40, true}};
+  for (const auto& f : faces)
+    for (const bool solid : {false, true}) {
+      TFont font;
+      font.Name = f.name;
+      font.SetSize(f.points);
+      font.Italic = f.italic;
+      font.Color = 0xFF0000;
+      const int h = FontFaceOf(font).Height;
+      TRasterCanvas whole(80, 1410);
+      whole.Font = font;
+      whole.BrushStyle = solid ? bsSolid : bsClear;
+      whole.BrushColor = 0x00FF00;
+      whole.DrawText(text, rect, DT_LEFT | DT_WORDBREAK);
+      for (int round = 0; round < 30; ++round) {
+        const int height = 3 * h + 10, bottom = 2 * h + 5;
+        TRasterCanvas view(80, height);
+        view.Font = whole.Font;
+        view.BrushStyle = whole.BrushStyle;
+        view.BrushColor = whole.BrushColor;
+        // Line n's cell starts at row bottom, line n - 2's ends at row h + 5.
+        const int n = 2 + static_cast<int>(rng() % static_cast<unsigned>(rect.Bottom / h - 3));
+        const TPoint origin{static_cast<int>(rng() % 9) - 4, bottom - (rect.Top + n * h)};
+        const TRect clip{static_cast<int>(rng() % 10), h + 3 + static_cast<int>(rng() % 5),
+                         80 - static_cast<int>(rng() % 10), bottom - 2 + static_cast<int>(rng() % 5)};
+        view.SetOrigin(origin);
+        view.SetClipRect(clip);
+        view.DrawText(text, rect, DT_LEFT | DT_WORDBREAK);
+        for (int y = 0; y < height; ++y)
+          for (int x = 0; x < 80; ++x) {
+            const int wx = x - origin.X, wy = y - origin.Y;
+            const bool seen = x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom && wx >= 0 &&
+                              wx < 80 && wy >= 0 && wy < 1410;
+            ASSERT_EQ(view.Pixel(x, y), seen ? whole.Pixel(wx, wy) : 0xFFFFFFu)
+                << f.name << " " << f.points << (solid ? " solid" : "") << " at " << x << "," << y << " line " << n;
+          }
+      }
+    }
 }
 
 TEST(DrawText, WindowsCyrillicBytesDrawTheirGlyphs) {

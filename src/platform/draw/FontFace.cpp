@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -92,6 +93,14 @@ std::unique_ptr<TFontFace> RenderFace(const TFont& font) {
       }
     }
     glyph.RunCount = static_cast<uint32_t>(face->Runs.size()) - glyph.FirstRun;
+  }
+  face->NoNegativeAdvance =
+      std::all_of(face->Glyphs.begin(), face->Glyphs.end(), [](const TGlyph& g) { return g.Advance >= 0; });
+  if (!face->Runs.empty()) {
+    const auto [top, bottom] = std::minmax_element(face->Runs.begin(), face->Runs.end(),
+                                                   [](const TGlyphRun& a, const TGlyphRun& b) { return a.Y < b.Y; });
+    face->InkTop = top->Y;
+    face->InkBottom = bottom->Y + 1;
   }
   return face;
 }

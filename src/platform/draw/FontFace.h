@@ -28,6 +28,9 @@ public:
   int ExternalLeading = 0;  // room the font asks for between lines, beyond the cell
   int AverageCharWidth = 0;
   int MaxCharWidth = 0;  // equal to the average for a fixed-pitch font
+  int InkTop = 0;  // the rows the glyphs' runs reach, from the top of the cell (bottom left out)
+  int InkBottom = 0;
+  bool NoNegativeAdvance = false;  // so a text's width only grows along it
   std::array<TGlyph, 256> Glyphs{};  // by Windows-1251 byte
   std::vector<TGlyphRun> Runs;
 

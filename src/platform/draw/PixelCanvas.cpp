@@ -440,8 +440,13 @@ void TPixelCanvas<Pixels>::DrawText(const std::string& text, const TRect& rect, 
   auto inside = [](Coord v, int lo, int hi) { return static_cast<int>(std::clamp<Coord>(v, lo, hi)); };
   const TRect clip{inside(a.X, FClip.Left, FClip.Right), inside(a.Y, FClip.Top, FClip.Bottom),
                    inside(b.X, FClip.Left, FClip.Right), inside(b.Y, FClip.Top, FClip.Bottom)};
+  // The rows a line can touch: its glyphs' runs, and its cell for a solid brush. Lines come top
+  // to bottom, so those above the clip rectangle are passed and the first below it ends the text.
+  const Coord reachTop = std::min(0, face.InkTop), reachBottom = std::max(face.Height, face.InkBottom);
   for (const TTextLine& line : FLines) {
     const DevicePoint p = Device(line.X, line.Y);
+    if (p.Y + reachBottom <= clip.Top) continue;
+    if (p.Y + reachTop >= clip.Bottom) break;
     Glyphs(face, p.X, p.Y, text.data() + line.Start, line.Length, clip);
   }
 }

@@ -5,39 +5,59 @@
 
 namespace {
 
-// Breaks one paragraph (no line ends inside) into lines no wider than width, until lines holds
-// needed lines.
-void WrapParagraph(const TFontFace& face, std::string_view text, size_t begin, size_t end, int64_t width,
-                   size_t needed, std::vector<TTextLine>& lines) {
+bool EndsParagraph(std::string_view text, size_t k) { return k == text.size() || text[k] == '\r' || text[k] == '\n'; }
+
+// Breaks the paragraph from begin into lines no wider than width, until lines holds needed
+// lines, and answers where it stopped: the paragraph's end unless needed lines were reached
+// first. A line takes blanks-and-word pieces while they fit; the piece that does not fit starts
+// the next line, so its end and width are kept rather than read again, which a long word broken
+// over many lines would cost for every line. Widths are sums from begin, so a width between two
+// places is one subtraction whatever the signs of the glyphs' advances; when none is negative,
+// a word is read only until the line overflows, and the paragraph only as far as it is laid out.
+size_t WrapParagraph(const TFontFace& face, std::string_view text, size_t begin, int64_t width, size_t needed,
+                     std::vector<TTextLine>& lines) {
+  const bool growing = face.NoNegativeAdvance;
   size_t pos = begin;
+  int64_t posAt = 0;
+  size_t pieceEnd = begin;  // the end of the last piece read whole, and the width up to it
+  int64_t pieceEndAt = 0;
   do {
     size_t lineEnd = pos;
-    int64_t lineWidth = 0;
-    for (size_t i = pos; i < end;) {
-      size_t k = i;
-      int64_t w = lineWidth;
-      while (k < end && text[k] == ' ') w += face.CharWidth(' '), ++k;
-      while (k < end && text[k] != ' ') w += face.CharWidth(static_cast<uint8_t>(text[k])), ++k;
-      if (w > width) break;
-      lineEnd = k;
-      lineWidth = w;
-      i = k;
+    int64_t lineEndAt = posAt;
+    for (size_t i = pos; !EndsParagraph(text, i);) {
+      if (pieceEnd <= i) {
+        int64_t at = lineEndAt;
+        size_t k = i;
+        while (!EndsParagraph(text, k) && text[k] == ' ') at += face.CharWidth(' '), ++k;
+        while (!EndsParagraph(text, k) && text[k] != ' ' && !(growing && at - posAt > width))
+          at += face.CharWidth(static_cast<uint8_t>(text[k])), ++k;
+        if (!EndsParagraph(text, k) && text[k] != ' ') break;  // overflowed before the word's end
+        pieceEnd = k;
+        pieceEndAt = at;
+      }
+      if (pieceEndAt - posAt > width) break;
+      lineEnd = i = pieceEnd;
+      lineEndAt = pieceEndAt;
     }
-    if (lineEnd == pos && pos < end) {
+    if (lineEnd == pos && !EndsParagraph(text, pos)) {
       // Not even the first word fits: break it between characters, keeping at least one.
       int64_t w = face.CharWidth(static_cast<uint8_t>(text[pos]));
       lineEnd = pos + 1;
-      while (lineEnd < end) {
+      while (!EndsParagraph(text, lineEnd)) {
         const int64_t next = w + face.CharWidth(static_cast<uint8_t>(text[lineEnd]));
         if (next > width) break;
         w = next;
         ++lineEnd;
       }
+      lineEndAt = posAt + w;
     }
     lines.push_back({pos, lineEnd - pos, 0, 0});
     pos = lineEnd;
-    while (pos < end && text[pos] == ' ') ++pos;  // the blanks at a break are not shown
-  } while (pos < end && lines.size() < needed);
+    posAt = lineEndAt;
+    // The blanks at a break are not shown.
+    while (!EndsParagraph(text, pos) && text[pos] == ' ') posAt += face.CharWidth(' '), ++pos;
+  } while (!EndsParagraph(text, pos) && lines.size() < needed);
+  return pos;
 }
 
 }  // namespace
@@ -59,12 +79,13 @@ void LayoutText(const TFontFace& face, std::string_view text, const TRect& rect,
   size_t begin = 0;
   for (;;) {
     size_t end = begin;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-    if (flags & DT_WORDBREAK)
-      WrapParagraph(face, text, begin, end, width, needed, lines);
-    else
+    if (flags & DT_WORDBREAK) {
+      end = WrapParagraph(face, text, begin, width, needed, lines);
+    } else {
+      while (!EndsParagraph(text, end)) ++end;
       lines.push_back({begin, end - begin, 0, 0});
-    if (end == text.size() || lines.size() >= needed) break;
+    }
+    if (lines.size() >= needed || end == text.size()) break;
     begin = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     if (begin == text.size()) break;
   }
