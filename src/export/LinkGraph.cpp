@@ -73,8 +73,10 @@ LinkGraph::Node LinkGraph::NextAttached(Node x, Node after) const { return Nodes
 template <typename Data>
 TVormObj* LinkGraph::Make(Data&& data) {
   constexpr size_t chunk = 4096;
-  if (Made.empty() || Made.back().size() == Made.back().capacity())
-    Made.emplace_back().reserve(Made.empty() ? std::max(chunk, FirstChunk) : chunk);
+  if (Made.empty() || Made.back().size() == Made.back().capacity()) {
+    const size_t room = Made.empty() ? std::max(chunk, FirstChunk) : chunk;
+    Made.emplace_back().reserve(room);
+  }
   return &Made.back().emplace_back(std::forward<Data>(data));
 }
 
