@@ -6,7 +6,7 @@
 
 size_t AttachedLinks::RunFor(int32_t place) const {
   const std::vector<int32_t>& last = Runs->Last;
-  auto at = std::lower_bound(last.begin(), last.end(), place);
+  auto at = std::lower_bound(last.begin() + static_cast<std::ptrdiff_t>(Runs->Front), last.end(), place);
   return at == last.end() ? last.size() - 1 : static_cast<size_t>(at - last.begin());
 }
 
@@ -62,9 +62,21 @@ void AttachedLinks::Erase(Item item) {
     Runs->Last[r] = run.back().Place;
     return;
   }
-  Runs->Items.erase(Runs->Items.begin() + static_cast<std::ptrdiff_t>(r));
-  Runs->Last.erase(Runs->Last.begin() + static_cast<std::ptrdiff_t>(r));
-  if (Runs->Items.empty()) Gather();
+  if (Count == 0) {
+    Gather();
+    return;
+  }
+  if (r > Runs->Front) {
+    Runs->Items.erase(Runs->Items.begin() + static_cast<std::ptrdiff_t>(r));
+    Runs->Last.erase(Runs->Last.begin() + static_cast<std::ptrdiff_t>(r));
+    return;
+  }
+  // Once half the runs are empty ones, they go together.
+  if (++Runs->Front * 2 < Runs->Items.size()) return;
+  const auto front = static_cast<std::ptrdiff_t>(Runs->Front);
+  Runs->Items.erase(Runs->Items.begin(), Runs->Items.begin() + front);
+  Runs->Last.erase(Runs->Last.begin(), Runs->Last.begin() + front);
+  Runs->Front = 0;
 }
 
 void AttachedLinks::Clear() {
@@ -81,7 +93,7 @@ void AttachedLinks::Gather() {
 
 int AttachedLinks::First() const {
   if (Count == 0) return None;
-  return Spread ? Runs->Items.front().front().Link : Few[0].Link;
+  return Spread ? Runs->Items[Runs->Front].front().Link : Few[0].Link;
 }
 
 int AttachedLinks::After(int32_t place) const {
