@@ -6,7 +6,7 @@
 
 size_t AttachedLinks::RunFor(int32_t place) const {
   const std::vector<int32_t>& last = Runs->Last;
-  auto at = std::lower_bound(last.begin() + static_cast<std::ptrdiff_t>(Runs->Front), last.end(), place);
+  auto at = std::lower_bound(last.begin(), last.end(), place);
   return at == last.end() ? last.size() - 1 : static_cast<size_t>(at - last.begin());
 }
 
@@ -62,21 +62,9 @@ void AttachedLinks::Erase(Item item) {
     Runs->Last[r] = run.back().Place;
     return;
   }
-  if (Count == 0) {
-    Gather();
-    return;
-  }
-  if (r > Runs->Front) {
-    Runs->Items.erase(Runs->Items.begin() + static_cast<std::ptrdiff_t>(r));
-    Runs->Last.erase(Runs->Last.begin() + static_cast<std::ptrdiff_t>(r));
-    return;
-  }
-  // Once half the runs are empty ones, they go together.
-  if (++Runs->Front * 2 < Runs->Items.size()) return;
-  const auto front = static_cast<std::ptrdiff_t>(Runs->Front);
-  Runs->Items.erase(Runs->Items.begin(), Runs->Items.begin() + front);
-  Runs->Last.erase(Runs->Last.begin(), Runs->Last.begin() + front);
-  Runs->Front = 0;
+  Runs->Items.erase(Runs->Items.begin() + static_cast<std::ptrdiff_t>(r));
+  Runs->Last.erase(Runs->Last.begin() + static_cast<std::ptrdiff_t>(r));
+  if (Runs->Items.empty()) Gather();
 }
 
 void AttachedLinks::Clear() {
@@ -93,7 +81,7 @@ void AttachedLinks::Gather() {
 
 int AttachedLinks::First() const {
   if (Count == 0) return None;
-  return Spread ? Runs->Items[Runs->Front].front().Link : Few[0].Link;
+  return Spread ? Runs->Items.front().front().Link : Few[0].Link;
 }
 
 int AttachedLinks::After(int32_t place) const {
@@ -103,11 +91,12 @@ int AttachedLinks::After(int32_t place) const {
     const Item* at = std::upper_bound(Few.data(), end, key);
     return at == end ? None : at->Link;
   }
-  const std::vector<std::vector<Item>>& runs = Runs->Items;
-  const std::vector<Item>& run = runs[RunFor(place)];
+  const std::deque<std::vector<Item>>& runs = Runs->Items;
+  const size_t r = RunFor(place);
+  const std::vector<Item>& run = runs[r];
   auto at = std::upper_bound(run.begin(), run.end(), key);
   if (at != run.end()) return at->Link;
   // place is the last of its run: the next run starts later.
-  const size_t next = static_cast<size_t>(&run - runs.data()) + 1;
+  const size_t next = r + 1;
   return next < runs.size() ? runs[next].front().Link : None;
 }
