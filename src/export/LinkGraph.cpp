@@ -17,12 +17,15 @@ LinkGraph::LinkGraph(const TVorm& vorm) : FVorm(vorm) {
   FirstChunk = static_cast<size_t>(points) + 2 * static_cast<size_t>(links);
   Nodes.reserve(static_cast<size_t>(count) + FirstChunk);
   // Entries by address, to find the node of a link's end: a table at most half full, probed
-  // from a slot that the address's bits above its alignment pick.
+  // from a slot that the address's bits above its alignment pick. Entries made one after
+  // another mostly lie one after another, so their slots do too, and so do those of the entries
+  // a link runs between; the bits of each 2 MB region spread the regions over the table.
   size_t slots = 1;
   while (slots < 2 * static_cast<size_t>(count)) slots *= 2;
   LargeArray<std::pair<const TVormObj*, Node>> nodeOf(slots, {nullptr, None});
   auto slotOf = [&](const TVormObj* e) {
-    return static_cast<size_t>(((reinterpret_cast<uintptr_t>(e) >> 4) * 0x9E3779B97F4A7C15ull) >> 32) & (slots - 1);
+    const uintptr_t address = reinterpret_cast<uintptr_t>(e);
+    return static_cast<size_t>((address >> 4) + ((address >> 21) * 0x9E3779B97F4A7C15ull >> 40)) & (slots - 1);
   };
   for (int i = 0; i < count; ++i) {
     TVormObj* e = vorm.GetItem(i);
