@@ -50,7 +50,7 @@ LinkGraph::LinkGraph(const TVorm& vorm) : FVorm(vorm) {
 
 LinkGraph::Node LinkGraph::AddNode(TVormObj* obj, int32_t place) {
   const Sort is = obj->IsLink() ? Sort::Link : obj->AsBlock()->Data.Kind == bkPoint ? Sort::Point : Sort::Block;
-  Nodes.push_back({obj, place, true, is, {None, None}, {}});
+  Nodes.emplace_back(obj, place, true, is);
   return static_cast<Node>(Nodes.size() - 1);
 }
 
