@@ -91,11 +91,12 @@ int AttachedLinks::After(int32_t place) const {
     const Item* at = std::upper_bound(Few.data(), end, key);
     return at == end ? None : at->Link;
   }
-  const std::vector<std::vector<Item>>& runs = Runs->Items;
-  const std::vector<Item>& run = runs[RunFor(place)];
+  const std::deque<std::vector<Item>>& runs = Runs->Items;
+  const size_t r = RunFor(place);
+  const std::vector<Item>& run = runs[r];
   auto at = std::upper_bound(run.begin(), run.end(), key);
   if (at != run.end()) return at->Link;
   // place is the last of its run: the next run starts later.
-  const size_t next = static_cast<size_t>(&run - runs.data()) + 1;
+  const size_t next = r + 1;
   return next < runs.size() ? runs[next].front().Link : None;
 }

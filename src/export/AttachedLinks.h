@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 class AttachedLinks {
@@ -58,8 +59,10 @@ private:
   // The first run that holds place or a later one; the last run when none does.
   size_t RunFor(int32_t place) const;
 
+  // A run emptied or split moves the runs on the nearer side only: a chain's links come and go
+  // near either end.
   struct SortedRuns {
-    std::vector<std::vector<Item>> Items;  // each sorted and not empty, in order of their places
+    std::deque<std::vector<Item>> Items;  // each sorted and not empty, in order of their places
     std::vector<int32_t> Last;  // the last place of each run, side by side for the search
   };
   // Back to the links in line, once the runs are empty.

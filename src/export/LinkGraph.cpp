@@ -17,12 +17,15 @@ LinkGraph::LinkGraph(const TVorm& vorm) : FVorm(vorm) {
   FirstChunk = static_cast<size_t>(points) + 2 * static_cast<size_t>(links);
   Nodes.reserve(static_cast<size_t>(count) + FirstChunk);
   // Entries by address, to find the node of a link's end: a table at most half full, probed
-  // from a slot that the address's bits above its alignment pick.
+  // from a slot that the address's bits above its alignment pick. Entries made one after
+  // another mostly lie one after another, so their slots do too, and so do those of the entries
+  // a link runs between; the bits of each 2 MB region spread the regions over the table.
   size_t slots = 1;
   while (slots < 2 * static_cast<size_t>(count)) slots *= 2;
   LargeArray<std::pair<const TVormObj*, Node>> nodeOf(slots, {nullptr, None});
   auto slotOf = [&](const TVormObj* e) {
-    return static_cast<size_t>(((reinterpret_cast<uintptr_t>(e) >> 4) * 0x9E3779B97F4A7C15ull) >> 32) & (slots - 1);
+    const uintptr_t address = reinterpret_cast<uintptr_t>(e);
+    return static_cast<size_t>((address >> 4) + ((address >> 21) * 0x9E3779B97F4A7C15ull >> 40)) & (slots - 1);
   };
   for (int i = 0; i < count; ++i) {
     TVormObj* e = vorm.GetItem(i);
@@ -47,7 +50,7 @@ LinkGraph::LinkGraph(const TVorm& vorm) : FVorm(vorm) {
 
 LinkGraph::Node LinkGraph::AddNode(TVormObj* obj, int32_t place) {
   const Sort is = obj->IsLink() ? Sort::Link : obj->AsBlock()->Data.Kind == bkPoint ? Sort::Point : Sort::Block;
-  Nodes.push_back({obj, place, true, is, {None, None}, {}});
+  Nodes.emplace_back(obj, place, true, is);
   return static_cast<Node>(Nodes.size() - 1);
 }
 
@@ -73,8 +76,10 @@ LinkGraph::Node LinkGraph::NextAttached(Node x, Node after) const { return Nodes
 template <typename Data>
 TVormObj* LinkGraph::Make(Data&& data) {
   constexpr size_t chunk = 4096;
-  if (Made.empty() || Made.back().size() == Made.back().capacity())
-    Made.emplace_back().reserve(Made.empty() ? std::max(chunk, FirstChunk) : chunk);
+  if (Made.empty() || Made.back().size() == Made.back().capacity()) {
+    const size_t room = Made.empty() ? std::max(chunk, FirstChunk) : chunk;
+    Made.emplace_back().reserve(room);
+  }
   return &Made.back().emplace_back(std::forward<Data>(data));
 }
 
