@@ -50,7 +50,10 @@ LinkGraph::LinkGraph(const TVorm& vorm) : FVorm(vorm) {
 
 LinkGraph::Node LinkGraph::AddNode(TVormObj* obj, int32_t place) {
   const Sort is = obj->IsLink() ? Sort::Link : obj->AsBlock()->Data.Kind == bkPoint ? Sort::Point : Sort::Block;
-  Nodes.emplace_back(obj, place, true, is);
+  NodeData& made = Nodes.emplace_back();
+  made.Obj = obj;
+  made.Place = place;
+  made.Is = is;
   return static_cast<Node>(Nodes.size() - 1);
 }
 
