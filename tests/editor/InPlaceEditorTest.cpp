@@ -72,6 +72,7 @@ TEST(InPlaceEditor, BreaksLinesAsADefaultEditDoes) {
       word + "-" + word,
       Repeated("ab" + nbsp, 100),
       Repeated(QString("e") + QChar(0x0301), 200),
+      Repeated(QString::fromUtf8("щёЖ…№«»()„“€"), 60),
       Repeated("\t", 60) + word,
       Repeated("word ", 80),
       word + "\nshort words on the next line",
