@@ -85,3 +85,22 @@ TEST(ChildDMemo, LosingTheFocusCommits) {
   EXPECT_FALSE(memo->isVisible());
   EXPECT_EQ(m.Text(), "old\r\nlinex");
 }
+
+TEST(ChildDMemo, CommitsALongWordAsTyped) {
+  // One word far wider than the editor, Cyrillic and Latin, over two lines; a space typed into
+  // it and taken out again, then a letter.
+  MemoWindow m;
+  std::string word;
+  for (int i = 0; i < 3000; ++i) word += i % 2 ? char('a' + i % 26) : char(0xE0 + i % 32);
+  m.Block->AsBlock()->Data.Text = word + "\r\n" + word;
+  m.Open();
+  TMemoEdit* memo = m.Window->Memo();
+  QTextCursor caret = memo->textCursor();
+  caret.setPosition(1500);
+  memo->setTextCursor(caret);
+  QTest::keyClick(memo, Qt::Key_Space);
+  QTest::keyClick(memo, Qt::Key_Backspace);
+  QTest::keyClicks(memo, "z");
+  QTest::keyClick(memo, Qt::Key_Escape);
+  EXPECT_EQ(m.Text(), word.substr(0, 1500) + "z" + word.substr(1500) + "\r\n" + word);
+}

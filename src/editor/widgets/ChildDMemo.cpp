@@ -44,13 +44,14 @@ void TChildD::ShowMemo(const TRect& r, const std::string& text, uint8_t align, c
   palette.setColor(QPalette::Window, color);
   Memo1->setPalette(palette);
   Memo1->setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-  Memo1->clear();
-  Memo1->setPlainText(QString::fromStdString(Cp1251ToUtf8(text)).replace("\r\n", "\n"));
-  Memo1->show();
+  // Alignment and font come before the text, so that a long text is laid out once.
   SetMemoAlignment(align);
   QFont font(QString::fromStdString(fontName));
   font.setPointSize(fontSize);
   Memo1->setFont(font);
+  Memo1->clear();
+  Memo1->SetText(QString::fromStdString(Cp1251ToUtf8(text)).replace("\r\n", "\n"));
+  Memo1->show();
   EnableItems({"CutItem", "CopyItem", "PasteItem", "DeleteItem"});
 }
 

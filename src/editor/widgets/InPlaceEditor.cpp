@@ -5,6 +5,28 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+
+// Whether a paragraph may be broken between words anywhere before its end.
+bool HasWordBreak(const QString& paragraph) {
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Line, paragraph.constData(), paragraph.size());
+  const qsizetype next = finder.toNextBoundary();
+  return next >= 0 && next < paragraph.size();
+}
+
+bool HasWordBreak(const QTextDocument& document) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    if (HasWordBreak(block.text())) return true;
+  return false;
+}
+
+}  // namespace
 
 TMemoEdit::TMemoEdit(QWidget* parent) : QTextEdit(parent) {
   setObjectName("Memo1");
@@ -13,6 +35,23 @@ TMemoEdit::TMemoEdit(QWidget* parent) : QTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   hide();
+  connect(document(), &QTextDocument::contentsChanged, this, [this] { FitWrapMode(HasWordBreak(*document())); });
+}
+
+void TMemoEdit::SetText(const QString& text) {
+  FitWrapMode(std::ranges::any_of(text.split('\n'), [](const QString& line) { return HasWordBreak(line); }));
+  setPlainText(text);
+}
+
+// Lines of a paragraph without a word break are broken anywhere in either mode, but breaking at
+// words first measures the whole rest of the paragraph for every line, which is quadratic in a
+// long word.
+void TMemoEdit::FitWrapMode(bool breakable) {
+  const QTextOption::WrapMode mode = breakable ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere;
+  QTextOption option = document()->defaultTextOption();
+  if (option.wrapMode() == mode) return;
+  option.setWrapMode(mode);
+  document()->setDefaultTextOption(option);
 }
 
 bool TMemoEdit::event(QEvent* event) {

@@ -9,6 +9,9 @@ class TMemoEdit : public QTextEdit {
 public:
   explicit TMemoEdit(QWidget* parent);
 
+  // Replaces the whole text; lines are separated by '\n'.
+  void SetText(const QString& text);
+
   std::function<void()> OnEnter;
   std::function<void()> OnExit;
   std::function<void()> OnEscape;
@@ -19,4 +22,7 @@ protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
+
+private:
+  void FitWrapMode(bool breakable);
 };
