@@ -173,6 +173,16 @@ void Text(TCanvas& canvas, const TVorm& vorm, const Block& block, const TDrawMap
   canvas.DrawText(block.Text, rect, flags);
 }
 
+// Whether an arrowhead with its point at b may touch a pixel: its wings end within 5 units of b
+// at that scale, and its lines stay within the box of their ends.
+bool ArrowMayShow(const TCanvas& canvas, TPoint b, int scale) {
+  const int64_t reach = 5 * int64_t{scale} + 1;
+  const auto [left, right] = canvas.DrawableColumns();
+  if (b.X + reach < left || b.X - reach > right) return false;
+  const auto [top, bottom] = canvas.DrawableRows();
+  return b.Y + reach >= top && b.Y - reach <= bottom;
+}
+
 void LeaveScreenState(TCanvas& canvas) {
   canvas.PenStyle = psDot;
   canvas.PenMode = pmBlack;
@@ -251,8 +261,10 @@ void DrawLink(TCanvas& canvas, const Link& link, TPoint end1, TPoint end2, const
     DrawHandle(canvas, p2);
     canvas.BrushStyle = bsClear;
   }
-  if (link.Style & lsArrowEnd2) DrawArrow(canvas, p1, p2, mapping.Scale);
-  if (link.Style & lsArrowEnd1) DrawArrow(canvas, p2, p1, mapping.Scale);
+  // An arrowhead wholly beyond the canvas's reach changes nothing: the solid pen carries no dot
+  // phase and the link's own line starts afresh.
+  if ((link.Style & lsArrowEnd2) && ArrowMayShow(canvas, p2, mapping.Scale)) DrawArrow(canvas, p1, p2, mapping.Scale);
+  if ((link.Style & lsArrowEnd1) && ArrowMayShow(canvas, p1, mapping.Scale)) DrawArrow(canvas, p2, p1, mapping.Scale);
   if (link.Style & lsDotted) canvas.PenStyle = psDot;
   canvas.MoveTo(p1.X, p1.Y);
   canvas.LineTo(p2.X, p2.Y);

@@ -62,6 +62,8 @@ public:
   // The x range, in call coordinates, where a call can change anything; shapes drawn column by
   // column skip the rest. A recording canvas reaches everywhere.
   virtual std::pair<int64_t, int64_t> DrawableColumns() const { return {INT64_MIN, INT64_MAX}; }
+  // The same for rows.
+  virtual std::pair<int64_t, int64_t> DrawableRows() const { return {INT64_MIN, INT64_MAX}; }
 
   virtual void MoveTo(int x, int y) = 0;
   // Up to, not including, (x, y), which becomes the current position.

@@ -488,6 +488,82 @@ TEST(Links, StylesChooseArrowheadsAndDots) {
   EXPECT_EQ(log(5), join({arrow2, {"dot MoveTo 0,0", "dot LineTo 100,0"}}));
 }
 
+// Passes every call on to a raster canvas but tells its callers that it can draw everywhere, so
+// that nothing is left out for lying beyond the clip rectangle.
+class DrawEverything : public TCanvas {
+public:
+  explicit DrawEverything(TRasterCanvas& to) : To(to) {}
+  void MoveTo(int x, int y) override { Sync().MoveTo(x, y); }
+  void LineTo(int x, int y) override { Sync().LineTo(x, y); }
+  void Rectangle(int x1, int y1, int x2, int y2) override { Sync().Rectangle(x1, y1, x2, y2); }
+  void Ellipse(int x1, int y1, int x2, int y2) override { Sync().Ellipse(x1, y1, x2, y2); }
+  void Polygon(const TPoint* p, int n) override { Sync().Polygon(p, n); }
+  using TCanvas::Polygon;
+  void FillRect(const TRect& r) override { Sync().FillRect(r); }
+  void FloodFill(int x, int y, uint32_t c, TFillStyle s) override { Sync().FloodFill(x, y, c, s); }
+  void SetPixel(int x, int y, uint32_t c) override { Sync().SetPixel(x, y, c); }
+  void TextOut(int x, int y, const std::string& t) override { Sync().TextOut(x, y, t); }
+  void DrawText(const std::string& t, const TRect& r, unsigned f) override { Sync().DrawText(t, r, f); }
+  int TextWidth(const std::string& t) override { return Sync().TextWidth(t); }
+  int TextHeight(const std::string& t) override { return Sync().TextHeight(t); }
+
+private:
+  TRasterCanvas& Sync() {
+    To.PenStyle = PenStyle, To.PenMode = PenMode, To.PenColor = PenColor;
+    To.BrushStyle = BrushStyle, To.BrushColor = BrushColor, To.Font = Font;
+    return To;
+  }
+  TRasterCanvas& To;
+};
+
+// Links near and across the edges of a small canvas, some far off, with every style, selected
+// or not, on screen and in pictures drawn over in each pen mode, at several zooms and with the
+// clip rectangle at the canvas's edges or within it: the same pixels as drawing every call.
+TEST(Links, PixelsAsDrawingEveryCallWhateverLiesOutsideTheClip) {
+  std::mt19937 random(61);
+  auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  constexpr int W = 96, H = 72;
+  for (int scale : {1, 2, 3, 8}) {
+    for (int round = 0; round < 60; ++round) {
+      const TDrawMapping mapping{{in(0, 500), in(0, 500)}, scale, {in(-3, 3), in(-3, 3)}};
+      TRasterCanvas fast(W, H, 0xC0C0C0), plain(W, H, 0xC0C0C0);
+      if (round % 3 == 1) {
+        const TRect clip{in(0, 20), in(0, 20), in(W - 20, W), in(H - 20, H)};
+        fast.SetClipRect(clip), plain.SetClipRect(clip);
+      }
+      DrawEverything everything(plain);
+      const int reachX = W / scale, reachY = H / scale;
+      auto near = [&](int from, int length) {
+        // Mostly within a few units of the view's edges, some inside it, some far beyond.
+        const int pick = in(0, 9);
+        if (pick < 3) return from + in(-8, 8);
+        if (pick < 6) return from + length + in(-8, 8);
+        if (pick < 9) return from + in(0, length);
+        return from + in(-3000, 3000);
+      };
+      for (int k = 0; k < 40; ++k) {
+        Link l;
+        l.Style = static_cast<uint8_t>(in(0, 7));
+        const TPoint p1{near(mapping.Origin.X, reachX), near(mapping.Origin.Y, reachY)};
+        const TPoint p2 = in(0, 3) == 0 ? TPoint{p1.X + in(-2, 2), p1.Y + in(-2, 2)}
+                                        : TPoint{near(mapping.Origin.X, reachX), near(mapping.Origin.Y, reachY)};
+        const TDrawStyle style = in(0, 1) ? TDrawStyle::Screen : TDrawStyle::Picture;
+        const bool selected = in(0, 2) == 0;
+        const TPenMode mode = static_cast<TPenMode>(in(0, 2));
+        const uint32_t colour = in(0, 1) ? clBlack : 0x3060A0;
+        for (TCanvas* c : {static_cast<TCanvas*>(&fast), static_cast<TCanvas*>(&everything)}) {
+          c->PenMode = mode, c->PenColor = colour;
+          DrawLink(*c, l, p1, p2, mapping, style, selected);
+        }
+      }
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+          ASSERT_EQ(fast.Pixel(x, y), plain.Pixel(x, y))
+              << "pixel " << x << "," << y << " at zoom " << scale << ", round " << round;
+    }
+  }
+}
+
 TEST(ScreenStyle, PointTextCommentAndHandles) {
   TVorm v;
   // A selected Square shows eight handles drawn solid over its outline; a Point is a black dot.

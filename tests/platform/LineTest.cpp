@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,16 @@ std::vector<Case> Cases() {
         cases.push_back({{inside, outside}, clip, {0, 0}});
         cases.push_back({{outside, inside}, clip, {0, 0}});
       }
+  // Random lines in and around the canvas, most of them flat or steep at odd slopes, so that
+  // runs of every length between minor steps begin and end at the clip rectangle's edges.
+  std::mt19937 random(7);
+  auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  for (int k = 0; k < 300; ++k) {
+    const TPoint a{in(-20, W + 20), in(-20, H + 20)};
+    const int along = in(-120, 120), across = in(-12, 12);
+    const TPoint b = k % 2 ? TPoint{a.X + along, a.Y + across} : TPoint{a.X + across, a.Y + along};
+    cases.push_back({{a, b, {a.X + in(-60, 60), a.Y + in(-6, 6)}}, k % 3 ? whole : inner, {0, 0}});
+  }
   // From far beyond the canvas, moved by an origin.
   cases.push_back({{{-100000, -99990}, {100000, 100020}}, whole, {3, -2}});
   cases.push_back({{{-2000000000, 7}, {2000000000, 20}}, inner, {0, 0}});

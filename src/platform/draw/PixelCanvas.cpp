@@ -34,6 +34,28 @@ void Walk(Cursor c, int64_t count, int64_t r, int64_t twoN, int64_t twoD, int do
     if (XMajor) c.StepX();
     else c.StepY();
   };
+  if constexpr (XMajor && !Dotted && Rare && requires { c.RunX(count); }) {
+    // Flat solid lines go a row's run at a time. r stays below zero between minor steps; a run
+    // ends at the step that brings it to zero or above, which leaves it e = r + k twoD in
+    // [0, twoD), so the next run is twoN / twoD steps long, one more while e is below the
+    // remainder.
+    if (twoD == 0) {
+      c.RunX(count);
+      return;
+    }
+    const int64_t base = twoN / twoD, rem = twoN % twoD;
+    int64_t k = (twoD - 1 - r) / twoD;
+    while (k < count) {
+      c.RunX(k);
+      count -= k;
+      const int64_t e = r + k * twoD;
+      r = e - twoN;
+      c.StepY();
+      k = base + (e < rem);
+    }
+    c.RunX(count);
+    return;
+  }
   if constexpr (Dotted) {
     // Into the pattern's next period one step at a time, then a period (three on, three off) a
     // round.

@@ -45,6 +45,9 @@ public:
   std::pair<int64_t, int64_t> DrawableColumns() const override {
     return {int64_t{FClip.Left} - FOrigin.X, int64_t{FClip.Right} - 1 - FOrigin.X};
   }
+  std::pair<int64_t, int64_t> DrawableRows() const override {
+    return {int64_t{FClip.Top} - FOrigin.Y, int64_t{FClip.Bottom} - 1 - FOrigin.Y};
+  }
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;

@@ -13,15 +13,6 @@ constexpr int64_t MaxPixels = int64_t{1} << 28;
 
 }  // namespace
 
-void TRgbPixels::PutRun(int64_t y, int64_t from, int64_t to, const Paint& p) {
-  uint32_t* row = Row(y);
-  if (p.Mode != pmNotXor) {
-    std::fill(row + from, row + to + 1, Mix(p, 0));
-    return;
-  }
-  for (int64_t x = from; x <= to; ++x) row[x] = Mix(p, row[x]);
-}
-
 TFillPlan TRgbPixels::Plan(const Paint& p, uint32_t border) {
   border &= 0xFFFFFF;
   const bool closes = (p.Mode == pmBlack && border == 0) || (p.Mode == pmCopy && (p.Color & 0xFFFFFF) == border);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // Rows top-down, 0xFFRRGGBB.
@@ -36,7 +37,21 @@ struct TRgbPixels {
     uint32_t& d = Row(y)[x];
     d = Mix(p, d);
   }
-  void PutRun(int64_t y, int64_t from, int64_t to, const Paint& p);
+  void PutRun(int64_t y, int64_t from, int64_t to, const Paint& p) { PaintRun(Row(y) + from, to - from + 1, p); }
+  // count pixels from first on.
+  static void PaintRun(uint32_t* first, int64_t count, const Paint& p) {
+    if (p.Mode == pmNotXor) {
+      for (int64_t k = 0; k < count; ++k) first[k] = Mix(p, first[k]);
+      return;
+    }
+    // Four pixels a store: the compiler leaves the plain loop one pixel at a time.
+    using Four = uint32_t __attribute__((vector_size(16)));
+    const uint32_t colour = Mix(p, 0);
+    const Four four = {colour, colour, colour, colour};
+    int64_t k = 0;
+    for (; k + 4 <= count; k += 4) std::memcpy(first + k, &four, sizeof four);
+    for (; k < count; ++k) first[k] = colour;
+  }
   bool Is(int64_t x, int64_t y, uint32_t color) const {
     return (Data[static_cast<size_t>(y) * Width + x] & 0xFFFFFF) == (color & 0xFFFFFF);
   }
@@ -50,6 +65,11 @@ struct TRgbPixels {
     void Plot() { *P = Mix(Pen, *P); }
     void StepX() { P += Right; }
     void StepY() { P += Down; }
+    // Plots count pixels from here along x and moves on past them.
+    void RunX(int64_t count) {
+      PaintRun(Right > 0 ? P : P - (count - 1), count, Pen);
+      P += Right * count;
+    }
   };
   // Calls f with a cursor at (x, y) that draws with p.
   template <class F>
