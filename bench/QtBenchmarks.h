@@ -1,6 +1,8 @@
 // Runs the benchmarks named on the command line inside a Qt application of type App
 // (QApplication or QCoreApplication), for benchmarks of code that needs one.
 #pragma once
+#include <QAbstractEventDispatcher>
+
 #include <benchmark/benchmark.h>
 
 template <typename App>
@@ -10,4 +12,11 @@ int RunQtBenchmarks(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
+}
+
+// Everything the event loop has to do before the next input: posted events, timers that are
+// due, and the paints they ask for.
+inline void SettleEvents() {
+  while (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
+  }
 }

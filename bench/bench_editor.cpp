@@ -12,7 +12,6 @@
 #include "Shapes.h"
 #include "Vorm.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
@@ -75,7 +74,7 @@ struct Editor {
     Sub->resize(QSize(kClientWidth, kClientHeight) + Sub->size() - Sub->widget()->size());
     QApplication::setActiveWindow(&Form);
     Sub->widget()->setFocus();
-    Settle();
+    SettleEvents();
     return qobject_cast<TChildD*>(Sub->widget())->Logic();
   }
 
@@ -90,20 +89,12 @@ struct Editor {
     const TPoint half = Doc->ScreenToDoc({Doc->ClientWidth() / 2, Doc->ClientHeight() / 2});
     Doc->SetOrigin({at.X - (half.X - Doc->FOrigin.X), at.Y - (half.Y - Doc->FOrigin.Y)});
     Doc->PaintDocument();
-    Settle();
+    SettleEvents();
   }
   QPoint Middle() const { return {kClientWidth / 2, kClientHeight / 2}; }
   QPoint Px(TPoint doc) const {
     const TPoint p = Doc->DocToScreen(doc);
     return {p.X, p.Y};
-  }
-
-  // Everything the event loop has to do before the next input: posted events, the layout of
-  // the list and the status bar, and the paint of what changed. A list whose rows were made
-  // again lays itself out on a timer of its own, and paints after that.
-  static void Settle() {
-    while (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
-    }
   }
 
   void Move(QPoint at, Qt::MouseButtons buttons = Qt::NoButton) {
@@ -168,11 +159,11 @@ void TimeAnswers(benchmark::State& state, Editor& e, bool paints, Prepare prepar
   }
   for (auto _ : state) {
     prepare();
-    Editor::Settle();
+    SettleEvents();
     const int before = e.Painted.Paints;
     const auto start = std::chrono::steady_clock::now();
     answer();
-    Editor::Settle();
+    SettleEvents();
     const auto end = std::chrono::steady_clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     if (paints && e.Painted.Paints == before) {

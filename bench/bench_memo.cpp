@@ -10,7 +10,6 @@
 #include "Shapes.h"
 #include "Vorm.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
@@ -38,11 +37,6 @@ std::string ShortWords() {
   return text;
 }
 
-void Settle() {
-  while (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
-  }
-}
-
 // The main window with one document window holding one block of the given text.
 struct Editor {
   NoDialogs Answers;
@@ -61,7 +55,7 @@ struct Editor {
     QApplication::setActiveWindow(&Form);
     Block = shapes::AddShapeBlock(*Doc->FVorm, {40, 40, 160, 100}, bkSquare, Text);
     Doc->PaintDocument();
-    Settle();
+    SettleEvents();
   }
 
   void Open() {
@@ -74,10 +68,10 @@ template <typename Prepare, typename Answer>
 void TimeAnswers(benchmark::State& state, Prepare prepare, Answer answer) {
   for (auto _ : state) {
     prepare();
-    Settle();
+    SettleEvents();
     const auto start = std::chrono::steady_clock::now();
     answer();
-    Settle();
+    SettleEvents();
     const auto end = std::chrono::steady_clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
@@ -99,7 +93,7 @@ void OpenEditor(benchmark::State& state, std::string (*make)()) {
 void TypeKey(benchmark::State& state, std::string (*make)()) {
   Editor e(make());
   e.Open();
-  Settle();
+  SettleEvents();
   TMemoEdit* memo = e.Window->Memo();
   QTextCursor caret = memo->textCursor();
   caret.setPosition(kLongestText / 2);
