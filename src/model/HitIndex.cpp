@@ -112,13 +112,8 @@ THitIndex::THitIndex(const TVorm& vorm) {
 THitIndex::~THitIndex() = default;
 
 bool THitIndex::Meets(const Slot& s, const TRect& area) {
-  TRect r;
-  if (s.Entry->IsBlock())
-    r = s.Entry->AsBlock()->Data.Rect;
-  else
-    r = {s.End1.X, s.End1.Y, s.End2.X, s.End2.Y};
-  return std::min(r.Left, r.Right) <= area.Right && std::max(r.Left, r.Right) >= area.Left &&
-         std::min(r.Top, r.Bottom) <= area.Bottom && std::max(r.Top, r.Bottom) >= area.Top;
+  return BoxMeetsArea(s.Entry->IsBlock() ? s.Entry->AsBlock()->Data.Rect : TRect{s.End1.X, s.End1.Y, s.End2.X, s.End2.Y},
+                      area);
 }
 
 const THitIndex::Grid& THitIndex::Layer(const TVorm& vorm, std::unique_ptr<Grid>& layer, LayerKind kind) {
@@ -251,22 +246,33 @@ std::vector<int>::iterator THitIndex::PlaceIn(std::vector<int>& list, int slot) 
   });
 }
 
-void THitIndex::ListExtra(const TVorm& vorm, Grid& g, int slot) {
-  std::vector<int>& spots = g.ExtraSlots[slot];
-  if (g.Deferred) return;
-  std::vector<Column> columns;
-  auto insert = [&](std::vector<int>& list) { list.insert(PlaceIn(list, slot), slot); };
+void THitIndex::PutExtra(const TVorm& vorm, Grid& g, int slot, std::vector<int>& spots, std::vector<Column>& columns,
+                         bool last) {
+  auto put = [&](std::vector<int>& list) {
+    if (last)
+      list.push_back(slot);
+    else
+      list.insert(PlaceIn(list, slot), slot);
+  };
+  columns.clear();
   if (!Footprint(vorm, g.Kind, slot, g.ExtraShift, g.ExtraMaxCells, columns)) {
-    insert(g.ExtraWide);
+    put(g.ExtraWide);
     spots.push_back(-1);
     return;
   }
   for (const Column& c : columns)
     for (int y = c.Y0; y <= c.Y1; ++y) {
       const int cell = y * g.ExtraSide + c.X;
-      insert(g.ExtraCells[cell]);
+      put(g.ExtraCells[cell]);
       spots.push_back(cell);
     }
+}
+
+void THitIndex::ListExtra(const TVorm& vorm, Grid& g, int slot) {
+  std::vector<int>& spots = g.ExtraSlots[slot];
+  if (g.Deferred) return;
+  std::vector<Column> columns;
+  PutExtra(vorm, g, slot, spots, columns, false);
 }
 
 void THitIndex::UnlistExtra(Grid& g, int slot) {
@@ -293,21 +299,7 @@ void THitIndex::RelistExtra(const TVorm& vorm, Grid& g) {
   // In key order each slot goes at the end of its lists.
   std::sort(slots.begin(), slots.end(), [&](int a, int b) { return FSlots[a].Key < FSlots[b].Key; });
   std::vector<Column> columns;
-  for (int slot : slots) {
-    std::vector<int>& spots = g.ExtraSlots[slot];
-    columns.clear();
-    if (!Footprint(vorm, g.Kind, slot, g.ExtraShift, g.ExtraMaxCells, columns)) {
-      g.ExtraWide.push_back(slot);
-      spots.push_back(-1);
-      continue;
-    }
-    for (const Column& c : columns)
-      for (int y = c.Y0; y <= c.Y1; ++y) {
-        const int cell = y * g.ExtraSide + c.X;
-        g.ExtraCells[cell].push_back(slot);
-        spots.push_back(cell);
-      }
-  }
+  for (int slot : slots) PutExtra(vorm, g, slot, g.ExtraSlots[slot], columns, true);
 }
 
 void THitIndex::Leave(const TVorm& vorm, Grid& g, int slot) {

@@ -224,6 +224,9 @@ private:
                  std::vector<Column>& columns) const;
   // Where slot stands, or would stand, in a list ascending by key.
   std::vector<int>::iterator PlaceIn(std::vector<int>& list, int slot) const;
+  // Lists slot in the extra cells it covers, or in the extra wide list, noting them in spots;
+  // last: slots come in key order, so each goes at the end of its lists.
+  void PutExtra(const TVorm& vorm, Grid& g, int slot, std::vector<int>& spots, std::vector<Column>& columns, bool last);
   void ListExtra(const TVorm& vorm, Grid& g, int slot);
   void UnlistExtra(Grid& g, int slot);
   // Lists every slot of ExtraSlots in the extra cells again, from scratch.

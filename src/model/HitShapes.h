@@ -21,6 +21,11 @@ bool LinkContains(TPoint p1, TPoint p2, TPoint p);
 // NextInRect; area is normalised.
 bool BlockMeetsArea(const Block& block, const TRect& area);
 bool LinkMeetsArea(TPoint p1, TPoint p2, const TRect& area);
+// Whether the box of r, whose corners may come in any order, meets area, which is normalised.
+inline bool BoxMeetsArea(const TRect& r, const TRect& area) {
+  return std::min(r.Left, r.Right) <= area.Right && std::max(r.Left, r.Right) >= area.Left &&
+         std::min(r.Top, r.Bottom) <= area.Bottom && std::max(r.Top, r.Bottom) >= area.Top;
+}
 
 // BorderOfPoint: snap is written only when the outline is found.
 bool BlockBorderAt(const Block& block, const TUserBlock* user, TPoint p, TPoint& snap);

@@ -3,7 +3,6 @@
 #include "LinkPoints.h"
 #include "Vorm.h"
 
-#include <algorithm>
 #include <cassert>
 
 namespace {
@@ -84,10 +83,6 @@ void TVorm::ForEachInArea(const TRect& area, const std::function<void(const TVor
     FHitIndex->ForEachMeeting(*this, area, f);
     return;
   }
-  auto meets = [&area](const TRect& r) {
-    return std::min(r.Left, r.Right) <= area.Right && std::max(r.Left, r.Right) >= area.Left &&
-           std::min(r.Top, r.Bottom) <= area.Bottom && std::max(r.Top, r.Bottom) >= area.Top;
-  };
   TLinkPoints local;
   TLinkPoints* points = LinkPoints();
   if (!points) {
@@ -97,12 +92,12 @@ void TVorm::ForEachInArea(const TRect& area, const std::function<void(const TVor
   for (int i = 0; i < GetCount(); ++i) {
     const TVormObj* e = Items[i].get();
     if (e->IsBlock()) {
-      if (meets(e->AsBlock()->Data.Rect)) f(e, {}, {});
+      if (BoxMeetsArea(e->AsBlock()->Data.Rect, area)) f(e, {}, {});
       continue;
     }
-    if (!meets(points->Box(i))) continue;
+    if (!BoxMeetsArea(points->Box(i), area)) continue;
     const TPoint p1 = points->End1(i), p2 = points->End2(i);
-    if (meets({p1.X, p1.Y, p2.X, p2.Y})) f(e, p1, p2);
+    if (BoxMeetsArea({p1.X, p1.Y, p2.X, p2.Y}, area)) f(e, p1, p2);
   }
 }
 
