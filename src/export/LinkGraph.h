@@ -41,8 +41,6 @@ public:
     Nodes[x].Attached.ForEach(visit);
   }
 
-  // Room for more nodes, so that adding them moves none.
-  void Reserve(int more) { Nodes.reserve(Nodes.size() + static_cast<size_t>(more)); }
   // New links go last, new blocks first.
   Node Append(const Link& link);
   Node InsertFirst(Block block);

@@ -171,14 +171,8 @@ void MergeBendPoints(LinkGraph& g) {
 void SplitJoinedLinks(LinkGraph& g) {
   auto carries = [&](Node e) { return g.IsLink(e) && g.HasAttached(e); };
   Candidates links(g);
-  int carrying = 0;
   for (Node n = 0; n < g.Count(); ++n)
-    if (carries(n)) {
-      links.Add(n);
-      ++carrying;
-    }
-  // Each split adds a Point and a link.
-  g.Reserve(2 * carrying);
+    if (carries(n)) links.Add(n);
   for (Node e = links.First(carries); e != None; e = links.First(carries)) {
     const TPoint m = g.EndPoint(kMiddle, e);
     Block point;

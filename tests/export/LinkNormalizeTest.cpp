@@ -403,12 +403,7 @@ TEST(LinkNormalize, AllFourPassesGiveExactlyWhatTheProcedureGives) {
     reported += ExpectSameAsProcedure(
         seed, [&](Diagram& d, std::mt19937& rng) { FillRandom(d, rng, seed % 3 == 0 ? 150 : 50); },
         [](TVorm& v, ExportErrorSink& sink) { NormalizeLinks(v, sink); },
-        [](TVorm& v, std::vector<std::string>& errors) {
-          literal::MergeLinkedPoints(v);
-          literal::MergeBendPoints(v);
-          literal::SplitJoinedLinks(v);
-          literal::RemoveJunctionPoints(v, errors);
-        });
+        [](TVorm& v, std::vector<std::string>& errors) { literal::NormalizeLinks(v, errors); });
     if (HasFailure()) return;
   }
   // The random diagrams reach both ends of the last pass.
@@ -426,10 +421,7 @@ TEST(LinkNormalize, ChainsOfLinksHungOnLinksGiveExactlyWhatTheProcedureGives) {
       RecordingSink sink;
       NormalizeLinks(fast, sink);
       std::vector<std::string> errors;
-      literal::MergeLinkedPoints(slow);
-      literal::MergeBendPoints(slow);
-      literal::SplitJoinedLinks(slow);
-      literal::RemoveJunctionPoints(slow, errors);
+      literal::NormalizeLinks(slow, errors);
       ASSERT_EQ(Dump(fast), Dump(slow)) << intoTheChain;
       ASSERT_EQ(sink.Messages, errors);
     }

@@ -198,10 +198,7 @@ bool LiteralEmit(const TVorm& v, std::vector<std::string>& errors, std::vector<s
 }
 
 bool LiteralExport(TVorm& v, std::vector<std::string>& errors, std::vector<std::string>& lines) {
-  literal::MergeLinkedPoints(v);
-  literal::MergeBendPoints(v);
-  literal::SplitJoinedLinks(v);
-  literal::RemoveJunctionPoints(v, errors);
+  literal::NormalizeLinks(v, errors);
   LiteralMergeSequences(v, errors);
   LiteralReduceConditions(v, errors);
   if (!LiteralEmit(v, errors, lines)) return false;

@@ -194,4 +194,12 @@ inline void RemoveJunctionPoints(TVorm& v, std::vector<std::string>& errors) {
   }
 }
 
+// The four in order, as the export runs them.
+inline void NormalizeLinks(TVorm& v, std::vector<std::string>& errors) {
+  MergeLinkedPoints(v);
+  MergeBendPoints(v);
+  SplitJoinedLinks(v);
+  RemoveJunctionPoints(v, errors);
+}
+
 }  // namespace literal
