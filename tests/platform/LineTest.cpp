@@ -2,6 +2,7 @@
 // direction, short and long, dotted and solid, in every pen mode over a mixed background, inside
 // the clip rectangle, across each of its edges and from far beyond the canvas.
 #include "MonoCanvas.h"
+#include "PixelRows.h"
 #include "RasterCanvas.h"
 
 #include <gtest/gtest.h>
@@ -78,26 +79,6 @@ void DrawCase(Canvas& canvas, const Case& c, const Pen& pen) {
   canvas.PenStyle = pen.Style;
   canvas.MoveTo(c.Points[0].X, c.Points[0].Y);
   for (size_t k = 1; k < c.Points.size(); ++k) canvas.LineTo(c.Points[k].X, c.Points[k].Y);
-}
-
-std::vector<std::string> Rows(const TRasterCanvas& c) {
-  std::vector<std::string> rows;
-  for (int y = 0; y < H; ++y) {
-    std::string row;
-    for (int x = 0; x < W; ++x) row += c.Pixel(x, y) == clWhite ? '.' : c.Pixel(x, y) == clBlack ? '#' : '?';
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-std::vector<std::string> Rows(const TMonoBitmap& b) {
-  std::vector<std::string> rows;
-  for (int y = 0; y < H; ++y) {
-    std::string row;
-    for (int x = 0; x < W; ++x) row += b.IsWhite(x, y) ? '.' : '#';
-    rows.push_back(row);
-  }
-  return rows;
 }
 
 std::vector<Case> Cases() {

@@ -1,6 +1,7 @@
 #include "MonoCanvas.h"
 
 #include "Errors.h"
+#include "PixelRows.h"
 #include "RandomDrawing.h"
 #include "RasterCanvas.h"
 
@@ -9,31 +10,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-namespace {
-
-// '#' black, '.' white.
-std::vector<std::string> Rows(const TRasterCanvas& c) {
-  std::vector<std::string> rows;
-  for (int y = 0; y < c.Height(); ++y) {
-    std::string row;
-    for (int x = 0; x < c.Width(); ++x) row += c.Pixel(x, y) == clWhite ? '.' : c.Pixel(x, y) == clBlack ? '#' : '?';
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-std::vector<std::string> Rows(const TMonoBitmap& b) {
-  std::vector<std::string> rows;
-  for (int y = 0; y < b.Height(); ++y) {
-    std::string row;
-    for (int x = 0; x < b.Width(); ++x) row += b.IsWhite(x, y) ? '.' : '#';
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-}  // namespace
 
 TEST(MonoCanvas, DrawsThePixelsOfTheColourCanvasOnRandomDrawings) {
   std::mt19937 sizes(5);

@@ -1,6 +1,7 @@
 #include "RasterCanvas.h"
 
 #include "Errors.h"
+#include "PixelRows.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,6 @@
 namespace {
 
 constexpr uint32_t White = 0xFFFFFF;
-
-// The canvas as rows of '#' (black), '.' (white) and '?' (anything else), for readable expectations.
-std::vector<std::string> Rows(const TRasterCanvas& c) {
-  std::vector<std::string> rows;
-  for (int y = 0; y < c.Height(); ++y) {
-    std::string row;
-    for (int x = 0; x < c.Width(); ++x) row += c.Pixel(x, y) == 0 ? '#' : c.Pixel(x, y) == White ? '.' : '?';
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 int BlackCount(const TRasterCanvas& c) {
   int n = 0;

@@ -112,13 +112,13 @@ void TPixelCanvas<Pixels>::Run(Coord y, Coord x1, Coord x2, const Paint& paint) 
 }
 
 template <class Pixels>
-void TPixelCanvas<Pixels>::PenRun(Coord y, Coord x1, Coord x2, int64_t step, const Paint& pen) {
+void TPixelCanvas<Pixels>::PenRun(Coord y, Coord x1, Coord x2, const Paint& pen) {
   if (PenStyle != psDot) return Run(y, x1, x2, pen);
   if (y < FClip.Top || y >= FClip.Bottom) return;
   const Coord from = std::max<Coord>(x1, FClip.Left);
   const Coord to = std::min<Coord>(x2, FClip.Right - 1);
   for (Coord x = from; x <= to; ++x)
-    if (DotOn(step + (x - x1))) FPixels.Put(x, y, pen);
+    if (DotOn(x - x1)) FPixels.Put(x, y, pen);
 }
 
 template <class Pixels>
@@ -232,7 +232,7 @@ void TPixelCanvas<Pixels>::Rectangle(int left, int top, int right, int bottom) {
   }
   // Traced clockwise from the top-left corner, each pixel once.
   const Coord w = x2 - x1, h = y2 - y1;
-  PenRun(y1, x1, x2, 0, pen);
+  PenRun(y1, x1, x2, pen);
   if (h == 0) return;
   const Coord yFrom = std::max<Coord>(y1 + 1, FClip.Top), yTo = std::min<Coord>(y2 - 1, FClip.Bottom - 1);
   for (Coord y = yFrom; y <= yTo; ++y) PenPixel(x2, y, w + (y - y1), pen);

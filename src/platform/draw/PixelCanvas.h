@@ -91,8 +91,8 @@ private:
   }
   Paint Brush() const { return Pixels::Painting(BrushColor, PenMode); }
   void PenPixel(Coord x, Coord y, int64_t step, const Paint& pen);
-  // Pixels x1..x2 of row y, cut to the clip rectangle; step counts from x1 (dotted pens).
-  void PenRun(Coord y, Coord x1, Coord x2, int64_t step, const Paint& pen);
+  // Pixels x1..x2 of row y, cut to the clip rectangle; a dotted pen's dots count from x1.
+  void PenRun(Coord y, Coord x1, Coord x2, const Paint& pen);
   void Run(Coord y, Coord x1, Coord x2, const Paint& paint);
   void Line(Coord x0, Coord y0, Coord x1, Coord y1, int64_t phase, const Paint& pen);
   void Glyphs(const TFontFace& face, Coord x, Coord y, const char* text, size_t length, const TRect& clip);
