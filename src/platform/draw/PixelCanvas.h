@@ -36,7 +36,6 @@ public:
 
   // Every call's point p lands on the device pixel p + origin.
   void SetOrigin(TPoint origin) { FOrigin = origin; }
-  TPoint Origin() const { return FOrigin; }
   // Device pixels outside the clip rectangle (right and bottom left out) are never touched.
   void SetClipRect(const TRect& rect);
   void ResetClip() { SetClipRect({0, 0, Width(), Height()}); }
