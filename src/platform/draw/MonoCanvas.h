@@ -58,6 +58,11 @@ struct TMonoPixels {
     void StepX() {
       // The mask turns round within its byte; the byte follows when the pixel's bit wraps round,
       // which leaves the only mask below 0x80 (going right) or from 0xFE up (going left).
+#if defined(__x86_64__)
+      // The rotation's carry is the bit that came round, zero when the byte changes.
+      if constexpr (Left) asm("rolb $1, %0\n\tadcq $-1, %1" : "+r"(Others), "+r"(Byte) : : "cc");
+      else asm("rorb $1, %0\n\tsbbq $-1, %1" : "+r"(Others), "+r"(Byte) : : "cc");
+#else
       if constexpr (Left) {
         Others = static_cast<uint8_t>(Others << 1 | Others >> 7);
         Byte -= Others >= 0xFE;
@@ -65,6 +70,7 @@ struct TMonoPixels {
         Others = static_cast<uint8_t>(Others >> 1 | Others << 7);
         Byte += Others < 0x80;
       }
+#endif
     }
     void StepY() { Row += Down; }
   };
