@@ -180,19 +180,25 @@ namespace {
 
 const long double kUnit = 1.0L / 65535;
 
-TPoint Along(TPoint a, TPoint b, int32_t fraction) {
-  return {a.X + static_cast<int32_t>(Round(fraction * kUnit * (static_cast<long double>(b.X) - a.X))),
-          a.Y + static_cast<int32_t>(Round(fraction * kUnit * (static_cast<long double>(b.Y) - a.Y)))};
+// fraction / 65535 of the way from `from` to `to`, rounded: in extended precision, as positions
+// have always been placed. For fractions up to 65535 either way the product is off by under
+// 2^-22 there, while a quotient by 65535 that is not whole lies at least 1/131070 from a half and
+// is never a half itself (65535 is odd), so the nearest whole quotient is the same answer.
+int32_t Part(int32_t fraction, int32_t from, int32_t to) {
+  const int64_t length = int64_t{to} - from;
+  if (fraction < -65535 || fraction > 65535)
+    return from + static_cast<int32_t>(Round(fraction * kUnit * static_cast<long double>(length)));
+  const int64_t twice = 2 * fraction * length + 65535;
+  return from + static_cast<int32_t>(twice / 131070 - (twice % 131070 < 0));
 }
+
+TPoint Along(TPoint a, TPoint b, int32_t fraction) { return {Part(fraction, a.X, b.X), Part(fraction, a.Y, b.Y)}; }
 
 }  // namespace
 
 TPoint OnLink(TPoint a, TPoint b, TPoint pos) { return Along(a, b, pos.X); }
 
-TPoint OnBlock(const TRect& r, TPoint pos) {
-  return {r.Left + static_cast<int32_t>(Round(pos.X * kUnit * (static_cast<long double>(r.Right) - r.Left))),
-          r.Top + static_cast<int32_t>(Round(pos.Y * kUnit * (static_cast<long double>(r.Bottom) - r.Top)))};
-}
+TPoint OnBlock(const TRect& r, TPoint pos) { return {Part(pos.X, r.Left, r.Right), Part(pos.Y, r.Top, r.Bottom)}; }
 
 // Links hung on links are evaluated once each, depth first with an explicit stack, so a long
 // chain costs linear time and no deep recursion.

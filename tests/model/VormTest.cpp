@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <random>
 #include <set>
 
@@ -164,6 +166,53 @@ TEST(Vorm, EndPointOnBlocksAndAlongLinks) {
   TVormObj* h = AddLink(v, l, b, {0, 0}, {0, 0});  // (100, 25) to (200, 0)
   EXPECT_EQ(v.EndPoint({65535, 0}, h), (TPoint{200, 0}));
   EXPECT_EQ(v.EndPoint({32767, 65535}, h), (TPoint{150, 13}));  // Y of the position is ignored
+}
+
+// Positions as the program has always placed them: the fraction of 65535 in extended precision,
+// rounded half to even.
+TPoint LongDoubleOnBlock(const TRect& r, TPoint pos) {
+  const long double unit = 1.0L / 65535;
+  auto part = [&](int32_t fraction, int32_t from, int32_t to) {
+    const long double v = fraction * unit * (static_cast<long double>(to) - from);
+    return from + static_cast<int32_t>(static_cast<int64_t>(std::nearbyint(v)));
+  };
+  return {part(pos.X, r.Left, r.Right), part(pos.Y, r.Top, r.Bottom)};
+}
+
+TEST(Vorm, PositionsOnBlocksAndLinksAsExtendedPrecisionGivesThem) {
+  std::mt19937 random(11);
+  std::vector<int64_t> lengths = {0,     1,      -1,         2,          3,          -3,          7,
+                                  255,   65534,  65535,      65536,      -65535,     131070,      1000003,
+                                  INT32_MAX, -int64_t{INT32_MAX}};
+  for (int k = 0; k < 40; ++k) lengths.push_back(static_cast<int32_t>(random()) / (1 << (k % 24)));
+  std::vector<int32_t> fractions;
+  for (int32_t f = 0; f <= 65535; ++f) fractions.push_back(f);
+  // Beyond the usual range, on lengths whose points stay within 32 bits.
+  for (const int32_t f : {-1, -65535, -65536, 65536, 70000, INT32_MAX, INT32_MIN})
+    for (const int64_t length : {0, 1, -1, 2, 3, 7, -255, 65534})
+      ASSERT_EQ(OnBlock({5, 0, static_cast<int32_t>(5 + length), 0}, {f, 0}),
+                LongDoubleOnBlock({5, 0, static_cast<int32_t>(5 + length), 0}, {f, 0}))
+          << f << " of " << length;
+  for (const int64_t length : lengths) {
+    const int32_t from = std::abs(length) > (1 << 30) ? 0 : 5;
+    const int32_t to = static_cast<int32_t>(from + length);
+    const TRect r{from, -from / 2, to, -from / 2};
+    for (const int32_t f : fractions) {
+      const TPoint pos{f, 65535 - f};
+      ASSERT_EQ(OnBlock(r, pos), LongDoubleOnBlock(r, pos)) << f << " of " << length;
+      ASSERT_EQ(OnLink({r.Left, r.Top}, {r.Right, r.Bottom}, pos), (TPoint{LongDoubleOnBlock(r, pos).X, r.Top}))
+          << f << " of " << length;
+    }
+  }
+  // Products that fall within a 65535th of a half, by lengths that make f * length land there.
+  for (int k = 0; k < 200000; ++k) {
+    const int32_t f = 1 + static_cast<int32_t>(random() % 65535);
+    const int64_t length = static_cast<int64_t>(random() % 2000000) - 1000000;
+    for (const int64_t near : {length, length + 1, length - 1}) {
+      const TRect r{0, 0, static_cast<int32_t>(near), static_cast<int32_t>(-near)};
+      ASSERT_EQ(OnBlock(r, {f, f}), LongDoubleOnBlock(r, {f, f})) << f << " of " << near;
+    }
+  }
 }
 
 TEST(Vorm, EndPointOnADeepLatticeOfLinksIsLinear) {
