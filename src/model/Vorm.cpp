@@ -180,10 +180,10 @@ namespace {
 
 const long double kUnit = 1.0L / 65535;
 
-// fraction / 65535 of the way from `from` to `to`, rounded: in extended precision, as positions
-// have always been placed. For fractions up to 65535 either way the product is off by under
-// 2^-22 there, while a quotient by 65535 that is not whole lies at least 1/131070 from a half and
-// is never a half itself (65535 is odd), so the nearest whole quotient is the same answer.
+// fraction / 65535 of the way from `from` to `to`, rounded, where the extended-precision product
+// has always placed it. For fractions within 65535 either way that product is off by under
+// 2^-28, while a quotient by 65535 lies at least 1/131070 from a half and is never a half itself
+// (65535 is odd), so the whole number nearest the exact quotient is the same.
 int32_t Part(int32_t fraction, int32_t from, int32_t to) {
   const int64_t length = int64_t{to} - from;
   if (fraction < -65535 || fraction > 65535)
