@@ -19,6 +19,7 @@ void TLinkPoints::Begin(const TVorm& vorm, int count) {
   FVorm = &vorm;
   FLinks.resize(count);
   FBoxes.resize(count);
+  FState.resize(count);
 }
 
 bool TLinkPoints::Settle(int i, const Link& l, std::array<const TRect*, 2> boxes, std::array<int, 2> on) {
@@ -32,8 +33,8 @@ bool TLinkPoints::Settle(int i, const Link& l, std::array<const TRect*, 2> boxes
   LinkData& d = FLinks[i];
   FBoxes[i] = Around(boxOf(l.End1, l.Pos1, boxes[0]), boxOf(l.End2, l.Pos2, boxes[1]));
   d.Known = false;
-  d.Settled = settled;
   d.On = on;
+  FState[i] = settled ? kSettled : 0;
   return settled;
 }
 
@@ -80,26 +81,32 @@ void TLinkPoints::Measure(const TVorm& vorm, const std::vector<std::array<int, 2
   const int count = vorm.GetCount();
   Begin(vorm, count);
   for (int i = 0; i < count; ++i) {
-    LinkData& d = FLinks[i];
-    d.IsBlock = ends[i][0] < 0;
-    if (d.IsBlock) FBoxes[i] = vorm.GetItem(i)->AsBlock()->Data.Rect;
+    const bool block = ends[i][0] < 0;
+    FState[i] = block ? kBlock : 0;
+    if (block) FBoxes[i] = vorm.GetItem(i)->AsBlock()->Data.Rect;
   }
   for (int i = 0; i < count; ++i) {
-    if (FLinks[i].IsBlock) continue;
+    // The ends' boxes lie anywhere in a table larger than the caches: those of a link further
+    // on are asked for ahead.
+    if (i + 16 < count && ends[i + 16][0] >= 0) {
+      __builtin_prefetch(&FBoxes[ends[i + 16][0]]);
+      __builtin_prefetch(&FBoxes[ends[i + 16][1]]);
+    }
+    if (FState[i] & kBlock) continue;
     std::array<const TRect*, 2> boxes{};
     std::array<int, 2> on{-1, -1};
     for (int k = 0; k < 2; ++k) {
       const int j = ends[i][k];
-      const LinkData& end = FLinks[j];
-      if (end.IsBlock || (j < i && end.Settled)) boxes[k] = &FBoxes[j];
-      if (!end.IsBlock && j < i && end.Settled) on[k] = j;
+      const uint8_t end = FState[j];
+      if ((end & kBlock) || (j < i && (end & kSettled))) boxes[k] = &FBoxes[j];
+      if (!(end & kBlock) && j < i && (end & kSettled)) on[k] = j;
     }
     if (boxes[0] && boxes[1]) {
       LinkData& d = FLinks[i];
       FBoxes[i] = Around(*boxes[0], *boxes[1]);
       d.Known = false;
-      d.Settled = true;
       d.On = on;
+      FState[i] = kSettled;
       continue;
     }
     Settle(i, vorm.GetItem(i)->AsLink()->Data, boxes, on);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class TVorm;
@@ -35,10 +36,6 @@ public:
 private:
   struct LinkData {
     bool Known = false;
-    // A link's box followed from blocks and links before it alone.
-    bool Settled = false;
-    // Measured by entry indexes, blocks keep their rectangles as their boxes.
-    bool IsBlock = false;
     std::array<TPoint, 2> Points{};
     // Per end, the entry index of the link it hangs on when that link is settled and comes
     // before it; -1 for any other end, whose point is left to EndPoint.
@@ -71,6 +68,13 @@ private:
   std::vector<LinkData> FLinks;
   // The boxes apart, so that a walk that tests them alone reads no more than it needs.
   std::vector<TRect> FBoxes;
+  // Per entry, apart too: a measure by entry indexes looks up both ends of every link here, in
+  // a byte each rather than in the link data.
+  enum : uint8_t {
+    kSettled = 1,  // a link's box followed from blocks and links before it alone
+    kBlock = 2,    // measured by entry indexes, a block keeps its rectangle as its box
+  };
+  std::vector<uint8_t> FState;
   std::vector<Slot> FSlots;
   std::vector<Slot> FSpare;  // the table before it last grew
   size_t FFilled = 0;

@@ -46,10 +46,14 @@ int64_t TMemoryStream::Read(void* buffer, int64_t count) {
 
 int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
   if (count <= 0) return 0;
-  int64_t end = FPosition + count;
-  if (end > GetSize()) FData.resize(static_cast<size_t>(end));
-  std::memcpy(FData.data() + FPosition, buffer, static_cast<size_t>(count));
-  FPosition = end;
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
+  const size_t at = static_cast<size_t>(FPosition), n = static_cast<size_t>(count);
+  if (at > FData.size()) FData.resize(at);
+  // What lies beyond the end is appended, not filled with zeros first and then copied over.
+  const size_t inside = std::min(n, FData.size() - at);
+  if (inside) std::memcpy(FData.data() + at, bytes, inside);
+  FData.insert(FData.end(), bytes + inside, bytes + n);
+  FPosition += count;
   return count;
 }
 

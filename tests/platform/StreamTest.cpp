@@ -24,6 +24,10 @@ TEST(MemoryStream, ReadsWritesAndKeepsPosition) {
   s.SetPosition(1);
   s.WriteBuffer("XY", 2);
   EXPECT_EQ(std::string(s.Bytes().begin(), s.Bytes().end()), "aXYdef");
+  s.SetPosition(4);
+  s.WriteBuffer("PQRS", 4);
+  EXPECT_EQ(std::string(s.Bytes().begin(), s.Bytes().end()), "aXYdPQRS");
+  EXPECT_EQ(s.GetPosition(), 8);
 }
 
 TEST(MemoryStream, ShortReadRaisesAndStandsAfterWhatWasRead) {

@@ -16,11 +16,12 @@ void ChildDLogic::SwapUndo() {
   HideMemo();
   FCanUndo = !FCanUndo;
   FCanRedo = !FCanRedo;
-  auto current = std::make_unique<TMemoryStream>();
-  FVorm->SaveToStream(*current);
+  if (FSwapStream) FSwapStream->Clear();
+  else FSwapStream = std::make_unique<TMemoryStream>();
+  FVorm->SaveToStream(*FSwapStream);
   FUndoStream->SetPosition(0);
   FVorm->ReplaceFromStream(*FUndoStream);
-  FUndoStream = std::move(current);
+  std::swap(FUndoStream, FSwapStream);
   // The diagram shown is no longer the one saved, whichever way the swap went.
   FModified = true;
   // Every entry was replaced; nothing may point at the old ones.
