@@ -57,12 +57,18 @@ struct TRgbPixels {
   }
   static TFillPlan Plan(const Paint& p, uint32_t border);
 
+  // Inverts reads each pixel it plots; any other pen puts one colour and reads none.
+  template <bool Inverts>
   struct Cursor {
     uint32_t* P;
     ptrdiff_t Right, Down;
     Paint Pen;
+    uint32_t Colour;  // what a pen that does not invert puts
 
-    void Plot() { *P = Mix(Pen, *P); }
+    void Plot() {
+      if constexpr (Inverts) *P = Mix(Pen, *P);
+      else *P = Colour;
+    }
     void StepX() { P += Right; }
     void StepY() { P += Down; }
     // Plots count pixels from here along x and moves on past them.
@@ -74,7 +80,10 @@ struct TRgbPixels {
   // Calls f with a cursor at (x, y) that draws with p.
   template <class F>
   void Stroke(int64_t x, int64_t y, int xSign, int ySign, const Paint& p, F&& f) {
-    f(Cursor{Row(y) + x, xSign, ySign * static_cast<ptrdiff_t>(Width), p});
+    uint32_t* at = Row(y) + x;
+    const ptrdiff_t down = ySign * static_cast<ptrdiff_t>(Width);
+    if (p.Mode == pmNotXor) f(Cursor<true>{at, xSign, down, p, 0});
+    else f(Cursor<false>{at, xSign, down, p, Mix(p, 0)});
   }
 };
 
