@@ -204,7 +204,8 @@ TEST(Vorm, PositionsOnBlocksAndLinksAsExtendedPrecisionGivesThem) {
           << f << " of " << length;
     }
   }
-  // Products that fall within a 65535th of a half, by lengths that make f * length land there.
+  // Every fraction above meets quotients next to a half on each length prime to 65535; here
+  // random fractions of random lengths up to a million either way.
   for (int k = 0; k < 200000; ++k) {
     const int32_t f = 1 + static_cast<int32_t>(random() % 65535);
     const int64_t length = static_cast<int64_t>(random() % 2000000) - 1000000;
