@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 template <typename App>
 int RunQtBenchmarks(int argc, char** argv) {
   App app(argc, argv);
@@ -19,4 +21,13 @@ int RunQtBenchmarks(int argc, char** argv) {
 inline void SettleEvents() {
   while (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
   }
+}
+
+// The seconds from calling answer until the event loop has settled after it.
+template <typename Answer>
+double SettledSeconds(Answer&& answer) {
+  const auto start = std::chrono::steady_clock::now();
+  answer();
+  SettleEvents();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

@@ -5,6 +5,7 @@
 // at most three times as long as a chain of as many blocks and links over the same picture.
 #include "BlockGrid.h"
 #include "Canvas.h"
+#include "Fonts.h"
 #include "RasterCanvas.h"
 #include "Vorm.h"
 
@@ -13,18 +14,11 @@
 
 namespace {
 
-TFont WindowFontAtZoomOne() {
-  TFont font;
-  font.Name = "Courier";
-  font.SetSize(5);
-  return font;
-}
-
 void BM_SaveBitmap(benchmark::State& state) {
   const TVorm& v = Grid();
   for (auto _ : state) {
     TMemoryStream out;
-    v.SaveBitmap(out, 1, WindowFontAtZoomOne());
+    v.SaveBitmap(out, 1, Courier(5));
     benchmark::DoNotOptimize(out.GetSize());
   }
 }
@@ -34,7 +28,7 @@ void BM_SaveMetafile(benchmark::State& state) {
   const TVorm& v = Grid();
   for (auto _ : state) {
     TMemoryStream out;
-    v.SaveMetafile(out, 1, WindowFontAtZoomOne());
+    v.SaveMetafile(out, 1, Courier(5));
     benchmark::DoNotOptimize(out.GetSize());
   }
 }
@@ -79,7 +73,7 @@ TVorm* Ladder() {
 void DrawWhole(benchmark::State& state, const TVorm& v) {
   const TPoint size = v.PictureSize(1);
   TRasterCanvas canvas(size.X, size.Y);
-  for (auto _ : state) v.Draw(1, WindowFontAtZoomOne(), canvas);
+  for (auto _ : state) v.Draw(1, Courier(5), canvas);
 }
 
 void BM_DrawBlockChain(benchmark::State& state) {

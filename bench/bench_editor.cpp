@@ -22,7 +22,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -161,11 +160,7 @@ void TimeAnswers(benchmark::State& state, Editor& e, bool paints, Prepare prepar
     prepare();
     SettleEvents();
     const int before = e.Painted.Paints;
-    const auto start = std::chrono::steady_clock::now();
-    answer();
-    SettleEvents();
-    const auto end = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    state.SetIterationTime(SettledSeconds(answer));
     if (paints && e.Painted.Paints == before) {
       state.SkipWithError("the window did not paint");
       return;

@@ -4,6 +4,7 @@
 // window and of the full-screen preview should take under 16 ms, the pictures at scale 1 to 4 and
 // printing under 30 ms beyond what the same pictures of short texts take.
 #include "ChildDLogic.h"
+#include "Fonts.h"
 #include "FullViewLogic.h"
 #include "MainCommands.h"
 #include "QtBenchmarks.h"
@@ -120,19 +121,12 @@ void BM_PreviewLongText(benchmark::State& state) {
 }
 BENCHMARK(BM_PreviewLongText)->ArgName("words")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-TFont PictureFont() {
-  TFont font;
-  font.Name = "Courier";
-  font.SetSize(8);
-  return font;
-}
-
 void BM_BitmapLongText(benchmark::State& state) {
   const TVorm& v = Diagram(state.range(0));
   const int scale = static_cast<int>(state.range(1));
   for (auto _ : state) {
     TMemoryStream out;
-    v.SaveBitmap(out, scale, PictureFont());
+    v.SaveBitmap(out, scale, Courier(8));
     benchmark::DoNotOptimize(out.GetSize());
   }
 }
@@ -146,7 +140,7 @@ void BM_MetafileLongText(benchmark::State& state) {
   const int scale = static_cast<int>(state.range(1));
   for (auto _ : state) {
     TMemoryStream out;
-    v.SaveMetafile(out, scale, PictureFont());
+    v.SaveMetafile(out, scale, Courier(8));
     benchmark::DoNotOptimize(out.GetSize());
   }
 }

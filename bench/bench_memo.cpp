@@ -18,7 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 namespace {
@@ -69,11 +68,7 @@ void TimeAnswers(benchmark::State& state, Prepare prepare, Answer answer) {
   for (auto _ : state) {
     prepare();
     SettleEvents();
-    const auto start = std::chrono::steady_clock::now();
-    answer();
-    SettleEvents();
-    const auto end = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    state.SetIterationTime(SettledSeconds(answer));
   }
 }
 

@@ -9,6 +9,7 @@
 // Memory: a picture of 2^31 pixels, the most a BMP of ours holds, made with at most twice its
 // own bytes of memory at its peak (peak_per_picture under 2).
 #include "Canvas.h"
+#include "Fonts.h"
 #include "Stream.h"
 #include "TempFolder.h"
 #include "Types.h"
@@ -47,13 +48,8 @@ void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
-// The document window's font at the zoom, as draw_picture takes it.
-TFont WindowFont(int scale) {
-  TFont font;
-  font.Name = "Courier";
-  font.SetSize(scale == 1 ? 5 : 40);
-  return font;
-}
+// The document window's font at zoom 1 and 8, as draw_picture takes it.
+TFont WindowFont(int scale) { return Courier(scale == 1 ? 5 : 40); }
 
 // 100 rows of 100 boxes of 60 by 20, 70 by 30 apart, run as a snake (left to right, down, right
 // to left, ...), each joined to the next by an arrow; every seventh a decision (a rhomb), the
