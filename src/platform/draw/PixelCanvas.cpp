@@ -457,7 +457,7 @@ void TPixelCanvas<Pixels>::TextOut(int x, int y, const std::string& text) {
 template <class Pixels>
 void TPixelCanvas<Pixels>::DrawText(const std::string& text, const TRect& rect, unsigned flags) {
   const TFontFace& face = FontFaceOf(Font);
-  TextLines(text, rect, flags, FLines);
+  LayoutText(face, text, rect, flags, FLines);
   const DevicePoint a = Device(rect.Left, rect.Top), b = Device(rect.Right, rect.Bottom);
   auto inside = [](Coord v, int lo, int hi) { return static_cast<int>(std::clamp<Coord>(v, lo, hi)); };
   const TRect clip{inside(a.X, FClip.Left, FClip.Right), inside(a.Y, FClip.Top, FClip.Bottom),

@@ -10,7 +10,8 @@
 //   Is(x, y, colour): whether the pixel has that colour, for border fills
 //   Plan(paint, border): how a border fill with that paint goes (see TFillPlan)
 //   Stroke(x, y, xSign, ySign, paint, f): calls f with a cursor at (x, y) whose Plot() paints
-//     there and whose StepX() and StepY() move it one pixel the signs' way, for lines
+//     there and whose StepX() and StepY() move it one pixel the signs' way, for lines; a cursor
+//     may also have RunX(count), which plots count pixels along x and moves on past them
 #pragma once
 #include "Canvas.h"
 #include "TextLayout.h"
