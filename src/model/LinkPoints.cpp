@@ -98,8 +98,10 @@ void TLinkPoints::Measure(const TVorm& vorm, const std::vector<std::array<int, 2
     for (int k = 0; k < 2; ++k) {
       const int j = ends[i][k];
       const uint8_t end = FState[j];
-      if ((end & kBlock) || (j < i && (end & kSettled))) boxes[k] = &FBoxes[j];
-      if (!(end & kBlock) && j < i && (end & kSettled)) on[k] = j;
+      // A block is never settled: only links are.
+      const bool settledBefore = j < i && (end & kSettled);
+      if (settledBefore) on[k] = j;
+      if (settledBefore || (end & kBlock)) boxes[k] = &FBoxes[j];
     }
     if (boxes[0] && boxes[1]) {
       LinkData& d = FLinks[i];
