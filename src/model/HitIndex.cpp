@@ -119,9 +119,10 @@ bool THitIndex::Meets(const Slot& s, const TRect& area) {
 const THitIndex::Grid& THitIndex::Layer(const TVorm& vorm, std::unique_ptr<Grid>& layer, LayerKind kind) {
   if (!layer) {
     std::unique_ptr<Grid>& spare = kind == kHitLayer ? FSpareHit : FSpareView;
-    if (spare)
+    if (spare) {
       layer = std::move(spare);
-    else if (kind == kHitLayer)
+      layer->Empty();
+    } else if (kind == kHitLayer)
       layer = std::make_unique<Grid>(kind,
                                      std::vector<Level>{{kHitFineShift, kHitFineCells},
                                                         {kHitMiddleShift, kHitMiddleCells},
@@ -129,7 +130,6 @@ const THitIndex::Grid& THitIndex::Layer(const TVorm& vorm, std::unique_ptr<Grid>
                                      kHitExtraShift, kHitMaxCells);
     else
       layer = std::make_unique<Grid>(kind, std::vector<Level>{{kViewShift, kViewMaxCells}}, kViewShift, kViewMaxCells);
-    layer->Empty();
     Make(vorm, *layer);
   }
   return *layer;

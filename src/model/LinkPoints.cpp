@@ -98,8 +98,10 @@ void TLinkPoints::Measure(const TVorm& vorm, const std::vector<std::array<int, 2
     for (int k = 0; k < 2; ++k) {
       const int j = ends[i][k];
       const uint8_t end = FState[j];
-      if ((end & kBlock) || (j < i && (end & kSettled))) boxes[k] = &FBoxes[j];
-      if (!(end & kBlock) && j < i && (end & kSettled)) on[k] = j;
+      // A block is never settled: only links are.
+      const bool settledBefore = j < i && (end & kSettled);
+      if (settledBefore) on[k] = j;
+      if (settledBefore || (end & kBlock)) boxes[k] = &FBoxes[j];
     }
     if (boxes[0] && boxes[1]) {
       LinkData& d = FLinks[i];
@@ -126,16 +128,16 @@ const std::array<TPoint, 2>& TLinkPoints::Points(int i) {
   }
   auto unknown = [&](int j) { return j >= 0 && !FLinks[j].Known; };
   // The points from those of the links it hangs on, which must be known.
-  auto settle = [&](LinkData& d, const Link& link, const std::array<int, 2>& on) {
+  auto settle = [&](LinkData& d, const Link& link) {
     auto pointOf = [&](int j, const TVormObj* end, TPoint pos) {
       return j >= 0 ? OnLink(FLinks[j].Points[0], FLinks[j].Points[1], pos) : FVorm->EndPoint(pos, end);
     };
-    d.Points = {pointOf(on[0], link.End1, link.Pos1), pointOf(on[1], link.End2, link.Pos2)};
+    d.Points = {pointOf(d.On[0], link.End1, link.Pos1), pointOf(d.On[1], link.End2, link.Pos2)};
     d.Known = true;
   };
   // In list order the links hung on are known already.
   if (!unknown(direct.On[0]) && !unknown(direct.On[1])) {
-    settle(direct, l, direct.On);
+    settle(direct, l);
     return direct.Points;
   }
   FWork.assign(1, i);
@@ -151,7 +153,7 @@ const std::array<TPoint, 2>& TLinkPoints::Points(int i) {
       FWork.push_back(ends[1]);
       continue;
     }
-    settle(FLinks[k], l, ends);
+    settle(FLinks[k], l);
     FWork.pop_back();
   }
   return FLinks[i].Points;
