@@ -221,7 +221,7 @@ public:
 private:
   enum class Outcome { PassedOver, Changed, Reported };
   struct Group {
-    Node At;
+    Node At = None;
     int32_t LastMove = -1;
     int Loops = 0;             // links with both ends in the group
     AttachedLinks Links;       // those that do not ride
@@ -327,12 +327,11 @@ private:
   void MoveDone(Node link, int which, int32_t when) {
     Link& l = G.LinkOf(link);
     PosAt(l, which) = kTopMiddle;
-    if (!Grouping()) {
-      l.Style = which == 1 ? lsArrowEnd1 : lsArrowEnd2;
-    } else if (when > Tracks[link].Done) {
-      l.Style = which == 1 ? lsArrowEnd1 : lsArrowEnd2;
+    if (Grouping()) {
+      if (when <= Tracks[link].Done) return;
       Tracks[link].Done = when;
     }
+    l.Style = which == 1 ? lsArrowEnd1 : lsArrowEnd2;
   }
   void Settle(int e) {
     const int32_t pending = Pending(e);
@@ -394,11 +393,11 @@ private:
   int GroupAt(Node x) {
     if (!Grouping()) {
       Tracks.resize(static_cast<size_t>(G.Count()));
-      Groups.push_back({None, -1, 0, {}, None, 0, {}});
+      Groups.emplace_back();
     }
     if (Tracks[x].Group >= 0) return Tracks[x].Group;
     const int group = static_cast<int>(Groups.size());
-    Groups.push_back({x, -1, 0, {}, None, 0, {}});
+    Groups.emplace_back().At = x;
     Tracks[x].Group = group;
     // Before any move of the new group.
     G.ForEachAttached(x, [&](Node link) {
