@@ -400,11 +400,16 @@ private:
     Groups.emplace_back().At = x;
     Tracks[x].Group = group;
     // Before any move of the new group.
+    JoinGraphLinks(x, group, Now - 1);
+    return group;
+  }
+
+  // The ends on x that the graph holds join group.
+  void JoinGraphLinks(Node x, int group, int32_t since) {
     G.ForEachAttached(x, [&](Node link) {
       for (int which : {1, 2})
-        if (G.End(link, which) == x) Join(EndIndex(link, which), group, Now - 1);
+        if (G.End(link, which) == x) Join(EndIndex(link, which), group, since);
     });
-    return group;
   }
 
   // Moves the ends in group from into group into; moved tells whether they move now.
@@ -444,18 +449,17 @@ private:
   bool JoinOnto(Node p, Node target) {
     const int moving = GroupAt(p), staying = Tracks[target].Group;
     const bool loops = Groups[moving].Loops > 0;
-    if (staying < 0 || Groups[moving].Size() >= Groups[staying].Size()) SeatRiders(moving);
+    // The larger group takes in the smaller one.
+    const bool movingTakes = staying < 0 || Groups[moving].Size() >= Groups[staying].Size();
+    if (movingTakes) SeatRiders(moving);
     if (staying < 0) {
       // target's links join the moving group as they are.
-      G.ForEachAttached(target, [&](Node link) {
-        for (int which : {1, 2})
-          if (G.End(link, which) == target) Join(EndIndex(link, which), moving, Now);
-      });
+      JoinGraphLinks(target, moving, Now);
       Groups[moving].LastMove = Now;
       Groups[moving].At = target;
       Tracks[target].Group = moving;
       Tracks[p].Group = Emptied;
-    } else if (Groups[moving].Size() >= Groups[staying].Size()) {
+    } else if (movingTakes) {
       Regroup(staying, moving, false);
       Groups[moving].LastMove = Now;
       // p keeps the emptied group: the graph's links of p are out of date.
