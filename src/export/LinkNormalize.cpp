@@ -1,7 +1,6 @@
 #include "LinkNormalize.h"
 
 #include "ExportErrors.h"
-#include "Flow.h"
 #include "Func.h"
 #include "LinkGraph.h"
 
