@@ -107,12 +107,11 @@ void FlowGraph::CountFlow(int link, int sign) {
       // Links mostly come in list order, and go after all the others.
       if (sign > 0 && (e.Leaving.empty() || e.Leaving.back() < link)) {
         e.Leaving.push_back(link);
-        if (Enters(link, end)) ++e.Entering;
-        return;
+      } else {
+        auto it = std::lower_bound(e.Leaving.begin(), e.Leaving.end(), link);
+        if (sign > 0 && (it == e.Leaving.end() || *it != link)) e.Leaving.insert(it, link);
+        if (sign < 0 && it != e.Leaving.end() && *it == link) e.Leaving.erase(it);
       }
-      auto it = std::lower_bound(e.Leaving.begin(), e.Leaving.end(), link);
-      if (sign > 0 && (it == e.Leaving.end() || *it != link)) e.Leaving.insert(it, link);
-      if (sign < 0 && it != e.Leaving.end() && *it == link) e.Leaving.erase(it);
     }
     if (Enters(link, end)) e.Entering += sign;
   };

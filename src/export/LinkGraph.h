@@ -87,6 +87,6 @@ private:
   // steps add to most diagrams.
   std::vector<LargeArray<TVormObj>> Made;
   size_t FirstChunk = 0;
-  std::vector<Node> Doomed, Work;  // of Remove
+  std::vector<Node> Doomed, Work;  // of Remove; Doomed of Drop too
   int32_t FirstPlace = 0, LastPlace = -1;
 };

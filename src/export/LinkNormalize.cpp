@@ -1,7 +1,6 @@
 #include "LinkNormalize.h"
 
 #include "ExportErrors.h"
-#include "Flow.h"
 #include "Func.h"
 #include "LinkGraph.h"
 
@@ -221,7 +220,7 @@ public:
 private:
   enum class Outcome { PassedOver, Changed, Reported };
   struct Group {
-    Node At;
+    Node At = None;
     int32_t LastMove = -1;
     int Loops = 0;             // links with both ends in the group
     AttachedLinks Links;       // those that do not ride
@@ -327,12 +326,11 @@ private:
   void MoveDone(Node link, int which, int32_t when) {
     Link& l = G.LinkOf(link);
     PosAt(l, which) = kTopMiddle;
-    if (!Grouping()) {
-      l.Style = which == 1 ? lsArrowEnd1 : lsArrowEnd2;
-    } else if (when > Tracks[link].Done) {
-      l.Style = which == 1 ? lsArrowEnd1 : lsArrowEnd2;
+    if (Grouping()) {
+      if (when <= Tracks[link].Done) return;
       Tracks[link].Done = when;
     }
+    l.Style = which == 1 ? lsArrowEnd1 : lsArrowEnd2;
   }
   void Settle(int e) {
     const int32_t pending = Pending(e);
@@ -394,18 +392,23 @@ private:
   int GroupAt(Node x) {
     if (!Grouping()) {
       Tracks.resize(static_cast<size_t>(G.Count()));
-      Groups.push_back({None, -1, 0, {}, None, 0, {}});
+      Groups.emplace_back();
     }
     if (Tracks[x].Group >= 0) return Tracks[x].Group;
     const int group = static_cast<int>(Groups.size());
-    Groups.push_back({x, -1, 0, {}, None, 0, {}});
+    Groups.emplace_back().At = x;
     Tracks[x].Group = group;
     // Before any move of the new group.
+    JoinGraphLinks(x, group, Now - 1);
+    return group;
+  }
+
+  // The ends on x that the graph holds join group.
+  void JoinGraphLinks(Node x, int group, int32_t since) {
     G.ForEachAttached(x, [&](Node link) {
       for (int which : {1, 2})
-        if (G.End(link, which) == x) Join(EndIndex(link, which), group, Now - 1);
+        if (G.End(link, which) == x) Join(EndIndex(link, which), group, since);
     });
-    return group;
   }
 
   // Moves the ends in group from into group into; moved tells whether they move now.
@@ -445,18 +448,17 @@ private:
   bool JoinOnto(Node p, Node target) {
     const int moving = GroupAt(p), staying = Tracks[target].Group;
     const bool loops = Groups[moving].Loops > 0;
-    if (staying < 0 || Groups[moving].Size() >= Groups[staying].Size()) SeatRiders(moving);
+    // The larger group takes in the smaller one.
+    const bool movingTakes = staying < 0 || Groups[moving].Size() >= Groups[staying].Size();
+    if (movingTakes) SeatRiders(moving);
     if (staying < 0) {
       // target's links join the moving group as they are.
-      G.ForEachAttached(target, [&](Node link) {
-        for (int which : {1, 2})
-          if (G.End(link, which) == target) Join(EndIndex(link, which), moving, Now);
-      });
+      JoinGraphLinks(target, moving, Now);
       Groups[moving].LastMove = Now;
       Groups[moving].At = target;
       Tracks[target].Group = moving;
       Tracks[p].Group = Emptied;
-    } else if (Groups[moving].Size() >= Groups[staying].Size()) {
+    } else if (movingTakes) {
       Regroup(staying, moving, false);
       Groups[moving].LastMove = Now;
       // p keeps the emptied group: the graph's links of p are out of date.
