@@ -28,10 +28,7 @@ protected:
   void Press(TPoint px, bool ctrl = false) { Doc.FormMouseDown(mbLeft, {false, ctrl}, px.X, px.Y); }
   void Move(TPoint px) { Doc.FormMouseMove({}, px.X, px.Y); }
   void Release(TPoint px, bool ctrl = false) { Doc.FormMouseUp(mbLeft, {false, ctrl}, px.X, px.Y); }
-  std::vector<uint32_t> Pixels() const {
-    const TRasterCanvas& image = Doc.Image();
-    return {image.Bits(), image.Bits() + static_cast<size_t>(image.Width()) * image.Height()};
-  }
+  std::vector<uint32_t> Pixels() const { return ::Pixels(Doc); }
   Link& L(TVormObj* e) { return e->AsLink()->Data; }
   TPoint End1(TVormObj* e) { return V.EndPoint(L(e).Pos1, L(e).End1); }
   TPoint End2(TVormObj* e) { return V.EndPoint(L(e).Pos2, L(e).End2); }
