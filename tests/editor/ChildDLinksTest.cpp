@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <random>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,10 +30,7 @@ protected:
   void Press(TPoint px, bool ctrl = false) { Doc.FormMouseDown(mbLeft, {false, ctrl}, px.X, px.Y); }
   void Move(TPoint px) { Doc.FormMouseMove({}, px.X, px.Y); }
   void Release(TPoint px, bool ctrl = false) { Doc.FormMouseUp(mbLeft, {false, ctrl}, px.X, px.Y); }
-  std::vector<uint32_t> Pixels() const {
-    const TRasterCanvas& image = Doc.Image();
-    return {image.Bits(), image.Bits() + static_cast<size_t>(image.Width()) * image.Height()};
-  }
+  std::vector<uint32_t> Pixels() const { return ::Pixels(Doc); }
   Link& L(TVormObj* e) { return e->AsLink()->Data; }
   TPoint End1(TVormObj* e) { return V.EndPoint(L(e).Pos1, L(e).End1); }
   TPoint End2(TVormObj* e) { return V.EndPoint(L(e).Pos2, L(e).End2); }
@@ -352,6 +351,20 @@ constexpr TPoint Middle{32767, 32767};
 
 int32_t Scaled(int64_t d, int64_t span) { return ClampCoord(Round(static_cast<long double>(d) * MaxCoord / span)); }
 
+// Each end hung on link goes where place(its position on link) says.
+template <typename Place>
+void MoveHungEnds(TVorm& v, TVormObj* link, Place place) {
+  for (int i = v.FindLinkTo(nullptr, link); i >= 0; i = v.FindLinkTo(v.GetItem(i), link)) {
+    TVormObj* hung = v.GetItem(i);
+    for (const bool end1 : {true, false}) {
+      const Link& h = hung->AsLink()->Data;
+      if ((end1 ? h.End1 : h.End2) != link) continue;
+      const auto [target, pos] = place(end1 ? h.Pos1 : h.Pos2);
+      v.SetLinkEnd(hung, end1, target, pos);
+    }
+  }
+}
+
 void SplitStepByStep(ChildDLogic& doc, TPoint p) {
   TVorm& v = *doc.FVorm;
   TVormObj* link = v.ObjectAt(p);
@@ -366,18 +379,10 @@ void SplitStepByStep(ChildDLogic& doc, TPoint p) {
   TVormObj* first = AddLink(v, old.End1, point, old.Pos1, Middle, old.Style);
   v.SetLinkEnd(link, true, point, Middle);
   const TPoint c = v.EndPoint(Middle, point);
-  for (int i = v.FindLinkTo(nullptr, link); i >= 0; i = v.FindLinkTo(v.GetItem(i), link)) {
-    TVormObj* hung = v.GetItem(i);
-    for (const bool end1 : {true, false}) {
-      const Link& h = hung->AsLink()->Data;
-      if ((end1 ? h.End1 : h.End2) != link) continue;
-      const TPoint q = end1 ? h.Pos1 : h.Pos2;
-      if (q.X <= split)
-        v.SetLinkEnd(hung, end1, first, {split == 0 ? 0 : Scaled(q.X, split), q.Y});
-      else
-        v.SetLinkEnd(hung, end1, link, {Scaled(int64_t{q.X} - split, int64_t{MaxCoord} - split), ClampCoord(int64_t{q.Y} + a.Y - c.Y)});
-    }
-  }
+  MoveHungEnds(v, link, [&](TPoint q) -> std::pair<TVormObj*, TPoint> {
+    if (q.X <= split) return {first, {split == 0 ? 0 : Scaled(q.X, split), q.Y}};
+    return {link, {Scaled(int64_t{q.X} - split, int64_t{MaxCoord} - split), ClampCoord(int64_t{q.Y} + a.Y - c.Y)}};
+  });
 }
 
 void JoinStepByStep(TVorm& v, TPoint p) {
@@ -393,17 +398,11 @@ void JoinStepByStep(TVorm& v, TPoint p) {
   const TPoint a = v.EndPoint(fromPos, fromEntry);
   TVormObj* merged = AddLink(v, fromEntry, toEntry, fromPos, toPos);
   auto rehang = [&](TVormObj* part, bool forward, int32_t base) {
-    for (int i = v.FindLinkTo(nullptr, part); i >= 0; i = v.FindLinkTo(v.GetItem(i), part)) {
-      TVormObj* hung = v.GetItem(i);
-      for (const bool end1 : {true, false}) {
-        const Link& h = hung->AsLink()->Data;
-        if ((end1 ? h.End1 : h.End2) != part) continue;
-        const TPoint q = end1 ? h.Pos1 : h.Pos2;
-        const int32_t along = forward ? q.X : MaxCoord - q.X;
-        const TPoint at = v.EndPoint(q, part);
-        v.SetLinkEnd(hung, end1, merged, {ClampCoord(base + Round(along * 0.5L)), ClampCoord(int64_t{at.Y} - a.Y)});
-      }
-    }
+    MoveHungEnds(v, part, [&](TPoint q) {
+      const int32_t along = forward ? q.X : MaxCoord - q.X;
+      const TPoint at = v.EndPoint(q, part);
+      return std::pair{merged, TPoint{ClampCoord(base + Round(along * 0.5L)), ClampCoord(int64_t{at.Y} - a.Y)}};
+    });
   };
   rehang(first, fromIsEnd1, 0);
   rehang(second, !toIsEnd1, 32766);

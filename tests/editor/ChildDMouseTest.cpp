@@ -34,10 +34,7 @@ protected:
     Move(to.X, to.Y, s);
     Release(to.X, to.Y, s);
   }
-  std::vector<uint32_t> Pixels() const {
-    const TRasterCanvas& image = Doc.Image();
-    return {image.Bits(), image.Bits() + static_cast<size_t>(image.Width()) * image.Height()};
-  }
+  std::vector<uint32_t> Pixels() const { return ::Pixels(Doc); }
   const TRect& RectOf(const TVormObj* e) const { return e->AsBlock()->Data.Rect; }
 };
 

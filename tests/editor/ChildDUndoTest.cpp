@@ -1,8 +1,6 @@
 // The one-step undo snapshot, and what a removal or a swap leaves in the window's references.
 #include "EditorFixture.h"
 
-#include "RasterCanvas.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
@@ -59,11 +57,6 @@ TEST(ChildDUndo, SwapTradesDiagramAndSnapshotBothWays) {
 }
 
 namespace {
-
-std::vector<uint32_t> Pixels(const ChildDLogic& doc) {
-  const TRasterCanvas& image = doc.Image();
-  return {image.Bits(), image.Bits() + static_cast<size_t>(image.Width()) * image.Height()};
-}
 
 // The list's rows as places in the diagram and captions.
 std::vector<std::string> RowsOf(const LoneMainForm& w) {

@@ -2,6 +2,7 @@
 
 #include "ChildDForm.h"
 #include "Main.h"
+#include "RasterCanvas.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -74,6 +75,11 @@ void FakeServices::SaveDocument(ChildDLogic& document) {
 
 LoneDocument::LoneDocument(int width, int height) : Doc(Host, Services, {nullptr, nullptr, "Courier New", 0xC0C0C0}) {
   Doc.FormShow(width, height);
+}
+
+std::vector<uint32_t> Pixels(const ChildDLogic& doc) {
+  const TRasterCanvas& image = doc.Image();
+  return {image.Bits(), image.Bits() + static_cast<size_t>(image.Width()) * image.Height()};
 }
 
 LoneMainForm::LoneMainForm()

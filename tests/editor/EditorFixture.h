@@ -155,6 +155,9 @@ struct LoneDocument {
   explicit LoneDocument(int width = 400, int height = 300);
 };
 
+// Every pixel of the window's image, row by row.
+std::vector<uint32_t> Pixels(const ChildDLogic& doc);
+
 // An object list that keeps its rows' entries.
 class FakeObjectList : public ObjectListView {
 public:

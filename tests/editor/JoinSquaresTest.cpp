@@ -2,7 +2,6 @@
 #include "EditorFixture.h"
 #include "Flow.h"
 #include "Join.h"
-#include "RasterCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -75,13 +74,11 @@ TEST(JoinSquares, TheJoinedChainIsShownAtOnce) {
   Chain(*w.Doc.FVorm, {"a", "b", "c"});
   w.Doc.PaintDocument();
   const int shown = w.Host.Shown;
-  const TRasterCanvas& image = w.Doc.Image();
-  auto pixels = [&] { return std::vector<uint32_t>(image.Bits(), image.Bits() + size_t(image.Width()) * image.Height()); };
   w.Doc.JoinSquares();
   EXPECT_GT(w.Host.Shown, shown);
-  const std::vector<uint32_t> joined = pixels();
+  const std::vector<uint32_t> joined = Pixels(w.Doc);
   w.Doc.PaintDocument();
-  EXPECT_EQ(pixels(), joined) << "the window still shows the chain";
+  EXPECT_EQ(Pixels(w.Doc), joined) << "the window still shows the chain";
 }
 
 TEST(JoinSquares, WhatIsNotJoined) {

@@ -6,6 +6,8 @@
 #include "Numeric.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,6 +33,21 @@ TRect BendRect(TPoint c) {
 }
 
 int32_t Scaled(int64_t d, int64_t span) { return ClampCoord(Round(static_cast<long double>(d) * MaxCoord / span)); }
+
+// Each end hung on link, in list order, goes where place(its position on link) says.
+template <typename Place>
+void MoveHungEnds(TVorm& vorm, TVormObj* link, std::vector<LinkEndChange>& moves, Place place) {
+  for (int i = vorm.FindLinkTo(nullptr, link); i >= 0;) {
+    TVormObj* hung = vorm.GetItem(i);
+    for (const bool end1 : {true, false}) {
+      const Link& h = hung->AsLink()->Data;
+      if ((end1 ? h.End1 : h.End2) != link) continue;
+      const auto [target, pos] = place(end1 ? h.Pos1 : h.Pos2);
+      moves.push_back({hung, end1, target, pos});
+    }
+    i = vorm.FindLinkTo(hung, link);
+  }
+}
 
 }  // namespace
 
@@ -60,19 +77,10 @@ void ChildDLogic::AddBendPoint(TPoint p) {
   const TPoint c = FVorm->EndPoint(Middle, point);
   // Each hung link's new place follows from its old one alone, so all move at once.
   std::vector<LinkEndChange> moves;
-  for (int i = FVorm->FindLinkTo(nullptr, link); i >= 0;) {
-    TVormObj* hung = FVorm->GetItem(i);
-    for (const bool end1 : {true, false}) {
-      const Link& h = hung->AsLink()->Data;
-      if ((end1 ? h.End1 : h.End2) != link) continue;
-      const TPoint q = end1 ? h.Pos1 : h.Pos2;
-      if (q.X <= split)
-        moves.push_back({hung, end1, first, {split == 0 ? 0 : Scaled(q.X, split), q.Y}});
-      else
-        moves.push_back({hung, end1, link, {Scaled(int64_t{q.X} - split, int64_t{MaxCoord} - split), ClampCoord(int64_t{q.Y} + a.Y - c.Y)}});
-    }
-    i = FVorm->FindLinkTo(hung, link);
-  }
+  MoveHungEnds(*FVorm, link, moves, [&](TPoint q) -> std::pair<TVormObj*, TPoint> {
+    if (q.X <= split) return {first, {split == 0 ? 0 : Scaled(q.X, split), q.Y}};
+    return {link, {Scaled(int64_t{q.X} - split, int64_t{MaxCoord} - split), ClampCoord(int64_t{q.Y} + a.Y - c.Y)}};
+  });
   FVorm->SetLinkEnds(moves);
   FSelection = {point};
   FModified = true;
@@ -114,18 +122,11 @@ void ChildDLogic::RemoveBendPoint(TPoint p) {
   // so moving the hung links leaves the parts where they are, and all move at once.
   std::vector<LinkEndChange> moves;
   auto rehang = [&](TVormObj* part, bool forward, int32_t base) {
-    for (int i = FVorm->FindLinkTo(nullptr, part); i >= 0;) {
-      TVormObj* hung = FVorm->GetItem(i);
-      for (const bool end1 : {true, false}) {
-        const Link& h = hung->AsLink()->Data;
-        if ((end1 ? h.End1 : h.End2) != part) continue;
-        const TPoint q = end1 ? h.Pos1 : h.Pos2;
-        const int32_t along = forward ? q.X : MaxCoord - q.X;
-        const TPoint at = FVorm->EndPoint(q, part);
-        moves.push_back({hung, end1, merged, {ClampCoord(base + Round(along * 0.5L)), ClampCoord(int64_t{at.Y} - a.Y)}});
-      }
-      i = FVorm->FindLinkTo(hung, part);
-    }
+    MoveHungEnds(*FVorm, part, moves, [&](TPoint q) {
+      const int32_t along = forward ? q.X : MaxCoord - q.X;
+      const TPoint at = FVorm->EndPoint(q, part);
+      return std::pair{merged, TPoint{ClampCoord(base + Round(along * 0.5L)), ClampCoord(int64_t{at.Y} - a.Y)}};
+    });
   };
   rehang(first, from.IsEnd1, 0);
   rehang(second, !to.IsEnd1, 32766);

@@ -144,8 +144,6 @@ public:
   std::unique_ptr<TVorm> FVorm;
   // The one undo snapshot in the diagram file format; null until the first.
   std::unique_ptr<TMemoryStream> FUndoStream;
-  // The snapshot a swap read last: its room takes the diagram at the next swap.
-  std::unique_ptr<TMemoryStream> FSwapStream;
   // In the order the entries were selected.
   std::vector<TVormObj*> FSelection;
   // The entries an interaction holds on to; a removal clears them with the selection.
@@ -165,6 +163,8 @@ public:
 
 private:
   bool FMemoShown = false;
+  // The snapshot a swap read last: its room takes the diagram at the next swap.
+  std::unique_ptr<TMemoryStream> FSwapStream;
 
   // Mouse editing.
   void PressSelect(TShiftState shift, int X, int Y, TPoint p);
