@@ -390,10 +390,15 @@ private:
     w->activateWindow();
   }
 
-  // Whether the action is the main window's own, not one of a window of its own inside it.
+  // Whether the action is the main window's own, not one of a window of its own inside it. Of the
+  // document windows, only the active one's menus are within reach: a click on another's activates it
+  // first, and a maximised window covers the others. A Move of a covered window would put the
+  // maximised one in keyboard-move mode, which no user can reach.
   bool OfMainWindow(const QAction* action) const {
     for (const QObject* p = action->parent(); p; p = p->parent()) {
       const auto* w = qobject_cast<const QWidget*>(p);
+      if (const auto* sub = qobject_cast<const QMdiSubWindow*>(w); sub && sub != FForm.MdiArea()->activeSubWindow())
+        return false;
       if (w && w->isWindow() && !qobject_cast<const QMenu*>(w) && !qobject_cast<const QToolBar*>(w)) return w == &FForm;
     }
     return false;
@@ -401,6 +406,8 @@ private:
 
   // Menu items and buttons as they are now: the recent files and the user-block buttons change.
   void TriggerAction() {
+    // A window's keyboard move or resize holds the mouse and the keyboard: no menu is within reach.
+    if (QWidget::mouseGrabber() || QWidget::keyboardGrabber()) return;
     std::vector<QAction*> enabled;
     for (QAction* action : FForm.findChildren<QAction*>()) {
       const QString name = action->objectName();
