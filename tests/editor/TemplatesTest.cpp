@@ -98,6 +98,8 @@ protected:
   OneWindowHost Host;
   FakeDialogs Dialogs;
   MainFormLogic Main{Host, Dialogs};
+  // Outlives the window, which may be given it as its object list.
+  FakeObjectList Rows;
   LoneDocument Window{400, 300};
   ChildDLogic& W = Window.Doc;
   TVorm& V = *Window.Doc.FVorm;
@@ -220,6 +222,19 @@ TEST_F(TemplateCommands, ReplaceMakesRoomAndHangsTheLinksOnTheTopOrBottomBlock) 
   EXPECT_EQ(fromMiddle->AsLink()->Data.End1, top);
   EXPECT_TRUE(W.FModified);
   EXPECT_EQ(V.ObjectAt({200, 210}), bottom);
+}
+
+TEST_F(TemplateCommands, ReplaceRefillsTheObjectListWithoutTheReplacedBlock) {
+  V.ListView = &Rows;
+  TVormObj* s = AddBlock(V, bkSquare, {100, 100, 180, 120}, "S");
+  TVormObj* below = AddBlock(V, bkSquare, {100, 200, 180, 220});
+  V.FillListView();
+  ASSERT_EQ(Rows.Rows, (std::vector<TVormObj*>{s, below}));
+  W.FSelection = {s};
+  ReplaceTemplateClick(Host, Main, Template("t.qvd", {{0, 0, 160, 120}}));
+  // A row left on the replaced block would hand a double click a block no longer there.
+  ASSERT_EQ(V.GetCount(), 2);
+  EXPECT_EQ(Rows.Rows, (std::vector<TVormObj*>{below, V.GetItem(1)}));
 }
 
 TEST_F(TemplateCommands, ReplaceKeepsEveryBlockInsideThePlane) {

@@ -106,6 +106,8 @@ void ReplaceTemplateClick(MainFormHost& host, MainFormLogic& main, const TTempla
   vorm.GeometryChanged();
 
   w->ForgetRemoved(vorm.Remove(s));
+  // The list's row for S would hold a removed block, and the moved blocks' rows old places.
+  vorm.FillListView();
   w->FModified = true;
   w->PaintDocument();
 }
