@@ -30,12 +30,17 @@ bool TLinkPoints::Settle(int i, const Link& l, std::array<const TRect*, 2> boxes
     const TPoint p = FVorm->EndPoint(pos, end);
     return {p.X, p.Y, p.X, p.Y};
   };
-  LinkData& d = FLinks[i];
-  FBoxes[i] = Around(boxOf(l.End1, l.Pos1, boxes[0]), boxOf(l.End2, l.Pos2, boxes[1]));
-  d.Known = false;
-  d.On = on;
-  FState[i] = settled ? kSettled : 0;
+  // The box first: working it out decides whether the link is settled.
+  const TRect box = Around(boxOf(l.End1, l.Pos1, boxes[0]), boxOf(l.End2, l.Pos2, boxes[1]));
+  Keep(i, box, on, settled);
   return settled;
+}
+
+void TLinkPoints::Keep(int i, const TRect& box, std::array<int, 2> on, bool settled) {
+  FBoxes[i] = box;
+  FLinks[i].Known = false;
+  FLinks[i].On = on;
+  FState[i] = settled ? kSettled : 0;
 }
 
 void TLinkPoints::Measure(const TVorm& vorm) {
@@ -103,15 +108,9 @@ void TLinkPoints::Measure(const TVorm& vorm, const std::vector<std::array<int, 2
       if (settledBefore) on[k] = j;
       if (settledBefore || (end & kBlock)) boxes[k] = &FBoxes[j];
     }
-    if (boxes[0] && boxes[1]) {
-      LinkData& d = FLinks[i];
-      FBoxes[i] = Around(*boxes[0], *boxes[1]);
-      d.Known = false;
-      d.On = on;
-      FState[i] = kSettled;
-      continue;
-    }
-    Settle(i, vorm.GetItem(i)->AsLink()->Data, boxes, on);
+    // With both boxes known the link itself need not be read.
+    if (boxes[0] && boxes[1]) Keep(i, Around(*boxes[0], *boxes[1]), on, true);
+    else Settle(i, vorm.GetItem(i)->AsLink()->Data, boxes, on);
   }
 }
 

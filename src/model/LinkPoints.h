@@ -47,6 +47,8 @@ private:
   // holds, per end, the entry index of the settled link before it that the end hangs on, -1 for
   // any other end. Gives whether it is settled.
   bool Settle(int i, const Link& l, std::array<const TRect*, 2> boxes, std::array<int, 2> on);
+  // Entry i's box and the links it hangs on, its points not worked out yet.
+  void Keep(int i, const TRect& box, std::array<int, 2> on, bool settled);
   // While measuring by pointers: the links other links hang on, with their entry index once they
   // are settled; -1 for the others, whose chains go forward in the list or round in a circle.
   // Only the links that are hung on are kept, in a table that grows with them: many links hung
